@@ -1,0 +1,5 @@
+#include "board/algemeen.h"
+
+namespace Algemeen {
+QString spelerNaam;
+}

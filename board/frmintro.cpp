@@ -1,0 +1,98 @@
+#include "board/frmintro.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "board/algemeen.h"
+#include "board/frmtarvik.h"
+#include "platform/dialogs.h"
+#include "platform/look.h"
+#include "platform/picture.h"
+#include "platform/vbimage.h"
+#include "platform/vbtimer.h"
+
+using Look::twRect;
+
+namespace {
+QLabel *introLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
+                   const QColor &fore, Qt::Alignment align) {
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(font);
+    l->setAlignment(align);
+    l->setGeometry(geo);
+    Look::setForeColor(l, fore);
+    return l;
+}
+} // namespace
+
+frmIntro::frmIntro(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmIntro"));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(pal);
+    setFixedSize(Look::tw(6756), Look::tw(5124));
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+
+    FrameIntro = new QFrame(this);
+    FrameIntro->setObjectName(QStringLiteral("FrameIntro"));
+    FrameIntro->setFrameShape(QFrame::Box);
+    FrameIntro->setFrameShadow(QFrame::Sunken);
+    FrameIntro->setGeometry(twRect(240, 120, 6240, 4770));
+
+    imgKoarnd = new VbImage(FrameIntro);
+    imgKoarnd->setObjectName(QStringLiteral("imgKoarnd"));
+    imgKoarnd->setGeometry(twRect(120, 240, 3255, 2175));
+    imgKoarnd->setStretch(true);
+    imgKoarnd->setPicture(loadPicture(QStringLiteral(":/res/logo.svg")));
+
+    const QColor rood(255, 0, 0), blauw(0, 0, 255);
+    Label1 = introLabel(FrameIntro, "Label1", QStringLiteral("Tarvik"), twRect(3660, 240, 2190, 765),
+                        Look::font(QStringLiteral("Arial"), 32.4, true), rood, Qt::AlignHCenter | Qt::AlignTop);
+    Label1->adjustSize();
+    lblVersion = introLabel(FrameIntro, "lblVersion", QStringLiteral("Versie 1.0"), twRect(3960, 2160, 1125, 285),
+                            Look::font(QStringLiteral("Arial"), 12, true), blauw, Qt::AlignHCenter | Qt::AlignTop);
+    lblVersion->adjustSize();
+    const QFont klein = Look::font(QStringLiteral("Arial"), 9.6, true);
+    lblIntro2 = introLabel(FrameIntro, "lblIntro2", QStringLiteral(" Dit programma is \"FREEWARE\"."),
+                           twRect(840, 3000, 4455, 255), klein, blauw, Qt::AlignLeft | Qt::AlignTop);
+    lblIntro3 = introLabel(FrameIntro, "lblIntro3",
+                           QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORAND\" VOOR "
+                                          "MEER UITLEG."),
+                           twRect(480, 3480, 5055, 615), klein, blauw, Qt::AlignHCenter | Qt::AlignTop);
+    lblIntro3->setWordWrap(true);
+    lblDank = introLabel(FrameIntro, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
+                         twRect(960, 4200, 4215, 375), klein, rood, Qt::AlignLeft | Qt::AlignTop);
+
+    Timer1 = new VbTimer(this, 3000, true);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &VbTimer::timer, this, &frmIntro::Timer1_Timer);
+}
+
+void frmIntro::Timer1_Timer() {
+    // The start-up runs once, also when the timer fires again while the name is asked.
+    if (m_started)
+        return;
+    m_started = true;
+
+    auto *board = frmTarvik::instance() ? frmTarvik::instance() : new frmTarvik();
+    board->showMaximized();
+    board->raise();
+
+    const QString crlf = QStringLiteral("\r\n");
+    const QString naam = Dialogs::instance().inputBox(
+        QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + crlf + crlf +
+            QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + crlf +
+            QStringLiteral("voor iets meer uitleg bij dit programma."),
+        QStringLiteral("JE NAAM IS ..."));
+    Algemeen::spelerNaam = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
+
+    Timer1->setEnabled(false);
+    close();
+    deleteLater();
+}

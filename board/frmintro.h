@@ -1,0 +1,24 @@
+#pragma once
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class VbImage;
+class VbTimer;
+
+// The splash: shows for three seconds, then its timer runs the start-up sequence once.
+class frmIntro : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmIntro(QWidget *parent = nullptr);
+
+    void Timer1_Timer();
+
+    QFrame *FrameIntro = nullptr;
+    VbImage *imgKoarnd = nullptr;
+    QLabel *Label1 = nullptr, *lblVersion = nullptr, *lblIntro2 = nullptr, *lblIntro3 = nullptr, *lblDank = nullptr;
+    VbTimer *Timer1 = nullptr;
+
+private:
+    bool m_started = false;
+};

@@ -1,0 +1,49 @@
+#include "platform/dialogs.h"
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+Dialogs *g_dialogs = nullptr;
+}
+
+Dialogs &Dialogs::instance() {
+    static QtDialogs real;
+    return g_dialogs ? *g_dialogs : real;
+}
+
+void Dialogs::setInstance(Dialogs *d) { g_dialogs = d; }
+
+int QtDialogs::msgBox(const QString &prompt, int style, const QString &title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    const int icon = style & 0x70;
+    box.setIcon(icon == 48 ? QMessageBox::Warning : icon == 64 ? QMessageBox::Information : QMessageBox::NoIcon);
+    if ((style & 7) == 4) {
+        QPushButton *ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        QPushButton *nee = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+        box.setDefaultButton(ja);
+        box.setEscapeButton(nee);
+        box.exec();
+        return box.clickedButton() == ja ? Yes : No;
+    }
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return OK;
+}
+
+QString QtDialogs::inputBox(const QString &prompt, const QString &title) {
+    QInputDialog dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(title);
+    dlg.setLabelText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    dlg.setTextValue(QString());
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Annuleren"));
+    if (dlg.exec() != QDialog::Accepted)
+        return QString();
+    return dlg.textValue();
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+// Modal message and input boxes. The program talks to the one instance(); tests install a
+// scripted one that answers and records what was shown.
+class Dialogs {
+public:
+    // Style values: 0 OK, 4 Yes/No; plus 48 exclamation or 64 information. 68 = Yes/No + information.
+    // Returns 1 for OK, 6 for Yes, 7 for No.
+    enum Result { OK = 1, Yes = 6, No = 7 };
+    virtual ~Dialogs() = default;
+    virtual int msgBox(const QString &prompt, int style, const QString &title) = 0;
+    // Returns the typed text, or the empty text on Cancel.
+    virtual QString inputBox(const QString &prompt, const QString &title) = 0;
+
+    static Dialogs &instance();
+    // Installs d (not owned); nullptr restores the real boxes.
+    static void setInstance(Dialogs *d);
+};
+
+// The real boxes, with Dutch button texts.
+class QtDialogs : public Dialogs {
+public:
+    int msgBox(const QString &prompt, int style, const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title) override;
+};

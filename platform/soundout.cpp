@@ -1,0 +1,30 @@
+#include "platform/soundout.h"
+
+namespace {
+class SilentSound : public SoundOut {
+public:
+    void playMemory(const QByteArray &) override {}
+};
+class SilentPlayer : public MediaPlayer {
+public:
+    void setFileName(const QString &) override {}
+    int playState() override { return 0; }
+    void play() override {}
+    void stop() override {}
+    void setNumeric(int, int) override {}
+};
+SoundOut *g_sound = nullptr;
+MediaPlayer *g_player = nullptr;
+} // namespace
+
+SoundOut &SoundOut::instance() {
+    static SilentSound silent;
+    return g_sound ? *g_sound : silent;
+}
+void SoundOut::setInstance(SoundOut *s) { g_sound = s; }
+
+MediaPlayer &MediaPlayer::instance() {
+    static SilentPlayer silent;
+    return g_player ? *g_player : silent;
+}
+void MediaPlayer::setInstance(MediaPlayer *m) { g_player = m; }

@@ -1,0 +1,29 @@
+#pragma once
+#include <QByteArray>
+
+// Plays a WAV image held in memory and returns when it has finished. Never fails its caller:
+// an empty or broken image plays nothing.
+class SoundOut {
+public:
+    virtual ~SoundOut() = default;
+    virtual void playMemory(const QByteArray &wav) = 0;
+
+    static SoundOut &instance();
+    // Installs s (not owned); nullptr restores the default output.
+    static void setInstance(SoundOut *s);
+};
+
+// The media player of the background music: set the file, read the play state (0 stopped,
+// 2 playing, anything else neither), play, stop, and a numeric setting kept without effect.
+class MediaPlayer {
+public:
+    virtual ~MediaPlayer() = default;
+    virtual void setFileName(const QString &path) = 0;
+    virtual int playState() = 0;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    virtual void setNumeric(int id, int value) = 0;
+
+    static MediaPlayer &instance();
+    static void setInstance(MediaPlayer *m);
+};

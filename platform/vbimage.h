@@ -1,0 +1,31 @@
+#pragma once
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+// An image control: shows its picture at the picture's own size, or stretched to the control;
+// optionally with a thin border; clickable; with a free Tag text.
+class VbImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit VbImage(QWidget *parent = nullptr);
+
+    void setPicture(const QPixmap &pm);
+    const QPixmap &picture() const { return m_picture; }
+    void setStretch(bool on);
+    bool stretch() const { return m_stretch; }
+    void setBorder(bool on);
+    QString Tag;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QPixmap m_picture;
+    bool m_stretch = false;
+    bool m_border = false;
+};
