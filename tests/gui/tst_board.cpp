@@ -1,0 +1,351 @@
+// The board as the child meets it: a new game, the roll, the exercise, answers and a whole game.
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "board/frmtarvik.h"
+#include "board/algemeen.h"
+#include "board/tabel.h"
+#include "platform/look.h"
+#include "platform/vbimage.h"
+#include "platform/vbrandom.h"
+#include "platform/vbtimer.h"
+#include "testsupport.h"
+
+namespace {
+const QColor grey(192, 192, 192), yellow(255, 255, 192), cyan(0, 255, 255), green(0, 255, 0), red(255, 0, 0);
+
+int enabledCell(const frmTarvik &b) {
+    int found = -1;
+    for (int k = 0; k < 30; ++k)
+        if (b.cmdAntwoord[k]->isEnabled()) {
+            if (found != -1)
+                return -2;
+            found = k;
+        }
+    return found;
+}
+} // namespace
+
+class TstBoard : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFolderCopy> folder;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<RecordingSound> sound;
+    std::unique_ptr<frmTarvik> board;
+    QString oldCwd;
+
+    void roll() {
+        QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
+        for (int tick = 0; tick < 3; ++tick)
+            for (VbTimer *t : board->tmrTarviksteen)
+                t->fire();
+        board->tmrTijd->fire();
+    }
+    // Opens the lit cell, types the answer and presses OK.
+    void answer(const QString &text) {
+        const int k = board->txtIndex.toInt();
+        QTest::mouseClick(board->cmdAntwoord[k], Qt::LeftButton);
+        QVERIFY(board->fraAntwoord->isVisible());
+        board->txtAntwoord->clear();
+        QTest::keyClicks(board->txtAntwoord, text);
+        QTest::mouseClick(board->cmdOK, Qt::LeftButton);
+    }
+    QString rightAnswer() const {
+        const int a = board->lblGetal1->text().toInt(), b = board->lblGetal2->text().toInt();
+        return QString::number(board->lblOperand2->text() == QLatin1String("x") ? a * b : a + b);
+    }
+
+    void checkCleared() {
+        for (int k = 0; k < 30; ++k) {
+            QCOMPARE(board->cmdAntwoord[k]->text(), QStringLiteral("?"));
+            QCOMPARE(Look::backColor(board->cmdAntwoord[k]), grey);
+            QVERIFY(!board->cmdAntwoord[k]->isEnabled());
+            QVERIFY(board->txtOplossing[k].isEmpty());
+        }
+        for (int d = 0; d < 11; ++d)
+            QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), board->facePicture(d, 6).cacheKey());
+        QVERIFY(board->cmdRollen->isVisible() && board->cmdRollen->isEnabled());
+        QVERIFY(!board->fraAntwoord->isVisible());
+        QVERIFY(!board->imgControle->isVisible());
+        QVERIFY(!board->lblOpdracht->isVisible());
+    }
+
+private Q_SLOTS:
+    void init() {
+        folder = std::make_unique<ProgramFolderCopy>();
+        oldCwd = QDir::currentPath();
+        QDir::setCurrent(folder->path());
+        dialogs = std::make_unique<ScriptedDialogs>();
+        sound = std::make_unique<RecordingSound>();
+        board = std::make_unique<frmTarvik>();
+        board->show();
+    }
+    void cleanup() {
+        board.reset();
+        sound.reset();
+        dialogs.reset();
+        QDir::setCurrent(oldCwd);
+        folder.reset();
+        VbRandom::useClock();
+    }
+
+    void newGame() {
+        checkCleared();
+        for (QWidget *w : {(QWidget *)board->lbl1, (QWidget *)board->lbl2, (QWidget *)board->lblScore,
+                           (QWidget *)board->lblMaxScore, (QWidget *)board->cmdOpnieuw})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QVERIFY(!board->cmdOpnieuw->isEnabled());
+        QCOMPARE(board->lblScore->text(), QStringLiteral("0"));
+        QCOMPARE(board->lblMaxScore->text(), QStringLiteral("0"));
+        QCOMPARE(board->lblOperand->text(), QStringLiteral("+"));
+        QCOMPARE(board->lblOperand2->text(), QStringLiteral("+"));
+        QCOMPARE(board->soortOef, qint16(1));
+        QCOMPARE(board->txtAantalOef, QStringLiteral("10"));
+        QVERIFY(board->fotoNummer >= 1 && board->fotoNummer <= 14);
+        QVERIFY(!board->tmrTijd->enabled());
+        for (VbTimer *t : board->tmrTarviksteen)
+            QVERIFY(!t->enabled());
+        QVERIFY(board->tmrTitel->enabled());
+        QCOMPARE(board->windowTitle(), QStringLiteral("- "));
+        for (int i = 0; i < 11; ++i)
+            QCOMPARE(board->waardeSteen[i], 0);
+        // Hidden frames.
+        for (QWidget *w : {(QWidget *)board->fraInstellen, (QWidget *)board->fraInstellen2,
+                           (QWidget *)board->fraInstellen3, (QWidget *)board->fraMuziek})
+            QVERIFY(!w->isVisible());
+    }
+
+    void titleScrolls() {
+        board->tmrTitel->fire();
+        QCOMPARE(board->windowTitle(), QString(29, QLatin1Char(' ')) + QStringLiteral("TARVIK "));
+        for (int i = 1; i < 36; ++i)
+            board->tmrTitel->fire();
+        QCOMPARE(board->windowTitle(), Tabel::beginTitel());
+    }
+
+    void rollShowsExercise() {
+        VbRandom::seedForTest(7);
+        QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
+        QVERIFY(!board->cmdRollen->isVisible());
+        QVERIFY(!board->cmdRollen->isEnabled());
+        QVERIFY(board->tmrTijd->enabled());
+        for (VbTimer *t : board->tmrTarviksteen)
+            QVERIFY(t->enabled() && t->interval() == 60);
+        for (int tick = 0; tick < 5; ++tick)
+            for (VbTimer *t : board->tmrTarviksteen)
+                t->fire();
+        // During the roll the table stays grey and disabled.
+        QCOMPARE(enabledCell(*board), -1);
+        QCOMPARE(Look::backColor(board->cmdAntwoord[0]), grey);
+        board->tmrTijd->fire();
+        QVERIFY(!board->tmrTijd->enabled());
+        for (int d = 0; d < 11; ++d) {
+            QVERIFY(!board->tmrTarviksteen[d]->enabled());
+            const int face = board->waardeSteen[d];
+            QVERIFY(face >= 1 && face <= 6);
+            QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), board->facePicture(d, face).cacheKey());
+        }
+        for (QWidget *w : {(QWidget *)board->lblOpdracht, (QWidget *)board->lbl1, (QWidget *)board->lbl2,
+                           (QWidget *)board->lblScore, (QWidget *)board->lblMaxScore})
+            QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+        const int k = enabledCell(*board);
+        QVERIFY(k >= 0);
+        QCOMPARE(QString::number(k), board->txtIndex);
+        QCOMPARE(int(board->gekozenVak), k);
+        for (int c = 0; c < 30; ++c)
+            QCOMPARE(Look::backColor(board->cmdAntwoord[c]), c == k ? cyan : yellow);
+        QCOMPARE(board->txtGetal1, QString::number(board->waardeSteen[k % 5]));
+        QCOMPARE(board->txtGetal2, QString::number(board->waardeSteen[5 + k / 5]));
+        QCOMPARE(board->lblGetal1->text(), board->txtGetal1);
+        QCOMPARE(board->lblGetal2->text(), board->txtGetal2);
+        QCOMPARE(board->txtOplossing2, board->txtOplossing[k]);
+        QCOMPARE(board->txtOplossing2, rightAnswer());
+    }
+
+    void dieFacesUseTheirSet() {
+        // The picture shown follows the last face drawn, from set B on the top row, C on the left.
+        if (board->facePicture(0, 1).isNull())
+            QSKIP("die pictures not generated");
+        QVERIFY(board->facePicture(0, 3).cacheKey() != board->facePicture(5, 3).cacheKey());
+        for (int d : {0, 4, 5, 10}) {
+            board->tmrTarviksteen[d]->fire();
+            QCOMPARE(board->imgTarviksteen[d]->picture().toImage(),
+                     board->facePicture(d, board->waardeSteen[d]).toImage());
+        }
+    }
+
+    void rewardPictureAdvancesAndWraps() {
+        board->fotoNummer = 13;
+        roll();
+        QCOMPARE(board->fotoNummer, 14);
+        answer(rightAnswer());
+        roll();
+        QCOMPARE(board->fotoNummer, 1);
+    }
+
+    void answerIsComparedAsText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("7") << "7" << true;
+        QTest::newRow("07") << "07" << false;
+        QTest::newRow("space 7") << " 7" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("letters") << "ab" << false;
+    }
+    void answerIsComparedAsText() {
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        roll();
+        // Make the exercise 3 + 4 = 7 on the lit cell.
+        const int k = board->txtIndex.toInt();
+        board->txtOplossing2 = QStringLiteral("7");
+        board->lblGetal1->setText(QStringLiteral("3"));
+        board->lblGetal2->setText(QStringLiteral("4"));
+        answer(typed);
+        QCOMPARE(board->cmdAntwoord[k]->text(), QStringLiteral("?")); // cleared for the next roll
+        QCOMPARE(board->lblMaxScore->text(), QStringLiteral("1"));
+        QCOMPARE(board->punten, qint16(right ? 1 : 0));
+        QCOMPARE(dialogs->shown.size(), 1);
+        const auto &box = dialogs->shown.first();
+        if (right) {
+            QCOMPARE(box.title, QStringLiteral("PRIMA !"));
+            QCOMPARE(box.style, 64);
+            QCOMPARE(box.prompt, QStringLiteral("Je hebt het antwoord JUIST ingetikt.\r\n\r\nProbeer de volgende oefening eens."));
+            QCOMPARE(sound->played, QList<QByteArray>{board->geluidGoed});
+        } else {
+            QCOMPARE(box.title, QStringLiteral("OEPS ! FOUT !"));
+            QCOMPARE(box.style, 48);
+            QCOMPARE(box.prompt, QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.\r\n\r\n"
+                                                "Het antwoord op  3 + 4  is  7  .\r\n\r\n"
+                                                "Probeer de volgende oefening eens."));
+            QCOMPARE(sound->played, QList<QByteArray>{board->geluidFout});
+        }
+    }
+
+    void feedbackBeforeTheBoardClears() {
+        roll();
+        const int k = board->txtIndex.toInt();
+        bool checked = false;
+        dialogs->onShow = [&](const ScriptedDialogs::Shown &) {
+            checked = true;
+            QCOMPARE(Look::backColor(board->cmdAntwoord[k]), red);
+            QCOMPARE(board->cmdAntwoord[k]->text(), QString());
+            QVERIFY(board->imgControle->isVisible());
+            QCOMPARE(board->imgControle->picture().cacheKey(), board->imgFout->picture().cacheKey());
+            for (int c = 0; c < 30; ++c)
+                QVERIFY(!board->cmdAntwoord[c]->isEnabled());
+        };
+        answer(QString());
+        QVERIFY(checked);
+    }
+
+    void soundOffPlaysNothing() {
+        board->chkGeluid->setChecked(false);
+        roll();
+        answer(rightAnswer());
+        roll();
+        answer(QStringLiteral("99"));
+        QVERIFY(sound->played.isEmpty());
+        QCOMPARE(dialogs->titles(), (QStringList{"PRIMA !", "OEPS ! FOUT !"}));
+    }
+
+    void wholeGame_data() {
+        QTest::addColumn<bool>("multiply");
+        QTest::newRow("addition") << false;
+        QTest::newRow("multiplication") << true;
+    }
+    void wholeGame() {
+        QFETCH(bool, multiply);
+        if (multiply) {
+            board->opt2->setChecked(true);
+            board->cmdInstellen->click();
+        }
+        Algemeen::spelerNaam = QStringLiteral("Sanne");
+        int expected = 0;
+        for (int n = 1; n <= 10; ++n) {
+            QVERIFY(board->cmdRollen->isVisible());
+            roll();
+            const bool right = n % 3 != 1; // 1, 4, 7 and the last one wrong
+            answer(right ? rightAnswer() : QStringLiteral("x"));
+            if (right)
+                expected += multiply ? 2 : 1;
+            QCOMPARE(int(board->punten), expected);
+            QCOMPARE(board->lblScore->text(), QString::number(expected));
+            QCOMPARE(board->lblMaxScore->text(), QString::number(n));
+        }
+        QStringList titles = dialogs->titles();
+        QCOMPARE(titles.size(), 11);
+        QCOMPARE(titles.last(), QStringLiteral("EINDE VAN DE OEFENING !"));
+        QCOMPARE(dialogs->shown.last().prompt,
+                 QStringLiteral("Je hebt 10 oefeningen gemaakt.\r\n\r\nKlik op 'Nog eens' of sluit af."));
+        QCOMPARE(dialogs->shown.last().style, 64);
+        // Game over: "Nog eens" shown, "Rol ze !" not, the last cell keeps its colour and answer.
+        QVERIFY(board->cmdOpnieuw->isVisible() && board->cmdOpnieuw->isEnabled());
+        QVERIFY(!board->cmdRollen->isVisible());
+        QVERIFY(!board->fraAntwoord->isVisible()); // the same answer cannot be checked twice
+        QCOMPARE(enabledCell(*board), -1);
+        const int k = board->txtIndex.toInt();
+        QCOMPARE(board->cmdAntwoord[k]->text(), QStringLiteral("x"));
+        QVERIFY(board->imgControle->isVisible());
+
+        QTest::mouseClick(board->cmdOpnieuw, Qt::LeftButton);
+        QCOMPARE(board->punten, qint16(0));
+        QCOMPARE(board->aantalGemaakt, qint16(0));
+        QVERIFY(!board->cmdOpnieuw->isVisible());
+        checkCleared();
+        QCOMPARE(board->lblOperand->text(), multiply ? QStringLiteral("x") : QStringLiteral("+"));
+    }
+
+    void wisBordKeepsScoresAndFaces() {
+        roll();
+        answer(rightAnswer());
+        const auto faces = board->waardeSteen;
+        board->WisBord();
+        QCOMPARE(board->waardeSteen, faces);
+        QCOMPARE(board->lblScore->text(), QStringLiteral("1"));
+        QCOMPARE(board->lblMaxScore->text(), QStringLiteral("1"));
+        QCOMPARE(board->punten, qint16(1));
+        QCOMPARE(board->aantalGemaakt, qint16(1));
+    }
+
+    void loadHandlerMidGameStartsOver() {
+        roll();
+        answer(rightAnswer());
+        roll();
+        board->tmrTitel->fire();
+        board->Form_Load();
+        QCOMPARE(board->punten, qint16(0));
+        QCOMPARE(board->lblScore->text(), QStringLiteral("0"));
+        QVERIFY(!board->lblScore->isVisible());
+        QCOMPARE(board->titelTekst, Tabel::beginTitel());
+        checkCleared();
+    }
+
+    void missingPicturesLeaveImagesEmpty() {
+        // Without its pictures the board still sets up and plays; the images are empty.
+        board.reset();
+        QDir(folder->path(QStringLiteral("Beeld"))).removeRecursively();
+        board = std::make_unique<frmTarvik>();
+        board->show();
+        QVERIFY(board->img01->picture().isNull());
+        QVERIFY(board->imgTarviksteen[0]->picture().isNull());
+        roll();
+        answer(rightAnswer());
+        QCOMPARE(board->punten, qint16(1));
+    }
+
+    void screenshot() {
+        board->resize(board->width(), board->height());
+        QVERIFY(board->grab().save(screensDir() + QStringLiteral("/board.png")));
+    }
+};
+
+QTEST_MAIN(TstBoard)
+#include "tst_board.moc"
