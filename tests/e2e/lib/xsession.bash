@@ -1,0 +1,51 @@
+# Shared by the real-window tests: run the body on a private Xvfb display with openbox,
+# start the program from a copy of its folder, and small polling helpers.
+# Usage in a test: source this file, then `run_in_x "$@"` at the top.
+
+run_in_x() {
+    if [ -z "${TARVIK_IN_X:-}" ]; then
+        export TARVIK_IN_X=1
+        exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+    fi
+    openbox >/dev/null 2>&1 &
+    WM_PID=$!
+    trap 'kill $WM_PID 2>/dev/null; [ -n "${APP_PID:-}" ] && kill $APP_PID 2>/dev/null; rm -rf "${WORK:-/nonexistent}"' EXIT
+    sleep 0.5
+}
+
+# Copies the program folder to a temporary one (so scores written there stay out of the build).
+copy_app() {
+    WORK=$(mktemp -d)
+    cp -r "$1"/. "$WORK"/
+}
+
+start_app() {
+    cd "$WORK" || exit 1
+    QT_QPA_PLATFORM=xcb ./tarvik >"$WORK/stdout.log" 2>"$WORK/stderr.log" &
+    APP_PID=$!
+    cd - >/dev/null || exit 1
+}
+
+# wait_for SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds.
+wait_for() {
+    local limit=$(( $1 * 10 )); shift
+    local i
+    for ((i = 0; i < limit; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+window_named() { xdotool search --onlyvisible --name "$1" | head -n 1; }
+
+fail() {
+    echo "FAIL: $*"
+    [ -f "${WORK:-}/stderr.log" ] && tail -n 20 "$WORK/stderr.log"
+    exit 1
+}
+
+shot() {
+    mkdir -p "$SCREENS"
+    /usr/bin/import -window root "$SCREENS/$1.png" 2>/dev/null || true
+}

@@ -1,0 +1,85 @@
+// The splash and the start-up sequence.
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <memory>
+
+#include "board/algemeen.h"
+#include "board/frmintro.h"
+#include "board/frmtarvik.h"
+#include "platform/vbtimer.h"
+#include "testsupport.h"
+
+class TstIntro : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFolderCopy> folder;
+    std::unique_ptr<RecordingPlayer> player;
+
+private Q_SLOTS:
+    void init() {
+        folder = std::make_unique<ProgramFolderCopy>();
+        player = std::make_unique<RecordingPlayer>();
+        Algemeen::spelerNaam.clear();
+    }
+    void cleanup() {
+        delete frmTarvik::instance();
+        player.reset();
+        folder.reset();
+    }
+
+    void splashLooksRight() {
+        frmIntro intro;
+        QCOMPARE(intro.size(), QSize(450, 342));
+        QVERIFY(intro.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(intro.Label1->text(), QStringLiteral("Tarvik"));
+        QCOMPARE(intro.lblVersion->text(), QStringLiteral("Versie 1.0"));
+        QCOMPARE(intro.lblIntro3->text(),
+                 QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORAND\" VOOR MEER UITLEG."));
+        QCOMPARE(intro.lblDank->text(), QStringLiteral("Met dank aan : All Internet Community - ..."));
+        QVERIFY(intro.Timer1->enabled());
+        QCOMPARE(intro.Timer1->interval(), 3000);
+    }
+
+    void nameIsKept_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("typed") << QStringList{"Sanne"} << "Sanne";
+        QTest::newRow("ok on empty") << QStringList{""} << "vriendje";
+        QTest::newRow("cancel") << QStringList{} << "vriendje";
+        QTest::newRow("long, whole") << QStringList{"Maximiliaan-Alexander"} << "Maximiliaan-Alexander";
+        QTest::newRow("spaces only") << QStringList{"   "} << "   ";
+    }
+    void nameIsKept() {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, stored);
+        ScriptedDialogs dialogs;
+        dialogs.inputAnswers = answers;
+        QPointer<frmIntro> intro = new frmIntro();
+        intro->show();
+        int asked = 0;
+        dialogs.onShow = [&](const ScriptedDialogs::Shown &s) {
+            if (s.style != -1)
+                return;
+            ++asked;
+            // While the name is asked: the board is up and maximised, the splash still there;
+            // the splash timer firing again starts nothing a second time.
+            QVERIFY(frmTarvik::instance() && frmTarvik::instance()->isVisible());
+            QVERIFY(frmTarvik::instance()->isMaximized());
+            QVERIFY(intro);
+            intro->Timer1->fire();
+        };
+        intro->Timer1->fire();
+        QCOMPARE(asked, 1);
+        QCOMPARE(Algemeen::spelerNaam, stored);
+        const auto &box = dialogs.shown.last();
+        QCOMPARE(box.title, QStringLiteral("JE NAAM IS ..."));
+        QCOMPARE(box.prompt, QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                                            "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                                            "voor iets meer uitleg bij dit programma."));
+        QTRY_VERIFY(!intro);
+        QVERIFY(frmTarvik::instance()->isVisible());
+    }
+};
+
+QTEST_MAIN(TstIntro)
+#include "tst_intro.moc"
