@@ -1,11 +1,150 @@
 #include "scores/scorefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <cmath>
+
+namespace {
+
+// Windows-1252 code points for the bytes 0x80..0x9F; the other bytes are Latin-1.
+// The five undefined bytes map to the C1 control with the same value.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString fromCp1252(const QByteArray &bytes) {
+    QString s;
+    s.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        s.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b));
+    }
+    return s;
+}
+
+// UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is dropped), else Windows-1252.
+QString decode(const QByteArray &bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8.decode(bytes);
+    if (utf8.hasError())
+        return fromCp1252(bytes);
+    if (s.startsWith(QChar(0xFEFF)))
+        s.remove(0, 1);
+    return s;
+}
+
+bool parseNumber(QStringView field, double &out) {
+    bool ok = false;
+    const double v = QLocale::c().toDouble(field.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+// One record: "name",score,level. The two numbers are taken from the right, so a name
+// holding commas or quotes (as an older writer stored them) still reads whole.
+bool parseRecord(QStringView line, QString &name, double &score, double &level) {
+    const qsizetype c2 = line.lastIndexOf(QLatin1Char(','));
+    if (c2 < 0)
+        return false;
+    const qsizetype c1 = line.left(c2).lastIndexOf(QLatin1Char(','));
+    if (c1 < 0)
+        return false;
+    const QStringView quoted = line.left(c1).trimmed();
+    if (quoted.size() < 2 || !quoted.startsWith(QLatin1Char('"')) || !quoted.endsWith(QLatin1Char('"')))
+        return false;
+    if (!parseNumber(line.mid(c1 + 1, c2 - c1 - 1), score) || !parseNumber(line.mid(c2 + 1), level))
+        return false;
+    name = quoted.mid(1, quoted.size() - 2).toString();
+    return true;
+}
+
+QString number(double v) {
+    if (v == 0)
+        return QStringLiteral("0"); // also for -0
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
+
+// Stored names never hold a double quote (it would end the field) nor a line break.
+QString storedName(QString name) {
+    name.replace(QLatin1Char('"'), QLatin1Char('\''));
+    name.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return name;
+}
+
+} // namespace
 
 namespace ScoreFile {
-void lees(QIODevice &, TopTabel &) {}
-bool schrijf(QIODevice &, const TopTabel &) { return false; }
-void leesBestand(const QString &, TopTabel &) {}
-bool schrijfBestand(const QString &, const TopTabel &) { return false; }
-QString regel(int, const TopTabel &) { return QString(); }
-QString pad() { return QString(); }
+
+void lees(QIODevice &in, TopTabel &t) {
+    const QString text = decode(in.readAll());
+    int n = 0;
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        if (n >= 10)
+            break;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        QString name;
+        double score = 0, level = 0;
+        if (!parseRecord(line, name, score, level))
+            continue;
+        ++n;
+        t.topNaam[n] = name;
+        t.topScore[n] = score;
+        t.topNiveau[n] = level;
+    }
+}
+
+bool schrijf(QIODevice &out, const TopTabel &t) {
+    QString text;
+    for (int i = 1; i <= 10; ++i)
+        text += QLatin1Char('"') + storedName(t.topNaam[i]) + QStringLiteral("\",") + number(t.topScore[i]) +
+                QLatin1Char(',') + number(t.topNiveau[i]) + QStringLiteral("\r\n");
+    const QByteArray bytes = text.toUtf8();
+    return out.write(bytes) == bytes.size();
+}
+
+void leesBestand(const QString &path, TopTabel &t) {
+    if (QFileInfo(path).isDir())
+        return;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    lees(f, t);
+}
+
+bool schrijfBestand(const QString &path, const TopTabel &t) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return false;
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (!schrijf(f, t)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+QString regel(int i, const TopTabel &t) {
+    const QString &name = t.topNaam[i];
+    // Filler counted in characters (code points), not in bytes or UTF-16 units.
+    const qsizetype len = name.toUcs4().size();
+    return QString::number(i) + (i < 10 ? QStringLiteral(". ") : QStringLiteral(".")) + name +
+           QString(std::max<qsizetype>(0, 25 - len), QLatin1Char(' ')) + QStringLiteral("  ") +
+           number(t.topScore[i]) + QStringLiteral("    ") + number(t.topNiveau[i]);
+}
+
 } // namespace ScoreFile

@@ -1,0 +1,118 @@
+#include "scores/frmeinde.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+
+#include "board/algemeen.h"
+#include "platform/apppaths.h"
+#include "platform/look.h"
+#include "platform/picture.h"
+#include "platform/vbimage.h"
+#include "platform/vbtimer.h"
+
+using Look::twRect;
+
+namespace {
+frmEinde *g_einde = nullptr;
+std::function<void(int)> g_quit;
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
+                  const QColor &fore) {
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
+    l->setFont(font);
+    l->setGeometry(geo);
+    Look::setTransparent(l);
+    Look::setForeColor(l, fore);
+    return l;
+}
+} // namespace
+
+frmEinde *frmEinde::loaded() { return g_einde; }
+
+frmEinde *frmEinde::showMaximised() {
+    if (!g_einde) {
+        g_einde = new frmEinde();
+        g_einde->Form_Load();
+    }
+    g_einde->showMaximized();
+    g_einde->raise();
+    g_einde->activateWindow();
+    return g_einde;
+}
+
+void frmEinde::setQuitHandler(std::function<void(int)> handler) { g_quit = std::move(handler); }
+
+frmEinde::frmEinde(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmEinde"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(pal);
+    resize(Look::tw(15636), Look::tw(10908));
+
+    imgEinde = new VbImage(this);
+    imgEinde->setObjectName(QStringLiteral("imgEinde"));
+    imgEinde->setGeometry(twRect(3240, 0, 5865, 5730));
+    imgEinde->setStretch(true);
+
+    const QFont groot = Look::font(QStringLiteral("Arial"), 20.4, true);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Bedankt,"), twRect(3960, 5760, 1815, 495), groot,
+                       QColor(0, 0, 192));
+    lblNaam = makeLabel(this, "lblNaam", QStringLiteral("vriendje"), twRect(5880, 5760, 1590, 480), groot,
+                        QColor(255, 0, 0));
+    lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = makeLabel(this, "Label1",
+                       QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
+                           QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
+                           QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
+                           QStringLiteral("tot een volgende keer !"),
+                       twRect(3960, 6360, 4815, 1455), Look::font(QStringLiteral("Arial"), 15.6, true),
+                       QColor(0, 0, 192));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Runs from the moment the form loads.
+    Timer1 = new VbTimer(this, 3500, true);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &VbTimer::timer, this, &frmEinde::Timer1_Timer);
+}
+
+frmEinde::~frmEinde() {
+    if (g_einde == this)
+        g_einde = nullptr;
+}
+
+void frmEinde::Form_Load() {
+    setWindowTitle(QStringLiteral("  ") + Algemeen::appTitle() + QStringLiteral("."));
+    lblNaam->setText(Algemeen::spelerNaam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::spelerNaam);
+    lblNaam->adjustSize();
+    // A missing or unreadable picture leaves the image empty; the farewell goes on.
+    imgEinde->setPicture(loadPicture(AppPaths::inProgram(QStringLiteral("Beeld"), QStringLiteral("hond.gif"))));
+}
+
+void frmEinde::Timer1_Timer() {
+    if (Timer1->interval() != 3500)
+        return;
+    Timer1->setEnabled(false);
+    // End at once, whatever windows are still loaded (hidden ones included); nothing is asked.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        w->setProperty("unloading", true);
+        w->hide();
+    }
+    if (g_quit)
+        g_quit(0);
+    else
+        QCoreApplication::exit(0);
+}
+
+void frmEinde::closeEvent(QCloseEvent *e) {
+    // No close box: the farewell ends the program by its timer.
+    if (property("unloading").toBool())
+        e->accept();
+    else
+        e->ignore();
+}

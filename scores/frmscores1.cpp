@@ -1,0 +1,144 @@
+#include "scores/frmscores1.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "board/algemeen.h"
+#include "platform/look.h"
+#include "scores/frmeinde.h"
+
+using Look::twRect;
+
+namespace {
+frmScores1 *g_scores = nullptr;
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
+                  const QColor &fore) {
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    l->setGeometry(geo);
+    Look::setTransparent(l);
+    Look::setForeColor(l, fore);
+    return l;
+}
+} // namespace
+
+frmScores1 *frmScores1::loaded() { return g_scores; }
+
+frmScores1 *frmScores1::load() {
+    if (!g_scores) {
+        g_scores = new frmScores1();
+        g_scores->Form_Load();
+    }
+    return g_scores;
+}
+
+frmScores1 *frmScores1::showCentred() {
+    frmScores1 *f = load();
+    if (!f->isVisible()) {
+        QScreen *s = f->screen() ? f->screen() : QGuiApplication::primaryScreen();
+        if (s)
+            f->move(s->availableGeometry().center() - f->rect().center());
+    }
+    f->show();
+    f->raise();
+    f->activateWindow();
+    return f;
+}
+
+frmScores1::frmScores1(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmScores1"));
+    // Fixed tool window without minimise, maximise or close button; tool windows stay off the taskbar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(Look::tw(6432), Look::tw(4296));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(pal);
+
+    // The list sits in a disabled box: clicking or scrolling it does nothing.
+    picDisabled = new QWidget(this);
+    picDisabled->setObjectName(QStringLiteral("picDisabled"));
+    picDisabled->setGeometry(twRect(240, 600, 5895, 2775));
+    picDisabled->setEnabled(false);
+
+    lstScores = new QListWidget(picDisabled);
+    lstScores->setObjectName(QStringLiteral("lstScores"));
+    lstScores->setGeometry(twRect(0, 0, 5895, 2532));
+    QFont mono = Look::font(QStringLiteral("Courier New"), 12, true);
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setFixedPitch(true);
+    lstScores->setFont(mono);
+    lstScores->setStyleSheet(QStringLiteral("QListWidget { background-color: #ffffc0; color: #0000c0; }"));
+    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    const QColor navy(0, 0, 128), zwart(0, 0, 0);
+    const QFont kop = Look::font(QStringLiteral("Arial"), 15.6, false, true);
+    const QFont uitleg = Look::font(QStringLiteral("Arial"), 12, true);
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Gebruikers :"), twRect(600, 120, 1935, 375), kop, navy);
+    Label5 = makeLabel(this, "Label5", QStringLiteral("S"), twRect(4800, 120, 255, 375), kop, navy);
+    Label6 = makeLabel(this, "Label6", QStringLiteral("N"), twRect(5520, 120, 495, 375), kop, navy);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("S = Score"), twRect(360, 3480, 2055, 375), uitleg, zwart);
+    Label4 = makeLabel(this, "Label4", QStringLiteral("N = Niveau"), twRect(360, 3840, 2775, 375), uitleg, zwart);
+
+    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
+    cmdSluiten->setGeometry(twRect(3240, 3600, 1455, 585));
+    cmdSluiten->setFont(Look::font(QStringLiteral("Arial"), 18));
+    Look::setBackColor(cmdSluiten, QColor(192, 255, 255));
+    Look::setForeColor(cmdSluiten, zwart);
+    cmdSluiten->setDefault(true);
+    cmdSluiten->setFocus();
+    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+    // The default button: Enter anywhere in the window presses it.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto *sc = new QShortcut(key, this);
+        connect(sc, &QShortcut::activated, cmdSluiten, &QPushButton::click);
+    }
+}
+
+frmScores1::~frmScores1() {
+    if (g_scores == this)
+        g_scores = nullptr;
+}
+
+void frmScores1::unload() {
+    if (g_scores == this)
+        g_scores = nullptr;
+    setProperty("unloading", true);
+    hide();
+    deleteLater();
+}
+
+void frmScores1::Form_Load() {
+    setWindowTitle(QStringLiteral("  ") + Algemeen::appTitle() + QStringLiteral("  -  DE TOP 10."));
+    ToonScores();
+}
+
+void frmScores1::ToonScores() {
+    lstScores->clear();
+    ScoreFile::leesBestand(ScoreFile::pad(), top);
+    for (int i = 1; i <= 10; ++i)
+        lstScores->addItem(ScoreFile::regel(i, top));
+}
+
+void frmScores1::cmdSluiten_Click() {
+    frmEinde::showMaximised();
+    unload();
+}
+
+void frmScores1::closeEvent(QCloseEvent *e) {
+    // No close box: only "Sluiten" (or Enter) leaves the window.
+    if (property("unloading").toBool())
+        e->accept();
+    else
+        e->ignore();
+}
