@@ -1,0 +1,171 @@
+#include "panels/frmgebruik.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "board/frmtarvik.h"
+#include "panels/korand.h"
+#include "panels/overeenkomst.h"
+#include "platform/links.h"
+#include "platform/look.h"
+#include "platform/picture.h"
+#include "platform/vbimage.h"
+
+using Look::twRect;
+
+namespace {
+frmGebruik *g_gebruik = nullptr;
+
+const QColor kBlauw(0, 0, 255);
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
+                  const QColor &fore) {
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Look::setTransparent(l);
+    Look::setForeColor(l, fore);
+    l->setGeometry(geo);
+    return l;
+}
+} // namespace
+
+frmGebruik *frmGebruik::instance() { return g_gebruik; }
+
+frmGebruik::frmGebruik(QWidget *parent) : QWidget(parent) {
+    g_gebruik = this;
+    setObjectName(QStringLiteral("frmGebruik"));
+    // No control box: the agree button is the way back.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("   KORAND - Uw partner in educatieve software"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(pal);
+    resize(Look::tw(16020), Look::tw(10116));
+
+    const QFont arial12b = Look::font(QStringLiteral("Arial"), 12, true);
+    const QFont arial12bu = Look::font(QStringLiteral("Arial"), 12, true, true);
+
+    imgKorand = new VbImage(this);
+    imgKorand->setObjectName(QStringLiteral("imgKorand"));
+    imgKorand->setGeometry(twRect(360, 240, 3240, 2220));
+    imgKorand->setStretch(true);
+    imgKorand->setPicture(loadPicture(QStringLiteral(":/res/logo.svg")));
+
+    lblEmail = makeLabel(this, "lblEmail", QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375), arial12b, kBlauw);
+    lblMail = makeLabel(this, "lblMail", Korand::email, twRect(5760, 240, 3255, 375), arial12bu, kBlauw);
+    lblWebsite =
+        makeLabel(this, "lblWebsite", QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375), arial12b, kBlauw);
+    lblURL = makeLabel(this, "lblURL", Korand::website, twRect(5760, 1680, 3735, 375), arial12bu, kBlauw);
+    lblGebruik = makeLabel(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495),
+                           Look::font(QStringLiteral("Arial"), 14.4, true, true), QColor(255, 0, 0));
+    for (QLabel *link : {lblMail, lblURL})
+        link->installEventFilter(this);
+
+    // Locked: the text can be read, selected and scrolled, not changed.
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(twRect(360, 3360, 11535, 3735));
+    Text2->setFont(Look::font(QStringLiteral("MS Sans Serif"), 9.75));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text2->setReadOnly(true);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #ffffc0; color: black; }"));
+
+    cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
+    cmdSluit->setGeometry(twRect(4680, 7440, 3375, 615));
+    cmdSluit->setFont(Look::font(QStringLiteral("Arial"), 9.6, true));
+    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+
+    curHand = new VbImage(this);
+    curHand->setObjectName(QStringLiteral("curHand"));
+    curHand->setGeometry(twRect(2400, 8640, 465, 480));
+    curHand->setPicture(loadPicture(QStringLiteral(":/res/hand.svg")));
+    curHand->hide();
+
+    Text2->setPlainText(QString(Overeenkomst::tekst()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    cmdSluit->setFocus();
+
+    Form_Load();
+}
+
+frmGebruik::~frmGebruik() {
+    if (g_gebruik == this)
+        g_gebruik = nullptr;
+}
+
+void frmGebruik::Form_Load() {
+    // The hand picture becomes the cursor over the two links; the standard pointing hand stands in
+    // when the picture cannot be read.
+    QCursor hand(Qt::PointingHandCursor);
+    const QPixmap pm = curHand->picture();
+    if (!pm.isNull()) {
+        const QPixmap scaled = pm.scaled(curHand->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // The fingertip: near the top, a third from the left.
+        hand = QCursor(scaled, scaled.width() * 3 / 10, 0);
+    }
+    lblMail->setCursor(hand);
+    lblURL->setCursor(hand);
+}
+
+void frmGebruik::lblMail_Click() {
+    // Whatever the desktop does with the link, the screen stays as it is.
+    LinkOpener::instance().openUrl(Korand::mailLink());
+}
+
+void frmGebruik::lblURL_Click() { LinkOpener::instance().openUrl(Korand::webLink()); }
+
+void frmGebruik::cmdSluit_Click() {
+    if (frmTarvik *board = frmTarvik::instance())
+        board->show();
+    unload();
+}
+
+void frmGebruik::unload() {
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    if (g_gebruik == this)
+        g_gebruik = nullptr;
+    close();
+    deleteLater();
+}
+
+bool frmGebruik::eventFilter(QObject *watched, QEvent *e) {
+    if (e->type() == QEvent::MouseButtonRelease && (watched == lblMail || watched == lblURL)) {
+        auto *me = static_cast<QMouseEvent *>(e);
+        auto *label = static_cast<QLabel *>(watched);
+        if (me->button() == Qt::LeftButton && label->rect().contains(me->position().toPoint())) {
+            if (watched == lblMail)
+                lblMail_Click();
+            else
+                lblURL_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmGebruik::closeEvent(QCloseEvent *e) {
+    // There is no close box; a close request from the desktop returns to the board as the agree
+    // button does, so the board is never left hidden.
+    if (!m_unloading) {
+        if (frmTarvik *board = frmTarvik::instance())
+            board->show();
+        m_unloading = true;
+        if (g_gebruik == this)
+            g_gebruik = nullptr;
+        deleteLater();
+    }
+    e->accept();
+}

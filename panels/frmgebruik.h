@@ -1,0 +1,39 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class VbImage;
+
+// The information screen: the maker's logo, its e-mail and web links, and the usage agreement
+// with the button that returns to the board. It exists only while it is shown.
+class frmGebruik : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmGebruik(QWidget *parent = nullptr);
+    ~frmGebruik() override;
+
+    // The loaded screen, or nullptr.
+    static frmGebruik *instance();
+
+    void Form_Load();
+    void lblMail_Click();
+    void lblURL_Click();
+    void cmdSluit_Click();
+
+    VbImage *imgKorand = nullptr;
+    QLabel *lblEmail = nullptr, *lblMail = nullptr, *lblWebsite = nullptr, *lblURL = nullptr;
+    QLabel *lblGebruik = nullptr;
+    QPlainTextEdit *Text2 = nullptr;
+    QPushButton *cmdSluit = nullptr;
+    VbImage *curHand = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void unload();
+    bool m_unloading = false;
+};
