@@ -1,0 +1,69 @@
+// Board benchmarks: the load handler, one die tick, and the resident memory of the real program.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include "benchutil.h"
+#include "board/frmtarvik.h"
+#include "platform/apppaths.h"
+#include "platform/dialogs.h"
+#include "platform/look.h"
+
+namespace {
+class QuietDialogs : public Dialogs {
+public:
+    int msgBox(const QString &, int, const QString &) override { return OK; }
+    QString inputBox(const QString &, const QString &) override { return QStringLiteral("bench"); }
+};
+
+long rssKiB(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Look::registerFontSubstitutes();
+    const QString appDir = QStringLiteral(TARVIK_APP_DIR);
+    AppPaths::setProgramFolder(appDir);
+    QDir::setCurrent(appDir);
+    QuietDialogs dialogs;
+    Dialogs::setInstance(&dialogs);
+
+    auto *board = new frmTarvik();
+    board->show();
+    QCoreApplication::processEvents();
+    const double load = bench::medianMicros(200, [&] { board->Form_Load(); });
+    bench::row(QStringLiteral("board load handler"), bench::ms(load / 1000), QStringLiteral("< 20 ms"));
+    int die = 0;
+    const double tick = bench::medianMicros(20000, [&] { board->tmrTarviksteen_Timer(die++ % 11); });
+    bench::row(QStringLiteral("one die tick (face + picture)"), bench::us(tick), QStringLiteral("< 50 us"));
+    delete board;
+
+    // The real program, started from its folder: resident memory once the board stands.
+    QProcess proc;
+    proc.setWorkingDirectory(appDir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    proc.setProcessEnvironment(env);
+    proc.start(appDir + QStringLiteral("/tarvik"), {});
+    if (proc.waitForStarted()) {
+        QThread::msleep(5000); // past the splash: board loaded, name asked
+        const long kib = rssKiB(proc.processId());
+        bench::row(QStringLiteral("resident memory of the running program"),
+                   QString::number(kib / 1024.0, 'f', 1) + QStringLiteral(" MB"), QStringLiteral("< 60 MB"));
+        proc.kill();
+        proc.waitForFinished();
+    }
+    return 0;
+}
