@@ -2,12 +2,11 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 
 #include "board/algemeen.h"
 #include "platform/look.h"
@@ -98,11 +97,6 @@ frmScores1::frmScores1(QWidget *parent) : QWidget(parent) {
     cmdSluiten->setDefault(true);
     cmdSluiten->setFocus();
     connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
-    // The default button: Enter anywhere in the window presses it.
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *sc = new QShortcut(key, this);
-        connect(sc, &QShortcut::activated, cmdSluiten, &QPushButton::click);
-    }
 }
 
 frmScores1::~frmScores1() {
@@ -133,6 +127,15 @@ void frmScores1::ToonScores() {
 void frmScores1::cmdSluiten_Click() {
     frmEinde::showMaximised();
     unload();
+}
+
+void frmScores1::keyPressEvent(QKeyEvent *e) {
+    // The default button: Enter anywhere in the window presses it.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        cmdSluiten->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void frmScores1::closeEvent(QCloseEvent *e) {

@@ -4,6 +4,7 @@
 #include "scores/scorefile.h"
 
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -37,6 +38,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     explicit frmScores1(QWidget *parent = nullptr);

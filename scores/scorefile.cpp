@@ -131,7 +131,9 @@ bool schrijfBestand(const QString &path, const TopTabel &t) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (!schrijf(f, t)) {
+    // Flush before commit and check it: commit() alone has been seen to accept a short write
+    // (file-size limit, full disk) and put a cut-off file in place of the old one.
+    if (!schrijf(f, t) || !f.flush()) {
         f.cancelWriting();
         return false;
     }

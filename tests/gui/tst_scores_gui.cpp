@@ -1,0 +1,360 @@
+// The top-10 window, the farewell screen, the closing icon, and the score file as the answer
+// check leaves it.
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "board/algemeen.h"
+#include "board/frmtarvik.h"
+#include "help/frmhelp.h"
+#include "platform/vbimage.h"
+#include "platform/vbtimer.h"
+#include "scores/frmeinde.h"
+#include "scores/frmscores1.h"
+#include "testsupport.h"
+
+namespace {
+const QString kLabel1 = QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
+                                       "Bedankt voor je moeite en ...          tot een volgende keer !");
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QByteArray fileBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(bytes);
+}
+
+QByteArray emptyRecords(int n) {
+    QByteArray b;
+    for (int i = 0; i < n; ++i)
+        b += "\"\",0,0\r\n";
+    return b;
+}
+} // namespace
+
+class TstScoresGui : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFolderCopy> folder;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<RecordingSound> sound;
+    QString oldCwd;
+    QList<int> quitCodes;
+
+    QString scorePath() const { return folder->path(QStringLiteral("Data/scores1.dat")); }
+
+    frmTarvik *makeBoard() {
+        auto *b = new frmTarvik();
+        b->show();
+        return b;
+    }
+    // One right answer "7" to the exercise 3 + 4 in cell 3.
+    static void answerSeven(frmTarvik *b) {
+        b->txtIndex = QStringLiteral("3");
+        b->txtOplossing2 = QStringLiteral("7");
+        b->lblGetal1->setText(QStringLiteral("3"));
+        b->lblGetal2->setText(QStringLiteral("4"));
+        b->txtAntwoord->setText(QStringLiteral("7"));
+        b->ControleerAntwoord();
+    }
+
+private Q_SLOTS:
+    void init() {
+        folder = std::make_unique<ProgramFolderCopy>();
+        oldCwd = QDir::currentPath();
+        QDir::setCurrent(folder->path());
+        QDir().mkpath(folder->path(QStringLiteral("Data")));
+        QFile::remove(scorePath());
+        dialogs = std::make_unique<ScriptedDialogs>();
+        sound = std::make_unique<RecordingSound>();
+        quitCodes.clear();
+        frmEinde::setQuitHandler([this](int code) { quitCodes << code; });
+        Algemeen::spelerNaam = QStringLiteral("Anna");
+    }
+    void cleanup() {
+        flushDeletes();
+        delete frmScores1::loaded();
+        delete frmEinde::loaded();
+        frmHelp::unloadIfLoaded();
+        delete frmTarvik::instance();
+        flushDeletes();
+        frmEinde::setQuitHandler({});
+        sound.reset();
+        dialogs.reset();
+        QDir::setCurrent(oldCwd);
+        folder.reset();
+    }
+
+    void scoresWindow() {
+        writeBytes(scorePath(), "\"Bob\",12,2\r\n\"Zoë, de 2e\",3,1\r\n\"Lange naam van dertig tekens!!\",1,1\r\n");
+        frmScores1 *f = frmScores1::load();
+        QCOMPARE(frmScores1::load(), f);
+        QVERIFY(!f->isVisible()); // loaded, not shown
+        QCOMPARE(f->windowTitle(), QStringLiteral("  TARVIK  -  DE TOP 10."));
+        QCOMPARE(f->Label3->text(), QStringLiteral("Gebruikers :"));
+        QCOMPARE(f->Label5->text(), QStringLiteral("S"));
+        QCOMPARE(f->Label6->text(), QStringLiteral("N"));
+        QCOMPARE(f->Label2->text(), QStringLiteral("S = Score"));
+        QCOMPARE(f->Label4->text(), QStringLiteral("N = Niveau"));
+        QCOMPARE(f->cmdSluiten->text(), QStringLiteral("Sluiten"));
+        QVERIFY(f->cmdSluiten->isDefault());
+        QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!f->picDisabled->isEnabled());
+        QVERIFY(!f->lstScores->isEnabled());
+        QVERIFY(QFontInfo(f->lstScores->font()).fixedPitch());
+        QVERIFY(QFontInfo(f->lstScores->font()).bold());
+
+        QCOMPARE(f->lstScores->count(), 10);
+        QCOMPARE(f->lstScores->item(0)->text(), QStringLiteral("1. Bob") + QString(22, ' ') + QStringLiteral("  12    2"));
+        QCOMPARE(f->lstScores->item(1)->text(), QStringLiteral("2. Zoë, de 2e") + QString(15, ' ') + QStringLiteral("  3    1"));
+        QCOMPARE(f->lstScores->item(2)->text(), QStringLiteral("3. Lange naam van dertig tekens!!  1    1"));
+        QCOMPARE(f->lstScores->item(3)->text(), QStringLiteral("4. ") + QString(25, ' ') + QStringLiteral("  0    0"));
+        QVERIFY(f->lstScores->item(9)->text().startsWith(QStringLiteral("10.") + QString(25, ' ') + QStringLiteral("  0")));
+
+        // Shown, it is centred and still lists the file as it was.
+        QCOMPARE(frmScores1::showCentred(), f);
+        QVERIFY(f->isVisible());
+        const QRect avail = f->screen()->availableGeometry();
+        QVERIFY(qAbs(f->geometry().center().x() - avail.center().x()) <= 2);
+        QVERIFY(qAbs(f->geometry().center().y() - avail.center().y()) <= 2);
+        QCOMPARE(f->lstScores->count(), 10);
+        // Only "Sluiten" or Enter leaves it.
+        f->close();
+        QVERIFY(f->isVisible());
+    }
+
+    void enterPressesSluiten_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("click") << 0;
+    }
+    void enterPressesSluiten() {
+        QFETCH(int, key);
+        QPointer<frmScores1> f = frmScores1::showCentred();
+        if (key)
+            QTest::keyClick(f.data(), Qt::Key(key));
+        else
+            QTest::mouseClick(f->cmdSluiten, Qt::LeftButton);
+        QVERIFY(frmEinde::loaded());
+        QVERIFY(frmEinde::loaded()->isVisible());
+        QVERIFY(!frmScores1::loaded());
+        flushDeletes();
+        QVERIFY(f.isNull());
+    }
+
+    void farewell_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("picture"); // what stands in Beeld/hond.gif
+        QTest::newRow("name, picture") << QStringLiteral("Anna") << QStringLiteral("Anna") << QStringLiteral("good");
+        QTest::newRow("empty name") << QString() << QStringLiteral("vriendje") << QStringLiteral("good");
+        QTest::newRow("markup shown as typed") << QStringLiteral("<b>Pim</b>") << QStringLiteral("<b>Pim</b>")
+                                               << QStringLiteral("good");
+        QTest::newRow("picture missing") << QStringLiteral("Anna") << QStringLiteral("Anna") << QStringLiteral("missing");
+        QTest::newRow("picture damaged") << QStringLiteral("Anna") << QStringLiteral("Anna") << QStringLiteral("damaged");
+    }
+    void farewell() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QFETCH(QString, picture);
+        const QString hond = folder->path(QStringLiteral("Beeld/hond.gif"));
+        QDir().mkpath(folder->path(QStringLiteral("Beeld")));
+        QFile::remove(hond);
+        if (picture == QLatin1String("good")) {
+            QImage img(40, 30, QImage::Format_RGB32);
+            img.fill(Qt::darkYellow);
+            QVERIFY(img.save(hond, "PNG")); // read by its contents, whatever the name says
+        } else if (picture == QLatin1String("damaged")) {
+            writeBytes(hond, "GIF89a\x10\x00\x10\x00 not really");
+        }
+        Algemeen::spelerNaam = name;
+
+        frmEinde *e = frmEinde::showMaximised();
+        QCOMPARE(frmEinde::showMaximised(), e); // one at a time
+        QVERIFY(e->isVisible());
+        QVERIFY(e->windowState() & Qt::WindowMaximized);
+        QCOMPARE(e->windowTitle(), QStringLiteral("  TARVIK."));
+        QCOMPARE(e->Label2->text(), QStringLiteral("Bedankt,"));
+        QCOMPARE(e->lblNaam->text(), shown);
+        QCOMPARE(e->lblNaam->textFormat(), Qt::PlainText);
+        QCOMPARE(e->Label1->text(), kLabel1);
+        QCOMPARE(e->imgEinde->picture().isNull(), picture != QLatin1String("good"));
+        QCOMPARE(e->Timer1->interval(), 3500);
+        QVERIFY(e->Timer1->enabled());
+
+        e->Timer1->fire();
+        QCOMPARE(quitCodes, QList<int>{0});
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+
+    void closing_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("answered"); // an answer was given before closing
+        QTest::newRow("Yes") << 6 << false;
+        QTest::newRow("Yes after an answer") << 6 << true;
+        QTest::newRow("No") << 7 << false;
+    }
+    void closing() {
+        QFETCH(int, answer);
+        QFETCH(bool, answered);
+        writeBytes(scorePath(), "\"Bob\",12,2\r\n" + emptyRecords(9));
+        QPointer<frmTarvik> board = makeBoard();
+        if (answered)
+            answerSeven(board);
+        QPointer<frmHelp> help = frmHelp::openOrRaise();
+        QVERIFY(help);
+        dialogs->shown.clear();
+        dialogs->msgAnswers = {answer};
+
+        QTest::mouseClick(board->imgSluiten, Qt::LeftButton);
+
+        QCOMPARE(dialogs->shown.size(), 1);
+        QCOMPARE(dialogs->shown[0].prompt, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
+        QCOMPARE(dialogs->shown[0].style, 68);
+        QCOMPARE(dialogs->shown[0].title, QStringLiteral("EINDE van TARVIK."));
+        QCOMPARE(board->keuze, answer);
+        QVERIFY(!frmHelp::loaded());
+        flushDeletes();
+        QVERIFY(board.isNull());
+        QVERIFY(help.isNull());
+
+        if (answer == 6) {
+            frmScores1 *f = frmScores1::loaded();
+            QVERIFY(f && f->isVisible());
+            QVERIFY(!frmEinde::loaded());
+            QCOMPARE(f->windowTitle(), QStringLiteral("  TARVIK  -  DE TOP 10."));
+            QCOMPARE(f->lstScores->count(), 10);
+            QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
+            if (answered)
+                QVERIFY(f->lstScores->item(1)->text().startsWith(QStringLiteral("2. Anna ")));
+            QTest::keyClick(f, Qt::Key_Return);
+            flushDeletes();
+            QVERIFY(!frmScores1::loaded());
+        } else {
+            QVERIFY(!frmScores1::loaded() || !frmScores1::loaded()->isVisible());
+        }
+        frmEinde *e = frmEinde::loaded();
+        QVERIFY(e && e->isVisible());
+        QCOMPARE(e->lblNaam->text(), QStringLiteral("Anna"));
+        QVERIFY(quitCodes.isEmpty());
+        e->Timer1->fire();
+        QCOMPARE(quitCodes, QList<int>{0});
+    }
+
+    void answerEntersScore_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("named") << QStringLiteral("Anna") << QStringLiteral("Anna");
+        QTest::newRow("empty name becomes vriendje") << QString() << QStringLiteral("vriendje");
+        QTest::newRow("quote in the name") << QStringLiteral("An\"na") << QStringLiteral("An'na");
+    }
+    void answerEntersScore() {
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        writeBytes(scorePath(), "\"Bob\",5,1\r\n" + emptyRecords(9));
+        Algemeen::spelerNaam = name;
+        QPointer<frmTarvik> board = makeBoard();
+        answerSeven(board);
+        QCOMPARE(board->lblScore->text(), QStringLiteral("1"));
+        const QByteArray expected = "\"Bob\",5,1\r\n\"" + stored.toUtf8() + "\",1,1\r\n" + emptyRecords(8);
+        QCOMPARE(fileBytes(scorePath()), expected);
+        // The top-10 window was loaded hidden and lists the file.
+        frmScores1 *f = frmScores1::loaded();
+        QVERIFY(f && !f->isVisible());
+        QCOMPARE(f->lstScores->count(), 10);
+        QVERIFY(f->lstScores->item(1)->text().startsWith(QStringLiteral("2. ") + stored + QLatin1Char(' ')));
+        // The name used is kept: the farewell thanks the same player.
+        QCOMPARE(Algemeen::spelerNaam, name.isEmpty() ? QStringLiteral("vriendje") : name);
+        if (name.isEmpty()) {
+            dialogs->msgAnswers = {7};
+            board->imgSluiten_Click();
+            QCOMPARE(frmEinde::loaded()->lblNaam->text(), QStringLiteral("vriendje"));
+        }
+    }
+
+    void badScoreFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing file") << QStringLiteral("missing");
+        QTest::newRow("missing Data folder") << QStringLiteral("noData");
+        QTest::newRow("directory where the file goes") << QStringLiteral("dir");
+        QTest::newRow("Data is a regular file") << QStringLiteral("dataFile");
+        QTest::newRow("damaged file") << QStringLiteral("damaged");
+    }
+    void badScoreFile() {
+        QFETCH(QString, kind);
+        const QString data = folder->path(QStringLiteral("Data"));
+        const QByteArray keep = "\"kept\",9,1\r\n";
+        if (kind == QLatin1String("noData")) {
+            QVERIFY(QDir(data).removeRecursively());
+        } else if (kind == QLatin1String("dir")) {
+            QVERIFY(QDir().mkpath(scorePath()));
+            writeBytes(scorePath() + QStringLiteral("/inside"), keep);
+        } else if (kind == QLatin1String("dataFile")) {
+            QVERIFY(QDir(data).removeRecursively());
+            writeBytes(data, keep);
+        } else if (kind == QLatin1String("damaged")) {
+            writeBytes(scorePath(), "garbage\r\n\"kept\",9,1\r\n\"x\",y,z\r\n\r\n\"Bob\",2,2\r\n");
+        }
+        QPointer<frmTarvik> board = makeBoard();
+        answerSeven(board);
+        // The game goes on.
+        QVERIFY(board->cmdRollen->isVisible());
+        QCOMPARE(board->aantalGemaakt, qint16(1));
+        answerSeven(board);
+        QCOMPARE(board->lblScore->text(), QStringLiteral("2"));
+        QCOMPARE(board->aantalGemaakt, qint16(2));
+
+        frmScores1 *f = frmScores1::loaded();
+        QVERIFY(f);
+        QCOMPARE(f->lstScores->count(), 10);
+        if (kind == QLatin1String("dir")) {
+            QVERIFY(QFileInfo(scorePath()).isDir());
+            QCOMPARE(fileBytes(scorePath() + QStringLiteral("/inside")), keep);
+        } else if (kind == QLatin1String("dataFile")) {
+            QCOMPARE(fileBytes(data), keep);
+        } else if (kind == QLatin1String("damaged")) {
+            // The records already there are kept, with the new ones placed below equal scores.
+            QCOMPARE(fileBytes(scorePath()),
+                     QByteArray("\"kept\",9,1\r\n\"Bob\",2,2\r\n\"Anna\",2,1\r\n\"Anna\",1,1\r\n") + emptyRecords(6));
+        } else {
+            QCOMPARE(fileBytes(scorePath()), QByteArray("\"Anna\",2,1\r\n\"Anna\",1,1\r\n") + emptyRecords(8));
+        }
+        if (kind == QLatin1String("dir") || kind == QLatin1String("dataFile")) {
+            // Not stored, but the table in memory goes on.
+            QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Anna ")));
+        }
+    }
+
+    void farewellTimerEndsForReal() {
+        // Without a handler the timer ends the event loop with code 0 (here a local loop). Last,
+        // since an ended application refuses to start further event loops.
+        frmEinde::setQuitHandler({});
+        frmEinde *e = frmEinde::showMaximised();
+        QTimer::singleShot(0, e->Timer1, &VbTimer::fire);
+        QEventLoop loop;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, &loop, [&loop] { loop.exit(99); });
+        guard.start(10000);
+        QCOMPARE(loop.exec(), 0);
+    }
+};
+
+QTEST_MAIN(TstScoresGui)
+#include "tst_scores_gui.moc"
