@@ -1,5 +1,213 @@
-// The board's animated picture.
+// The board's animated picture: cutting an animated GIF into one image element per frame
+// (LaadAnimGif) and playing the frames by stacking them (tmrAnimGif_Timer).
 #include "board/frmtarvik.h"
 
-void frmTarvik::LaadAnimGif(const QString &, QVector<VbImage *> &) {}
-void frmTarvik::tmrAnimGif_Timer() {}
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
+
+#include "animation/gifsplit.h"
+#include "platform/dialogs.h"
+#include "platform/look.h"
+#include "platform/vbimage.h"
+#include "platform/vbtimer.h"
+
+namespace {
+
+constexpr char kTmpName[] = "tmp.gif";
+
+void toonFout() {
+    Dialogs::instance().msgBox(QStringLiteral("Bestand niet gevonden."), 48, QStringLiteral("OEPS ! EEN FOUT !"));
+}
+
+// The frame file "tmp.gif" in the current directory. It is always made anew: whatever stands
+// under that name is unlinked first (a link itself, never what it points to), and the file is
+// then created exclusively, so no write can go through a link or into someone else's file.
+// The picture is read back through the same descriptor.
+class TmpGif {
+public:
+    ~TmpGif() { remove(); }
+
+    bool write(QByteArrayView kop, QByteArrayView chunk) {
+        remove();
+        ::unlink(kTmpName); // a stale file or a link; a directory stays and makes open() fail
+        m_fd = ::open(kTmpName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (m_fd < 0)
+            return false;
+        return writeAll(kop) && writeAll(chunk);
+    }
+
+    // Decodes the first image of the file just written; a null image when it cannot.
+    QImage load() const {
+        if (m_fd < 0 || ::lseek(m_fd, 0, SEEK_SET) != 0)
+            return QImage();
+        QFile file;
+        if (!file.open(m_fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            return QImage();
+        QImageReader reader(&file);
+        return reader.read();
+    }
+
+    // Closes and deletes the file, if this object made it.
+    void remove() {
+        if (m_fd < 0)
+            return;
+        ::close(m_fd);
+        m_fd = -1;
+        ::unlink(kTmpName);
+    }
+
+private:
+    bool writeAll(QByteArrayView bytes) {
+        const char *p = bytes.data();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t w = ::write(m_fd, p, static_cast<size_t>(left));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return false;
+            p += w;
+            left -= w;
+        }
+        return true;
+    }
+
+    int m_fd = -1;
+};
+
+// Object name of element k: the name of element 0 with its index replaced.
+QString elementName(const QString &name0, int k) {
+    QString base = name0;
+    while (!base.isEmpty() && base.back().isDigit())
+        base.chop(1);
+    return base + QString::number(k);
+}
+
+} // namespace
+
+void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) {
+    // Existence test: a normal file (no folder, no hidden file) must stand under the path.
+    const QFileInfo info(gifPad);
+    if (gifPad.isEmpty() || !info.isFile() || info.isHidden() || beelden.isEmpty()) {
+        toonFout();
+        return;
+    }
+
+    tmrAnimGif->setEnabled(false);
+
+    // Remove every element but element 0, which keeps its picture.
+    const int count = static_cast<int>(beelden.size());
+    for (animIndex = 1; animIndex < count; ++animIndex)
+        delete beelden[animIndex];
+    beelden.resize(1);
+
+    QByteArray gifInhoud;
+    {
+        QFile file(gifPad);
+        if (!file.open(QIODevice::ReadOnly)) {
+            toonFout();
+            return;
+        }
+        gifInhoud = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            toonFout();
+            return;
+        }
+    }
+
+    GifSplit::GifSplitter splitter(std::move(gifInhoud));
+    TmpGif tmp;
+
+    // Makes the current chunk into the frame of element k; false on any failure.
+    const auto maakBeeld = [&](int k) -> bool {
+        const QByteArrayView chunk = splitter.chunk();
+        // beeldInhoud: gifKop followed by the chunk, nothing added.
+        if (!tmp.write(splitter.gifKop(), chunk))
+            return false;
+        const std::optional<GifSplit::FrameFields> f = GifSplit::readFields(chunk, k > 0);
+        if (!f)
+            return false;
+        VbImage *e0 = beelden.value(0);
+        if (!e0)
+            return false;
+        VbImage *beeld = e0;
+        if (k > 0) {
+            if (beelden.size() != k) // the array changed under us; element k cannot be made
+                return false;
+            beeld = new VbImage(e0->parentWidget());
+            beeld->setObjectName(elementName(e0->objectName(), k));
+            beeld->resize(e0->size());
+            beeld->setStretch(e0->stretch());
+            beeld->hide();
+            beeld->raise();
+            beelden.append(beeld);
+            // Twips, 15 to a GIF pixel, from element 0's place.
+            const int leftTw = e0->x() * 15 + 15 * f->left;
+            const int topTw = e0->y() * 15 + 15 * f->top;
+            beeld->move(Look::tw(leftTw), Look::tw(topTw));
+        }
+        beeld->Tag = QString::number(f->delayMs);
+        const QImage picture = tmp.load();
+        if (picture.isNull())
+            return false;
+        beeld->setPicture(QPixmap::fromImage(picture));
+        tmp.remove();
+        return true;
+    };
+
+    for (;;) {
+        const bool found = splitter.searchPass();
+        animIndex = static_cast<qint32>(std::min<qsizetype>(splitter.cursor(), INT32_MAX));
+        if (found && !maakBeeld(splitter.frameIndex())) {
+            toonFout();
+            return;
+        }
+        QCoreApplication::processEvents();
+        if (!found)
+            break;
+    }
+    if (splitter.lastFrame() && !maakBeeld(splitter.frameIndex())) {
+        toonFout();
+        return;
+    }
+
+    huidigBeeld = 0;
+    laatsteBeeld = static_cast<qint32>(beelden.size()) - 1;
+
+    // The first frame's delay, when it fits a 16-bit signed number; otherwise the interval stays.
+    bool ok = false;
+    const short interval = beelden[0]->Tag.toShort(&ok);
+    if (ok)
+        tmrAnimGif->setInterval(interval);
+    tmrAnimGif->setEnabled(true);
+}
+
+void frmTarvik::tmrAnimGif_Timer() {
+    if (huidigBeeld < laatsteBeeld) {
+        // Show the next frame in front of those already shown.
+        ++huidigBeeld;
+        if (huidigBeeld < imgAnimGif.size())
+            imgAnimGif[huidigBeeld]->show();
+    } else {
+        // Back to frame 1 alone.
+        huidigBeeld = 0;
+        const int count = static_cast<int>(imgAnimGif.size());
+        for (animIndex = 1; animIndex < count; ++animIndex)
+            imgAnimGif[animIndex]->hide();
+    }
+    if (huidigBeeld < 0 || huidigBeeld >= imgAnimGif.size())
+        return;
+    // The shown frame's delay; the timer cannot hold more than 65535 ms.
+    bool ok = false;
+    const qint32 ms = imgAnimGif[huidigBeeld]->Tag.toInt(&ok);
+    if (ok)
+        tmrAnimGif->setInterval(std::clamp(ms, 0, 65535));
+}
