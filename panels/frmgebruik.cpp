@@ -6,7 +6,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "board/frmtarvik.h"
 #include "panels/korand.h"
@@ -34,6 +35,25 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     l->setGeometry(geo);
     return l;
 }
+// A push button whose caption wraps over several lines when it is wider than the button, as the
+// classic command button does; the access key stays the button's own.
+class WrapButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt);
+        const QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 0, -2, 0);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+    }
+};
 } // namespace
 
 frmGebruik *frmGebruik::instance() { return g_gebruik; }
@@ -81,7 +101,7 @@ frmGebruik::frmGebruik(QWidget *parent) : QWidget(parent) {
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #ffffc0; color: black; }"));
 
-    cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    cmdSluit = new WrapButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
     cmdSluit->setGeometry(twRect(4680, 7440, 3375, 615));
     cmdSluit->setFont(Look::font(QStringLiteral("Arial"), 9.6, true));
@@ -110,9 +130,9 @@ void frmGebruik::Form_Load() {
     QCursor hand(Qt::PointingHandCursor);
     const QPixmap pm = curHand->picture();
     if (!pm.isNull()) {
-        const QPixmap scaled = pm.scaled(curHand->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        // The fingertip: near the top, a third from the left.
-        hand = QCursor(scaled, scaled.width() * 3 / 10, 0);
+        // A 32 x 32 cursor; the fingertip of our hand picture is its hot spot.
+        const QPixmap cursor = pm.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        hand = QCursor(cursor, cursor.width() * 11 / 32, cursor.height() / 32);
     }
     lblMail->setCursor(hand);
     lblURL->setCursor(hand);

@@ -1,0 +1,298 @@
+// The information screen: its layout, the links, and the way back to the same game.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "board/frmtarvik.h"
+#include "panels/frmgebruik.h"
+#include "panels/korand.h"
+#include "panels/overeenkomst.h"
+#include "platform/links.h"
+#include "platform/look.h"
+#include "platform/vbimage.h"
+#include "platform/vbrandom.h"
+#include "platform/vbtimer.h"
+#include "testsupport.h"
+
+namespace {
+// Records the links instead of opening a mail program or a browser.
+class RecordingLinks : public LinkOpener {
+public:
+    QList<QUrl> opened;
+    bool handled = true; // false: a desktop without a handler
+    RecordingLinks() { LinkOpener::setInstance(this); }
+    ~RecordingLinks() override { LinkOpener::setInstance(nullptr); }
+    bool openUrl(const QUrl &url) override {
+        opened.append(url);
+        return handled;
+    }
+};
+
+// What the player sees of a game.
+struct Game {
+    qint16 punten, aantalGemaakt;
+    QString txtIndex, txtOplossing2, lblScore, lblMaxScore;
+    QStringList cells;
+    QList<QColor> colours;
+    bool cellEnabled[30];
+    static Game of(const frmTarvik &b) {
+        Game g{b.punten, b.aantalGemaakt, b.txtIndex, b.txtOplossing2, b.lblScore->text(), b.lblMaxScore->text(), {}, {}, {}};
+        for (int k = 0; k < 30; ++k) {
+            g.cells << b.cmdAntwoord[k]->text();
+            g.colours << Look::backColor(b.cmdAntwoord[k]);
+            g.cellEnabled[k] = b.cmdAntwoord[k]->isEnabled();
+        }
+        return g;
+    }
+    bool operator==(const Game &o) const {
+        return punten == o.punten && aantalGemaakt == o.aantalGemaakt && txtIndex == o.txtIndex &&
+               txtOplossing2 == o.txtOplossing2 && lblScore == o.lblScore && lblMaxScore == o.lblMaxScore &&
+               cells == o.cells && colours == o.colours && std::equal(cellEnabled, cellEnabled + 30, o.cellEnabled);
+    }
+};
+} // namespace
+
+class TstGebruik : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFolderCopy> folder;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<RecordingSound> sound;
+    std::unique_ptr<RecordingLinks> opener;
+    std::unique_ptr<frmTarvik> board;
+    QString oldCwd;
+
+    void roll() {
+        QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
+        for (VbTimer *t : board->tmrTarviksteen)
+            t->fire();
+        board->tmrTijd->fire();
+    }
+    void answerRight() {
+        QTest::mouseClick(board->cmdAntwoord[board->txtIndex.toInt()], Qt::LeftButton);
+        board->txtAntwoord->setText(board->txtOplossing2);
+        QTest::mouseClick(board->cmdOK, Qt::LeftButton);
+    }
+    frmGebruik *openInfo() {
+        QTest::mouseClick(board->imgInfo, Qt::LeftButton);
+        return frmGebruik::instance();
+    }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static int loadedScreens() {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmGebruik *>(w))
+                ++n;
+        return n;
+    }
+
+private Q_SLOTS:
+    void init() {
+        folder = std::make_unique<ProgramFolderCopy>();
+        oldCwd = QDir::currentPath();
+        QDir::setCurrent(folder->path());
+        dialogs = std::make_unique<ScriptedDialogs>();
+        sound = std::make_unique<RecordingSound>();
+        opener = std::make_unique<RecordingLinks>();
+        board = std::make_unique<frmTarvik>();
+        board->show();
+    }
+    void cleanup() {
+        delete frmGebruik::instance();
+        flushDeletes();
+        QCOMPARE(loadedScreens(), 0);
+        board.reset();
+        opener.reset();
+        sound.reset();
+        dialogs.reset();
+        QDir::setCurrent(oldCwd);
+        folder.reset();
+        VbRandom::useClock();
+    }
+
+    void layout() {
+        QCOMPARE(board->imgInfo->toolTip(), QStringLiteral("Over KORAND"));
+        QVERIFY(!frmGebruik::instance());
+        frmGebruik *info = openInfo();
+        QVERIFY(info);
+        QVERIFY(info->isVisible());
+        QVERIFY(info->windowState() & Qt::WindowMaximized);
+        QVERIFY(!board->isVisible());
+        QCOMPARE(info->windowTitle(), QStringLiteral("   KORAND - Uw partner in educatieve software"));
+        // No control box.
+        QVERIFY(info->windowFlags() & Qt::CustomizeWindowHint);
+        QVERIFY(!(info->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(info->palette().color(QPalette::Window), QColor(224, 224, 224));
+
+        QCOMPARE(info->lblEmail->text(), QStringLiteral("E-mail : "));
+        QCOMPARE(info->lblMail->text(), QStringLiteral("info@korand.example"));
+        QCOMPARE(info->lblWebsite->text(), QStringLiteral("Website : "));
+        QCOMPARE(info->lblURL->text(), QStringLiteral("https://www.korand.example"));
+        QCOMPARE(info->lblGebruik->text(), QStringLiteral("GEBRUIKSOVEREENKOMST"));
+        QCOMPARE(info->cmdSluit->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+        QCOMPARE(info->lblMail->geometry(), Look::twRect(5760, 240, 3255, 375));
+        QCOMPARE(info->lblURL->geometry(), Look::twRect(5760, 1680, 3735, 375));
+        QCOMPARE(info->Text2->geometry(), Look::twRect(360, 3360, 11535, 3735));
+        QCOMPARE(info->cmdSluit->geometry(), Look::twRect(4680, 7440, 3375, 615));
+        QCOMPARE(info->imgKorand->geometry(), Look::twRect(360, 240, 3240, 2220));
+        QVERIFY(info->imgKorand->stretch());
+        QVERIFY(info->lblMail->font().underline() && info->lblURL->font().underline());
+        QCOMPARE(Look::foreColor(info->lblMail), QColor(0, 0, 255));
+        QCOMPARE(Look::foreColor(info->lblGebruik), QColor(255, 0, 0));
+        QVERIFY(!info->curHand->isVisible());
+
+        // The agreement: all of it, read-only but selectable, with its vertical scroll bar.
+        QCOMPARE(info->Text2->toPlainText(),
+                 Overeenkomst::tekst().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QVERIFY(info->Text2->isReadOnly());
+        QVERIFY(info->Text2->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(info->Text2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(info->Text2->verticalScrollBar()->maximum() > 0);
+        QTest::keyClicks(info->Text2, QStringLiteral("xyz"));
+        QCOMPARE(info->Text2->toPlainText(),
+                 Overeenkomst::tekst().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+
+        // The hand over the two links (the standard hand if the picture is missing).
+        const Qt::CursorShape expected = info->curHand->picture().isNull() ? Qt::PointingHandCursor : Qt::BitmapCursor;
+        QCOMPARE(info->lblMail->cursor().shape(), expected);
+        QCOMPARE(info->lblURL->cursor().shape(), expected);
+        if (expected == Qt::BitmapCursor)
+            QCOMPARE(info->lblMail->cursor().hotSpot(), QPoint(11, 1));
+        QCOMPARE(info->lblEmail->cursor().shape(), Qt::ArrowCursor);
+        info->grab().save(screensDir() + QStringLiteral("/frmGebruik.png"));
+    }
+
+    void backToSameGame_data() {
+        QTest::addColumn<int>("answered"); // right answers before the exercise on show
+        QTest::newRow("first exercise") << 0;
+        QTest::newRow("after two answers") << 2;
+    }
+    void backToSameGame() {
+        QFETCH(int, answered);
+        for (int i = 0; i < answered; ++i) {
+            roll();
+            answerRight();
+        }
+        roll();
+        QVERIFY(!board->txtIndex.isEmpty());
+        const Game before = Game::of(*board);
+        QCOMPARE(before.aantalGemaakt, qint16(answered));
+
+        QPointer<frmGebruik> info = openInfo();
+        QVERIFY(info && info->isVisible());
+        QVERIFY(!board->isVisible());
+        QVERIFY(board->tmrTitel->enabled());
+        QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
+        QVERIFY(board->isVisible());
+        QVERIFY(!frmGebruik::instance());
+        flushDeletes();
+        QVERIFY(info.isNull());
+        QCOMPARE(loadedScreens(), 0);
+        QVERIFY(Game::of(*board) == before);
+
+        // The lit cell can still be answered, and counts in the same game.
+        answerRight();
+        QCOMPARE(board->aantalGemaakt, qint16(answered + 1));
+        QCOMPARE(board->punten, qint16(answered + 1));
+
+        // Each click loads the screen afresh.
+        QPointer<frmGebruik> again = openInfo();
+        QVERIFY(again && again->isVisible());
+        QCOMPARE(loadedScreens(), 1);
+        QTest::mouseClick(again->cmdSluit, Qt::LeftButton);
+        flushDeletes();
+        QVERIFY(again.isNull());
+        QVERIFY(board->isVisible());
+    }
+
+    void rollGoesOnWhileHidden() {
+        QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
+        frmGebruik *info = openInfo();
+        QVERIFY(!board->isVisible());
+        QVERIFY(board->tmrTijd->enabled() && board->tmrTijd->isTicking());
+        for (VbTimer *t : board->tmrTarviksteen)
+            QVERIFY(t->isTicking());
+        for (VbTimer *t : board->tmrTarviksteen)
+            t->fire();
+        board->tmrTijd->fire();
+        // The exercise is chosen as usual, behind the information screen.
+        QVERIFY(!board->txtIndex.isEmpty());
+        QCOMPARE(Look::backColor(board->cmdAntwoord[board->txtIndex.toInt()]), QColor(0, 255, 255));
+        QVERIFY(!board->tmrTijd->enabled());
+        QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
+        QVERIFY(board->isVisible());
+        QVERIFY(board->cmdAntwoord[board->txtIndex.toInt()]->isEnabled());
+    }
+
+    void altA() {
+        roll();
+        const Game before = Game::of(*board);
+        frmGebruik *info = openInfo();
+        QApplication::setActiveWindow(info);
+        QVERIFY(QTest::qWaitForWindowActive(info));
+        QTest::keyClick(info, Qt::Key_A, Qt::AltModifier);
+        // The access key presses the button as a click would (animated, so it takes a moment).
+        QTRY_VERIFY(board->isVisible());
+        QVERIFY(!frmGebruik::instance());
+        QVERIFY(Game::of(*board) == before);
+    }
+
+    void links_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<QByteArray>("url");
+        const QByteArray mail = "mailto:info@korand.example?subject=Een%20bedenking%2C%20een%20vraagje%2C%20...%20voor%20KORAND.";
+        const QByteArray web = "https://www.korand.example";
+        QTest::newRow("mail") << "lblMail" << true << mail;
+        QTest::newRow("mail, no handler") << "lblMail" << false << mail;
+        QTest::newRow("web") << "lblURL" << true << web;
+        QTest::newRow("web, no handler") << "lblURL" << false << web;
+    }
+    void links() {
+        QFETCH(QString, label);
+        QFETCH(bool, handled);
+        QFETCH(QByteArray, url);
+        opener->handled = handled;
+        frmGebruik *info = openInfo();
+        QTest::mouseClick(info->findChild<QLabel *>(label), Qt::LeftButton);
+        QCOMPARE(opener->opened.size(), 1);
+        QCOMPARE(opener->opened[0].toEncoded(), url);
+        // The screen stays open and unchanged, with no message of its own.
+        QCOMPARE(frmGebruik::instance(), info);
+        QVERIFY(info->isVisible());
+        QVERIFY(!board->isVisible());
+        QVERIFY(dialogs->shown.isEmpty());
+        QCOMPARE(info->lblMail->text(), Korand::email);
+        QCOMPARE(info->lblURL->text(), Korand::website);
+        // A press that ends outside the label is no click.
+        QTest::mousePress(info->lblMail, Qt::LeftButton);
+        QTest::mouseRelease(info->lblMail, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(opener->opened.size(), 1);
+        // The agree button still returns to the board.
+        QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
+        QVERIFY(board->isVisible());
+        QVERIFY(!frmGebruik::instance());
+    }
+
+    void desktopCloseReturnsToBoard() {
+        roll();
+        const Game before = Game::of(*board);
+        QPointer<frmGebruik> info = openInfo();
+        QVERIFY(info->close());
+        QVERIFY(board->isVisible());
+        QVERIFY(!frmGebruik::instance());
+        flushDeletes();
+        QVERIFY(info.isNull());
+        QVERIFY(Game::of(*board) == before);
+    }
+};
+
+QTEST_MAIN(TstGebruik)
+#include "tst_gebruik.moc"

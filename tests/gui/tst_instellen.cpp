@@ -1,0 +1,263 @@
+// The settings panel: opening stops a roll, closing starts a new game with the choices.
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "board/frmtarvik.h"
+#include "board/tabel.h"
+#include "platform/look.h"
+#include "platform/vbimage.h"
+#include "platform/vbrandom.h"
+#include "platform/vbtimer.h"
+#include "testsupport.h"
+
+class TstInstellen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFolderCopy> folder;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<RecordingSound> sound;
+    std::unique_ptr<frmTarvik> board;
+    QString oldCwd;
+
+    void startRoll() {
+        QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
+        for (int tick = 0; tick < 3; ++tick)
+            for (VbTimer *t : board->tmrTarviksteen)
+                t->fire();
+    }
+    void roll() {
+        startRoll();
+        board->tmrTijd->fire();
+    }
+    // Answers the lit cell right through the answer frame.
+    void answerRight() {
+        const int k = board->txtIndex.toInt();
+        QTest::mouseClick(board->cmdAntwoord[k], Qt::LeftButton);
+        board->txtAntwoord->setText(board->txtOplossing2);
+        QTest::mouseClick(board->cmdOK, Qt::LeftButton);
+    }
+    void openPanel() { QTest::mouseClick(board->imgInstellen, Qt::LeftButton); }
+    void closePanel() { QTest::mouseClick(board->cmdInstellen, Qt::LeftButton); }
+    bool panelOpen() const {
+        return board->fraInstellen->isVisible() && board->fraInstellen2->isVisible() && board->fraInstellen3->isVisible();
+    }
+    bool panelClosed() const {
+        return !board->fraInstellen->isVisible() && !board->fraInstellen2->isVisible() &&
+               !board->fraInstellen3->isVisible();
+    }
+    bool anyRollTimerOn() const {
+        bool on = board->tmrTijd->enabled() || board->tmrTijd->isTicking();
+        for (VbTimer *t : board->tmrTarviksteen)
+            on = on || t->enabled() || t->isTicking();
+        return on;
+    }
+    // A new game's board: cleared, counters 0, score labels hidden.
+    void checkNewGame() {
+        QCOMPARE(board->punten, qint16(0));
+        QCOMPARE(board->aantalGemaakt, qint16(0));
+        QCOMPARE(board->lblScore->text(), QStringLiteral("0"));
+        QCOMPARE(board->lblMaxScore->text(), QStringLiteral("0"));
+        for (QWidget *w : {(QWidget *)board->lbl1, (QWidget *)board->lbl2, (QWidget *)board->lblScore,
+                           (QWidget *)board->lblMaxScore, (QWidget *)board->lblOpdracht, (QWidget *)board->fraAntwoord,
+                           (QWidget *)board->imgControle, (QWidget *)board->cmdOpnieuw})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        for (int k = 0; k < 30; ++k) {
+            QVERIFY(!board->cmdAntwoord[k]->isEnabled());
+            QCOMPARE(Look::backColor(board->cmdAntwoord[k]), QColor(192, 192, 192));
+            QCOMPARE(board->cmdAntwoord[k]->text(), QStringLiteral("?"));
+        }
+        for (int d = 0; d < 11; ++d)
+            QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), board->facePicture(d, 6).cacheKey());
+        QVERIFY(board->cmdRollen->isVisible() && board->cmdRollen->isEnabled());
+        QVERIFY(!anyRollTimerOn());
+        QCOMPARE(board->titelTekst, Tabel::beginTitel());
+        QVERIFY(board->tmrTitel->enabled());
+    }
+
+private Q_SLOTS:
+    void init() {
+        folder = std::make_unique<ProgramFolderCopy>();
+        oldCwd = QDir::currentPath();
+        QDir::setCurrent(folder->path());
+        dialogs = std::make_unique<ScriptedDialogs>();
+        sound = std::make_unique<RecordingSound>();
+        board = std::make_unique<frmTarvik>();
+        board->show();
+    }
+    void cleanup() {
+        board.reset();
+        sound.reset();
+        dialogs.reset();
+        QDir::setCurrent(oldCwd);
+        folder.reset();
+        VbRandom::useClock();
+    }
+
+    void startValues() {
+        QVERIFY(panelClosed());
+        QVERIFY(board->chkGeluid->isChecked());
+        QVERIFY(board->opt1->isChecked() && !board->opt2->isChecked());
+        QVERIFY(board->opt3->isChecked() && !board->opt4->isChecked() && !board->opt5->isChecked() &&
+                !board->opt6->isChecked());
+        QCOMPARE(board->chkGeluid->text(), QStringLiteral("aan / uit"));
+        QCOMPARE(board->opt2->text(), QStringLiteral("x  vermenigvuldigen"));
+        QCOMPARE(board->cmdInstellen->text(), QStringLiteral("Sluiten"));
+        QCOMPARE(board->imgInstellen->toolTip(), QStringLiteral("INSTELLINGEN"));
+        // The choices live in the board's controls only: a new board starts from the start values.
+        openPanel();
+        board->opt2->click();
+        board->opt6->click();
+        board->chkGeluid->click();
+        closePanel();
+        board.reset();
+        board = std::make_unique<frmTarvik>();
+        QVERIFY(board->chkGeluid->isChecked() && board->opt1->isChecked() && board->opt3->isChecked());
+        QCOMPARE(board->soortOef, qint16(1));
+        QCOMPARE(board->txtAantalOef, QStringLiteral("10"));
+        QCOMPARE(board->lblOperand->text(), QStringLiteral("+"));
+    }
+
+    void duringRoll() {
+        startRoll();
+        QVERIFY(anyRollTimerOn());
+        QVERIFY(!board->cmdRollen->isVisible());
+        std::array<qint64, 11> faces;
+        for (int d = 0; d < 11; ++d)
+            faces[d] = board->imgTarviksteen[d]->picture().cacheKey();
+
+        openPanel();
+        QVERIFY(panelOpen());
+        // The dice stop where they are and the roll never ends: no exercise is chosen.
+        QVERIFY(!anyRollTimerOn());
+        QTest::qWait(200);
+        for (int d = 0; d < 11; ++d)
+            QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), faces[d]);
+        QVERIFY(board->txtIndex.isEmpty());
+        for (int k = 0; k < 30; ++k)
+            QVERIFY(!board->cmdAntwoord[k]->isEnabled());
+        // Nothing else is stopped.
+        QVERIFY(board->tmrTitel->enabled());
+        QVERIFY(board->imgInfo->isEnabled() && board->imgSluiten->isEnabled());
+        // Opening again has no further effect.
+        openPanel();
+        QVERIFY(panelOpen());
+
+        closePanel();
+        QVERIFY(panelClosed());
+        checkNewGame();
+    }
+
+    void midGame() {
+        roll();
+        answerRight();
+        QCOMPARE(board->punten, qint16(1));
+        QCOMPARE(board->aantalGemaakt, qint16(1));
+        roll();
+        QVERIFY(!board->txtIndex.isEmpty());
+        openPanel();
+        // An exercise on show stays as it is while the panel is open.
+        QCOMPARE(board->punten, qint16(1));
+        QVERIFY(board->cmdAntwoord[board->txtIndex.toInt()]->isEnabled());
+        closePanel();
+        checkNewGame();
+    }
+
+    void choices_data() {
+        QTest::addColumn<QString>("soort");  // option button of the kind
+        QTest::addColumn<QString>("aantal"); // option button of the number
+        QTest::addColumn<QString>("operand");
+        QTest::addColumn<int>("soortOef");
+        QTest::addColumn<QString>("txtAantalOef");
+        QTest::newRow("unchanged") << "opt1" << "opt3" << "+" << 1 << "10";
+        QTest::newRow("x and 50") << "opt2" << "opt6" << "x" << 2 << "50";
+        QTest::newRow("x and 20") << "opt2" << "opt4" << "x" << 2 << "20";
+        QTest::newRow("+ and 30") << "opt1" << "opt5" << "+" << 1 << "30";
+    }
+    void choices() {
+        QFETCH(QString, soort);
+        QFETCH(QString, aantal);
+        QFETCH(QString, operand);
+        QFETCH(int, soortOef);
+        QFETCH(QString, txtAantalOef);
+        // Start from another choice, so that each row really changes something.
+        openPanel();
+        board->opt2->click();
+        board->opt5->click();
+        closePanel();
+        QCOMPARE(board->soortOef, qint16(2));
+        QCOMPARE(board->txtAantalOef, QStringLiteral("30"));
+
+        openPanel();
+        QTest::mouseClick(board->findChild<QRadioButton *>(soort), Qt::LeftButton);
+        QTest::mouseClick(board->findChild<QRadioButton *>(aantal), Qt::LeftButton);
+        QVERIFY(board->findChild<QRadioButton *>(soort)->isChecked());
+        QVERIFY(board->findChild<QRadioButton *>(aantal)->isChecked());
+        // The game's values follow the buttons only when the panel closes.
+        QCOMPARE(board->soortOef, qint16(2));
+        QCOMPARE(board->txtAantalOef, QStringLiteral("30"));
+        QCOMPARE(board->lblOperand->text(), QStringLiteral("x"));
+        closePanel();
+        QCOMPARE(board->lblOperand->text(), operand);
+        QCOMPARE(board->lblOperand2->text(), operand);
+        QCOMPARE(board->soortOef, qint16(soortOef));
+        QCOMPARE(board->txtAantalOef, txtAantalOef);
+        checkNewGame();
+
+        // A right answer is worth 1 point for an addition, 2 for a multiplication; the table follows.
+        roll();
+        const int k = board->txtIndex.toInt();
+        const int a = board->waardeSteen[Tabel::kolom(k)], b = board->waardeSteen[5 + Tabel::rij(k)];
+        QCOMPARE(board->txtOplossing2, QString::number(soortOef == 2 ? a * b : a + b));
+        answerRight();
+        QCOMPARE(board->punten, qint16(soortOef));
+    }
+
+    void soundCountsAtOnce_data() {
+        QTest::addColumn<bool>("geluidAan");
+        QTest::addColumn<bool>("juist");
+        QTest::newRow("on, right") << true << true;
+        QTest::newRow("on, wrong") << true << false;
+        QTest::newRow("off, right") << false << true;
+        QTest::newRow("off, wrong") << false << false;
+    }
+    void soundCountsAtOnce() {
+        QFETCH(bool, geluidAan);
+        QFETCH(bool, juist);
+        // Switch the sound the other way and back, through the panel left open.
+        openPanel();
+        if (!geluidAan)
+            QTest::mouseClick(board->chkGeluid, Qt::LeftButton);
+        QCOMPARE(board->chkGeluid->isChecked(), geluidAan);
+        QVERIFY(panelOpen());
+
+        // A scripted exercise: cell 7 expects "12".
+        board->txtIndex = QStringLiteral("7");
+        board->txtOplossing2 = QStringLiteral("12");
+        board->txtAntwoord->setText(juist ? QStringLiteral("12") : QStringLiteral("13"));
+        board->cmdOK_Click();
+        if (geluidAan)
+            QCOMPARE(sound->played, QList<QByteArray>{juist ? board->geluidGoed : board->geluidFout});
+        else
+            QVERIFY(sound->played.isEmpty());
+        QCOMPARE(dialogs->shown.size(), 1);
+        QCOMPARE(dialogs->shown[0].title, juist ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS ! FOUT !"));
+
+        // Turning it back the other way counts for the very next answer.
+        QTest::mouseClick(board->chkGeluid, Qt::LeftButton);
+        sound->played.clear();
+        board->txtIndex = QStringLiteral("3");
+        board->txtOplossing2 = QStringLiteral("5");
+        board->txtAntwoord->setText(QStringLiteral("5"));
+        board->cmdOK_Click();
+        QCOMPARE(sound->played.size(), geluidAan ? 0 : 1);
+    }
+};
+
+QTEST_MAIN(TstInstellen)
+#include "tst_instellen.moc"
