@@ -65,8 +65,10 @@ inline QList<Case> all() {
     }
     {
         Gif g(8, 8, pal);
-        g.gce(12).solid(0, 0, 8, 8, 0).gce(12).solid(2, 3, 4, 4, 1, {qRgb(255, 255, 0), qRgb(0, 255, 255)}).trailer();
-        cases << Case{QStringLiteral("local colour table"), g.bytes(), framesOf(g, 1), {120, 120}, {{}, {2, 3}}};
+        // Full size: Qt fills the rest of a smaller frame with a colour it does not take from a
+        // local table, which would make the decoded picture unpredictable.
+        g.gce(12).solid(0, 0, 8, 8, 0).gce(12).solid(0, 0, 8, 8, 1, {qRgb(255, 255, 0), qRgb(0, 255, 255)}).trailer();
+        cases << Case{QStringLiteral("local colour table"), g.bytes(), framesOf(g, 1), {120, 120}, {{}, {}}};
     }
     {
         Gif g(8, 8, pal);

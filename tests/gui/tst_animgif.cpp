@@ -1,0 +1,342 @@
+// The board's animated picture: cutting a GIF into image elements, the failure path, the
+// frame file "tmp.gif", and the frame player's ticks.
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "board/frmtarvik.h"
+#include "gifcases.h"
+#include "platform/vbimage.h"
+#include "platform/vbtimer.h"
+#include "testsupport.h"
+
+Q_DECLARE_METATYPE(QList<QPoint>)
+
+namespace {
+QImage decode(const QByteArray &bytes) {
+    QBuffer buf;
+    buf.setData(bytes);
+    buf.open(QIODevice::ReadOnly);
+    QImageReader reader(&buf);
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool standsThere(const char *name) {
+    struct stat st;
+    return ::lstat(name, &st) == 0;
+}
+
+QByteArray threeFrames() { return GifCases::all().at(0).gif; } // delays 100, 200, 300
+} // namespace
+
+class TstAnimGif : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFolderCopy> folder;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<RecordingSound> sound;
+    std::unique_ptr<frmTarvik> board;
+    std::unique_ptr<QTemporaryDir> scratch; // the current directory while a test runs
+    QString oldCwd;
+    const QString kTitle = QStringLiteral("OEPS ! EEN FOUT !");
+    const QString kText = QStringLiteral("Bestand niet gevonden.");
+
+    void load(const QString &path) { board->LaadAnimGif(path, board->imgAnimGif); }
+    void loadBytes(const QByteArray &gif) {
+        QVERIFY(writeFile(QStringLiteral("anim.gif"), gif));
+        load(QStringLiteral("anim.gif"));
+    }
+    QList<bool> visible() const {
+        QList<bool> v;
+        for (VbImage *e : board->imgAnimGif)
+            v << !e->isHidden();
+        return v;
+    }
+
+private Q_SLOTS:
+    void init() {
+        folder = std::make_unique<ProgramFolderCopy>();
+        oldCwd = QDir::currentPath();
+        QDir::setCurrent(folder->path());
+        dialogs = std::make_unique<ScriptedDialogs>();
+        sound = std::make_unique<RecordingSound>();
+        board = std::make_unique<frmTarvik>();
+        board->show();
+        scratch = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(scratch->path()));
+    }
+    void cleanup() {
+        board.reset();
+        sound.reset();
+        dialogs.reset();
+        QDir::setCurrent(oldCwd);
+        scratch.reset();
+        folder.reset();
+    }
+
+    // The board's own picture, loaded by the load handler from the current directory.
+    void boardAnimation() {
+        QVERIFY(dialogs->shown.isEmpty());
+        const QList<int> delays = {150, 120, 90, 80, 80, 80, 80, 90, 110, 130};
+        QCOMPARE(board->imgAnimGif.size(), delays.size());
+        for (int k = 0; k < delays.size(); ++k) {
+            QCOMPARE(board->imgAnimGif[k]->Tag, QString::number(delays[k]));
+            QVERIFY(!board->imgAnimGif[k]->picture().isNull());
+        }
+        QCOMPARE(board->laatsteBeeld, 9);
+        QCOMPARE(board->huidigBeeld, 0);
+        QVERIFY(board->tmrAnimGif->enabled());
+        QCOMPARE(board->tmrAnimGif->interval(), 150);
+        QVERIFY(!QFile::exists(folder->path(QStringLiteral("tmp.gif"))));
+
+        // Running the load handler again replaces the elements instead of adding to them.
+        QPointer<VbImage> old = board->imgAnimGif[5];
+        QDir::setCurrent(folder->path());
+        board->Form_Load();
+        QDir::setCurrent(scratch->path());
+        QVERIFY(old.isNull());
+        QCOMPARE(board->imgAnimGif.size(), delays.size());
+        QVERIFY(dialogs->shown.isEmpty());
+
+        // A strip of what the board shows through one cycle and the first frame after it.
+        VbImage *e0 = board->imgAnimGif[0];
+        const QRect area = e0->geometry().adjusted(-6, -6, 40, 40);
+        QImage strip(area.width() * 3 * 11 + 10 * 4, area.height() * 3, QImage::Format_RGB32);
+        strip.fill(Qt::white);
+        QPainter p(&strip);
+        for (int tick = 0; tick <= 10; ++tick) {
+            if (tick > 0)
+                board->tmrAnimGif->fire();
+            const QImage shot = board->grab(area).toImage();
+            p.drawImage(QRect(tick * (area.width() * 3 + 4), 0, area.width() * 3, area.height() * 3), shot);
+        }
+        p.end();
+        QCOMPARE(board->huidigBeeld, 0);
+        QVERIFY(strip.save(screensDir() + QStringLiteral("/animgif_cycle.png")));
+    }
+
+    void frames_data() {
+        QTest::addColumn<QByteArray>("gif");
+        QTest::addColumn<QList<QByteArray>>("frames");
+        QTest::addColumn<QList<int>>("delays");
+        QTest::addColumn<QList<QPoint>>("offsets");
+        for (const GifCases::Case &c : GifCases::all())
+            QTest::newRow(qPrintable(c.name)) << c.gif << c.frames << c.delays << c.offsets;
+    }
+    void frames() {
+        QFETCH(QByteArray, gif);
+        QFETCH(QList<QByteArray>, frames);
+        QFETCH(QList<int>, delays);
+        QFETCH(QList<QPoint>, offsets);
+
+        board->tmrAnimGif->setInterval(4321); // stays when the first delay is not a 16-bit number
+        loadBytes(gif);
+        QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->shown.value(0).prompt));
+
+        const QVector<VbImage *> &e = board->imgAnimGif;
+        QCOMPARE(e.size(), frames.size());
+        QCOMPARE(board->laatsteBeeld, frames.size() - 1);
+        QCOMPARE(board->huidigBeeld, 0);
+        QCOMPARE(e[0]->geometry(), QRect(704, 472, 70, 72));
+        QWidget *parent = e[0]->parentWidget();
+        for (int k = 0; k < frames.size(); ++k) {
+            const QImage want = decode(frames[k]);
+            QVERIFY(!want.isNull());
+            QCOMPARE(e[k]->picture().toImage().convertToFormat(QImage::Format_ARGB32), want);
+            QCOMPARE(e[k]->Tag, QString::number(delays[k]));
+            if (k == 0)
+                continue;
+            // 15 twips per GIF pixel from element 0; same size and stretch; hidden; in front.
+            QCOMPARE(e[k]->x() * 15, e[0]->x() * 15 + 15 * offsets[k].x());
+            QCOMPARE(e[k]->y() * 15, e[0]->y() * 15 + 15 * offsets[k].y());
+            QCOMPARE(e[k]->size(), e[0]->size());
+            QVERIFY(e[k]->stretch());
+            QVERIFY(e[k]->isHidden());
+            QCOMPARE(e[k]->parentWidget(), parent);
+            QVERIFY(parent->children().indexOf(e[k]) > parent->children().indexOf(e[k - 1]));
+        }
+        QVERIFY(!e[0]->isHidden());
+        QVERIFY(board->tmrAnimGif->enabled());
+        QCOMPARE(board->tmrAnimGif->interval(), delays[0] <= 32767 ? delays[0] : 4321);
+        QVERIFY(!standsThere("tmp.gif"));
+    }
+
+    // Pending events run between the frames: a queued call sees the array half filled.
+    void eventsRunDuringTheSplit() {
+        qsizetype seen = -1;
+        QMetaObject::invokeMethod(
+            board.get(), [&] { seen = board->imgAnimGif.size(); }, Qt::QueuedConnection);
+        loadBytes(threeFrames());
+        QCOMPARE(seen, 1);
+        QCOMPARE(board->imgAnimGif.size(), 3);
+    }
+
+    // A file that cannot be found shows the message and changes nothing; one that is found but
+    // cannot be cut shows the same message and leaves the timer off.
+    void failures_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("contents"); // written to "anim.gif" when not empty
+        QTest::addColumn<bool>("found");
+        const QByteArray m("\x00\x21\xF9", 3);
+        QTest::newRow("empty path") << QString() << QByteArray() << false;
+        QTest::newRow("missing file") << QStringLiteral("nergens.gif") << QByteArray() << false;
+        QTest::newRow("directory") << QStringLiteral("map.gif") << QByteArray() << false;
+        QTest::newRow("hidden file") << QStringLiteral(".anim.gif") << threeFrames() << false;
+        QTest::newRow("not a picture") << QStringLiteral("anim.gif") << QByteArray("Hello, this is no GIF at all.")
+                                       << true;
+        QTest::newRow("chunk too short") << QStringLiteral("anim.gif") << threeFrames().left(40) + m + m + "tail"
+                                         << true;
+        QTest::newRow("tmp.gif is a full folder") << QStringLiteral("anim.gif") << threeFrames() << true;
+        QTest::newRow("read-only folder") << QStringLiteral("anim.gif") << threeFrames() << true;
+    }
+    void failures() {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, found);
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+
+        loadBytes(threeFrames());
+        QCOMPARE(board->imgAnimGif.size(), 3);
+        const qint64 before = board->imgAnimGif[0]->picture().cacheKey();
+        QPointer<VbImage> second = board->imgAnimGif[1];
+
+        QVERIFY(QDir().mkpath(QStringLiteral("map.gif")));
+        if (!contents.isEmpty())
+            QVERIFY(writeFile(path, contents));
+        if (row == QLatin1String("tmp.gif is a full folder")) {
+            QVERIFY(QDir().mkpath(QStringLiteral("tmp.gif")));
+            QVERIFY(writeFile(QStringLiteral("tmp.gif/keep.txt"), "keep"));
+        }
+        if (row == QLatin1String("read-only folder")) {
+            if (::geteuid() == 0)
+                QSKIP("root writes into a read-only folder; the full-folder row fails the write instead");
+            QVERIFY(QFile::setPermissions(scratch->path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        dialogs->shown.clear();
+        load(path);
+        QFile::setPermissions(scratch->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(dialogs->shown.size(), 1);
+        QCOMPARE(dialogs->shown[0].prompt, kText);
+        QCOMPARE(dialogs->shown[0].title, kTitle);
+        QCOMPARE(dialogs->shown[0].style, 48);
+        if (!found) {
+            QCOMPARE(board->imgAnimGif.size(), 3);
+            QVERIFY(!second.isNull());
+            QCOMPARE(board->imgAnimGif[0]->picture().cacheKey(), before);
+            QVERIFY(board->tmrAnimGif->enabled());
+            QCOMPARE(board->tmrAnimGif->interval(), 100);
+        } else {
+            QVERIFY(second.isNull()); // the old frames were removed before the cut began
+            QVERIFY(!board->tmrAnimGif->enabled());
+            QVERIFY(!board->tmrAnimGif->isTicking());
+        }
+        if (row == QLatin1String("tmp.gif is a full folder"))
+            QCOMPARE(readFile(QStringLiteral("tmp.gif/keep.txt")), QByteArray("keep"));
+        else
+            QVERIFY(!standsThere("tmp.gif"));
+    }
+
+    // Whatever stands under "tmp.gif" is removed, never written through; the cut goes on.
+    void standingTmp_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("stale file") << QStringLiteral("file");
+        QTest::newRow("link to a file") << QStringLiteral("link");
+        QTest::newRow("dangling link") << QStringLiteral("dangling");
+    }
+    void standingTmp() {
+        QFETCH(QString, kind);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("precious.txt"));
+        if (kind == QLatin1String("file")) {
+            QVERIFY(writeFile(QStringLiteral("tmp.gif"), "left over from an earlier run"));
+        } else {
+            if (kind == QLatin1String("link"))
+                QVERIFY(writeFile(target, "keep me"));
+            QVERIFY(::symlink(QFile::encodeName(target).constData(), "tmp.gif") == 0);
+        }
+        loadBytes(threeFrames());
+        QVERIFY(dialogs->shown.isEmpty());
+        QCOMPARE(board->imgAnimGif.size(), 3);
+        QVERIFY(!standsThere("tmp.gif"));
+        if (kind == QLatin1String("link"))
+            QCOMPARE(readFile(target), QByteArray("keep me"));
+        if (kind == QLatin1String("dangling"))
+            QVERIFY(!QFileInfo::exists(target));
+    }
+
+    void ticksOneFrame() {
+        loadBytes(GifCases::all().at(3).gif); // one extension, 400 ms
+        QCOMPARE(board->laatsteBeeld, 0);
+        for (int tick = 0; tick < 3; ++tick) {
+            board->tmrAnimGif->fire();
+            QCOMPARE(board->huidigBeeld, 0);
+            QCOMPARE(visible(), QList<bool>({true}));
+            QCOMPARE(board->tmrAnimGif->interval(), 400);
+            QVERIFY(board->tmrAnimGif->enabled());
+        }
+    }
+
+    void ticksThreeFrames() {
+        loadBytes(threeFrames());
+        QCOMPARE(board->tmrAnimGif->interval(), 100);
+        struct Step {
+            int huidig;
+            QList<bool> shown;
+            int interval;
+        };
+        const QList<Step> cycle = {{1, {true, true, false}, 200},
+                                   {2, {true, true, true}, 300},
+                                   {0, {true, false, false}, 100},
+                                   {1, {true, true, false}, 200}};
+        for (const Step &s : cycle) {
+            board->tmrAnimGif->fire();
+            QCOMPARE(board->huidigBeeld, s.huidig);
+            QCOMPARE(visible(), s.shown);
+            QCOMPARE(board->tmrAnimGif->interval(), s.interval);
+            QVERIFY(board->tmrAnimGif->enabled());
+        }
+    }
+
+    // A Tag of 0 stops the ticks for good; one above 65535 ms is held at 65535.
+    void tickDelays() {
+        loadBytes(threeFrames());
+        board->imgAnimGif[1]->Tag = QStringLiteral("0");
+        board->imgAnimGif[2]->Tag = QStringLiteral("248890");
+        board->tmrAnimGif->fire();
+        QCOMPARE(board->tmrAnimGif->interval(), 0);
+        QVERIFY(board->tmrAnimGif->enabled());
+        QVERIFY(!board->tmrAnimGif->isTicking());
+        board->tmrAnimGif->fire();
+        QCOMPARE(board->huidigBeeld, 2);
+        QCOMPARE(board->tmrAnimGif->interval(), 65535);
+    }
+
+    // The real timer drives the player.
+    void timerPlays() {
+        loadBytes(threeFrames());
+        QVERIFY(board->tmrAnimGif->isTicking());
+        QTRY_COMPARE_WITH_TIMEOUT(board->huidigBeeld, 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(board->huidigBeeld, 0, 5000);
+    }
+};
+
+QTEST_MAIN(TstAnimGif)
+#include "tst_animgif.moc"
