@@ -2,7 +2,7 @@
 
 namespace GifSplit {
 namespace {
-constexpr QByteArrayView kMarker(beeldMarker, 3);
+const QByteArrayView kMarker(beeldMarker, 3);
 
 inline qint32 byteAt(QByteArrayView w, qsizetype i) { return static_cast<uchar>(w[i]); }
 } // namespace
