@@ -1,0 +1,10 @@
+# Reliability: a process that keeps answering is killed at random moments.
+add_executable(answering_child reliability/answering_child.cpp)
+target_link_libraries(answering_child PRIVATE tarvik_forms)
+add_executable(tst_killanswering reliability/tst_killanswering.cpp)
+target_link_libraries(tst_killanswering PRIVATE Qt6::Core Qt6::Test)
+target_compile_definitions(tst_killanswering PRIVATE ANSWERING_CHILD="$<TARGET_FILE:answering_child>")
+add_dependencies(tst_killanswering answering_child)
+add_test(NAME reliability.tst_killanswering COMMAND tst_killanswering)
+set_tests_properties(reliability.tst_killanswering PROPERTIES ENVIRONMENT "${TARVIK_TEST_ENV}"
+    LABELS reliability TIMEOUT 900)
