@@ -1,8 +1,9 @@
 // A child process for the kill test: plays on a real (offscreen) board and answers every
 // exercise right, forever. After each answer has been checked (and so the score file written)
-// it prints the points on a line of its own.
+// it prints the points on a line of its own. Argument 2: the points to start from.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,8 +24,9 @@ public:
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc < 2)
+    if (argc < 3)
         return 2;
+    const int base = QByteArray(argv[2]).toInt();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     AppPaths::setProgramFolder(QString::fromLocal8Bit(argv[1]));
@@ -33,11 +35,12 @@ int main(int argc, char **argv) {
     Dialogs::setInstance(&quiet);
     Algemeen::spelerNaam = QStringLiteral("Kind, \"snel\"");
     frmTarvik board;
-    board.opt6->setChecked(true); // 50 exercises a game
+    board.opt6->setChecked(true); // 50 exercises a game; a run never gets that far
     board.Form_Load();
+    // Go on from the points of the previous run, so every confirmed entry has its own score.
+    board.punten = qint16(base);
+    board.lblScore->setText(QString::number(base));
     for (;;) {
-        if (board.cmdOpnieuw->isEnabled())
-            board.cmdOpnieuw_Click();
         board.cmdRollen_Click();
         for (VbTimer *t : board.tmrTarviksteen)
             t->fire();

@@ -17,41 +17,50 @@ private Q_SLOTS:
         const QString file = dir.path() + QStringLiteral("/Data/scores1.dat");
         const QRegularExpression record(QStringLiteral("^\"[^\"]*\",(0|[1-9][0-9]*),(0|1|2)$"));
         QRandomGenerator rng(20261215);
-        int bestConfirmed = 0;
+        QList<int> confirmed; // every score the child reported as written, highest first
         int kills = qEnvironmentVariableIntValue("TARVIK_KILLS");
         if (kills <= 0)
             kills = 200;
         for (int round = 0; round < kills; ++round) {
             QProcess child;
-            child.start(QStringLiteral(ANSWERING_CHILD), {dir.path()});
+            const int base = confirmed.isEmpty() ? 0 : confirmed.first();
+            child.start(QStringLiteral(ANSWERING_CHILD), {dir.path(), QString::number(base)});
             QVERIFY(child.waitForStarted());
             // Wait for the first answer, then a random moment more.
             QVERIFY(child.waitForReadyRead(20000));
             QTest::qWait(int(rng.bounded(40)));
             child.kill();
             child.waitForFinished();
-            const QList<QByteArray> printed = child.readAllStandardOutput().split('\n');
-            for (const QByteArray &p : printed)
-                if (!p.trimmed().isEmpty())
-                    bestConfirmed = std::max(bestConfirmed, p.trimmed().toInt());
+            for (const QByteArray &p : child.readAllStandardOutput().split('\n'))
+                if (!p.trimmed().isEmpty() && !confirmed.contains(p.trimmed().toInt()))
+                    confirmed.append(p.trimmed().toInt());
+            std::sort(confirmed.begin(), confirmed.end(), std::greater<int>());
 
             QFile f(file);
             QVERIFY2(f.open(QIODevice::ReadOnly), "score file missing after a kill");
             const QByteArray bytes = f.readAll();
-            QVERIFY2(bytes.endsWith("\r\n"), qPrintable(QStringLiteral("round %1: file does not end with CR LF").arg(round)));
-            const QList<QByteArray> lines = bytes.left(bytes.size() - 2).split('\n');
+            QVERIFY2(bytes.endsWith("\r\n"), qPrintable(QStringLiteral("round %1: no CR LF at the end").arg(round)));
+            const QList<QByteArray> lines = bytes.chopped(2).split('\n');
             QCOMPARE(lines.size(), 10);
-            int top = 0;
+            QList<int> scores;
             for (QByteArray line : lines) {
-                QVERIFY(line.endsWith('\r') || &line == &lines.last() || true);
                 line = line.endsWith('\r') ? line.chopped(1) : line;
                 const auto m = record.match(QString::fromUtf8(line));
                 QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("round %1: bad record %2").arg(round).arg(QString::fromUtf8(line))));
-                top = std::max(top, m.captured(1).toInt());
+                scores.append(m.captured(1).toInt());
             }
-            QVERIFY2(top >= bestConfirmed,
-                     qPrintable(QStringLiteral("round %1: best %2 confirmed, file has %3").arg(round).arg(bestConfirmed).arg(top)));
+            // The ten best confirmed entries are all there; an answer cut off by the kill may
+            // have been written without being confirmed, pushing the tenth one out.
+            const bool extra = !confirmed.isEmpty() && scores.first() > confirmed.first();
+            const int keep = std::min<int>(confirmed.size(), extra ? 9 : 10);
+            for (int i = 0; i < keep; ++i)
+                QVERIFY2(scores.contains(confirmed[i]),
+                         qPrintable(QStringLiteral("round %1: confirmed score %2 lost").arg(round).arg(confirmed[i])));
+            // Carry an unconfirmed but written score over, so scores stay distinct.
+            if (extra)
+                confirmed.prepend(scores.first());
         }
+        const int bestConfirmed = confirmed.isEmpty() ? 0 : confirmed.first();
         qInfo("kills: %d, best score reached: %d", kills, bestConfirmed);
     }
 };
