@@ -4,6 +4,8 @@
 
 #include "board/frmintro.h"
 #include "platform/look.h"
+#include "platform/sdlsound.h"
+#include "sound/frmmuziek.h"
 
 int main(int argc, char *argv[]) {
     const char *platform = std::getenv("QT_QPA_PLATFORM");
@@ -19,8 +21,22 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     Look::registerFontSubstitutes();
 
+    // The answer sounds and the music play through SDL; the device opens on first use and is
+    // closed after the player is gone.
+    struct AudioCloser {
+        ~AudioCloser() { SdlAudio::close(); }
+    } audioCloser;
+    SdlSoundOut sound;
+    SdlMediaPlayer player;
+    SoundOut::setInstance(&sound);
+    MediaPlayer::setInstance(&player);
+
     auto *intro = new frmIntro();
     intro->show();
     const int rc = app.exec();
+
+    frmMuziek::Unload();
+    MediaPlayer::setInstance(nullptr);
+    SoundOut::setInstance(nullptr);
     return rc;
 }

@@ -12,6 +12,8 @@
 #include "platform/picture.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
+#include "sound/frmmuziek.h"
+#include "sound/muziek.h"
 
 using Look::twRect;
 
@@ -79,6 +81,13 @@ void frmIntro::Timer1_Timer() {
     if (m_started)
         return;
     m_started = true;
+
+    // The music: the hidden music form (its load handler starts the tune), then the start-up's
+    // own start and toggle pair.
+    frmMuziek::Load();
+    Muziek::StartMuziek();
+    Muziek::MuziekAanUit();
+    Muziek::MuziekAanUit();
 
     auto *board = frmTarvik::instance() ? frmTarvik::instance() : new frmTarvik();
     board->showMaximized();

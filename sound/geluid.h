@@ -3,6 +3,8 @@
 #include <QString>
 
 namespace Geluid {
-// The sound file name from the program folder's Geluid folder, held in memory; empty on failure.
+// The file `name` from the program folder's Geluid folder, held in memory: read in whole chunks
+// of 1024 bytes (the last one filled up with spaces), then stripped of the spaces at both ends.
+// Empty when anything fails. A missing file in an existing Geluid folder is created, empty.
 QByteArray LaadGeluid(const QString &name);
 } // namespace Geluid

@@ -1,0 +1,241 @@
+#include "platform/sdlsound.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <climits>
+#include <cmath>
+#include <dlfcn.h>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 512;  // about 12 ms at 44.1 kHz
+constexpr Uint64 kOverrunMs = 3000; // how long a sound may run past its own length
+
+enum class State { Untried, Open, Failed };
+State g_state = State::Untried;
+int g_generation = 0; // counts the openings, so music loaded for an earlier device is reloaded
+int g_frequency = 0;
+int g_bytesPerFrame = 0;
+
+void silentAlsa(const char *, int, const char *, int, const char *, ...) {}
+void silentFluid(int, const char *, void *) {}
+
+// Library chatter on stderr (ALSA probing a missing card, FluidSynth refusing a file) is not
+// ours to show: the program reports nothing about its sound.
+void quietLibraries() {
+    using AlsaHandler = void (*)(const char *, int, const char *, int, const char *, ...);
+    using SetAlsaHandler = int (*)(AlsaHandler);
+    if (auto set = reinterpret_cast<SetAlsaHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        set(&silentAlsa);
+    using FluidLog = void (*)(int, const char *, void *);
+    using SetFluidLog = FluidLog (*)(int, FluidLog, void *);
+    if (auto set = reinterpret_cast<SetFluidLog>(dlsym(RTLD_DEFAULT, "fluid_set_log_function")))
+        for (int level = 1; level <= 4; ++level) // keep only FluidSynth's panic
+            set(level, &silentFluid, nullptr);
+}
+
+bool tryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    quietLibraries();
+    return Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
+                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
+}
+
+// The system's General MIDI soundfont, unless the user named one in SDL_SOUNDFONTS.
+void chooseSoundFont() {
+    const char *env = SDL_getenv("SDL_SOUNDFONTS");
+    if (env && *env)
+        return;
+    const char *candidates[] = {"/usr/share/sounds/sf3/default-GM.sf3",
+                                "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+    for (const char *c : candidates) {
+        const QFileInfo fi(QString::fromLatin1(c));
+        if (fi.isFile() && fi.isReadable()) {
+            Mix_SetSoundFonts(c);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+namespace SdlAudio {
+
+bool open() {
+    if (g_state != State::Untried)
+        return g_state == State::Open;
+    g_state = State::Failed;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "TARVIK");
+    quietLibraries();
+    // SDL_AUDIODRIVER from the environment is honoured by SDL itself. Without a usable device
+    // (no sound card, no sound server) fall back to the dummy driver: the program then behaves
+    // the same, only silently.
+    bool ok = tryOpen();
+    if (!ok) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        ok = tryOpen();
+    }
+    if (!ok) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&g_frequency, &format, &channels);
+    g_bytesPerFrame = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    Mix_Init(MIX_INIT_MID);
+    chooseSoundFont();
+    // The music stays a little below the answer sounds.
+    Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 4);
+    ++g_generation;
+    g_state = State::Open;
+    return true;
+}
+
+void close() {
+    if (g_state == State::Open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
+    g_state = State::Untried;
+    g_frequency = 0;
+    g_bytesPerFrame = 0;
+}
+
+int frequency() {
+    return g_state == State::Open ? g_frequency : 0;
+}
+int bufferFrames() {
+    return g_state == State::Open ? kBufferFrames : 0;
+}
+double bufferMs() {
+    return g_state == State::Open && g_frequency > 0 ? 1000.0 * kBufferFrames / g_frequency : 0.0;
+}
+
+} // namespace SdlAudio
+
+void SdlSoundOut::playMemory(const QByteArray &wav) {
+    if (wav.isEmpty() || wav.size() > INT_MAX || !SdlAudio::open())
+        return;
+    SDL_RWops *rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
+    if (!rw)
+        return;
+    Mix_Chunk *chunk = Mix_LoadWAV_RW(rw, 1);
+    if (!chunk)
+        return; // not a sound we can read: nothing is played
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel >= 0) {
+        const Uint64 lengthMs = Uint64(chunk->alen) * 1000u / Uint64(g_frequency * g_bytesPerFrame);
+        const Uint64 deadline = SDL_GetTicks64() + lengthMs + kOverrunMs;
+        while (Mix_Playing(channel) && SDL_GetTicks64() < deadline)
+            SDL_Delay(1);
+        if (Mix_Playing(channel))
+            Mix_HaltChannel(channel);
+        else // the last samples are mixed; let the device take that buffer too
+            SDL_Delay(Uint32(std::ceil(SdlAudio::bufferMs())));
+    }
+    Mix_FreeChunk(chunk);
+}
+
+struct SdlMediaPlayer::Music {
+    Mix_Music *music = nullptr;
+    int generation = 0;
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+
+    void release() {
+        if (music)
+            Mix_FreeMusic(music);
+        music = nullptr;
+        path.clear();
+    }
+};
+
+namespace {
+// A MIDI file must start as one: FluidSynth takes any file with the extension and only fails
+// when it plays, so a damaged tune would report "playing" for a moment.
+bool looksPlayable(const QFileInfo &fi) {
+    if (!fi.isFile() || !fi.isReadable() || fi.size() < 4)
+        return false;
+    const QString ext = fi.suffix().toLower();
+    if (ext != QLatin1String("mid") && ext != QLatin1String("midi") && ext != QLatin1String("kar"))
+        return true;
+    QFile f(fi.filePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(4);
+    return head == "MThd" || head == "RIFF";
+}
+} // namespace
+
+SdlMediaPlayer::SdlMediaPlayer() : m_music(std::make_unique<Music>()) {}
+
+SdlMediaPlayer::~SdlMediaPlayer() {
+    if (m_music->music && g_state == State::Open && Mix_PlayingMusic())
+        Mix_HaltMusic();
+    m_music->release();
+}
+
+void SdlMediaPlayer::setFileName(const QString &path) {
+    m_path = path;
+    if (!SdlAudio::open()) {
+        m_music->release();
+        return;
+    }
+    // A new current media stops the one playing.
+    Mix_HaltMusic();
+    const QFileInfo fi(path);
+    if (m_music->music && m_music->path == path && m_music->generation == g_generation && fi.exists() &&
+        fi.size() == m_music->size && fi.lastModified() == m_music->modified)
+        return; // the same, unchanged file: keep it
+    // Load the next tune before freeing the last, so FluidSynth keeps its soundfont samples cached.
+    Mix_Music *next = looksPlayable(fi) ? Mix_LoadMUS(QFile::encodeName(path).constData()) : nullptr;
+    m_music->release();
+    if (!next)
+        return;
+    m_music->music = next;
+    m_music->generation = g_generation;
+    m_music->path = path;
+    m_music->size = fi.size();
+    m_music->modified = fi.lastModified();
+}
+
+int SdlMediaPlayer::playState() {
+    if (!m_music->music || g_state != State::Open || m_music->generation != g_generation)
+        return 0;
+    return Mix_PlayingMusic() && !Mix_PausedMusic() ? 2 : 0;
+}
+
+void SdlMediaPlayer::play() {
+    if (!SdlAudio::open())
+        return;
+    if (m_music->music && m_music->generation != g_generation)
+        setFileName(m_path); // the device was opened anew since this tune was loaded
+    if (!m_music->music || Mix_PlayingMusic())
+        return; // nothing to play, or it goes on
+    Mix_PlayMusic(m_music->music, 0);
+}
+
+void SdlMediaPlayer::stop() {
+    if (g_state == State::Open)
+        Mix_HaltMusic();
+}
+
+void SdlMediaPlayer::setNumeric(int id, int value) {
+    m_numeric.insert(id, value);
+}

@@ -1,0 +1,51 @@
+#include "sound/muziek.h"
+
+#include <QLineEdit>
+
+#include "platform/apppaths.h"
+#include "platform/soundout.h"
+#include "sound/frmmuziek.h"
+
+namespace {
+// The player's numeric playback setting that the tune choice sets to 20.
+constexpr int kNumericSetting = 1030;
+
+QString tunePath(const QString &file) {
+    return AppPaths::currentDir() + QStringLiteral("/Geluid") + QStringLiteral("/") + file;
+}
+} // namespace
+
+namespace Muziek {
+
+void StartMuziek() {
+    MediaPlayer &speler = frmMuziek::Load()->MediaPlayer1();
+    speler.setFileName(tunePath(QStringLiteral("cooleys.mid")));
+    speler.play();
+}
+
+void MuziekAanUit() {
+    MediaPlayer &speler = frmMuziek::Load()->MediaPlayer1();
+    if (speler.playState() == 2) {
+        speler.stop();
+    } else if (speler.playState() == 0) {
+        speler.play();
+    }
+}
+
+void KiesMuziek() {
+    frmMuziek *vorm = frmMuziek::Load();
+    MediaPlayer &speler = vorm->MediaPlayer1();
+    speler.stop();
+    // The tunes by number, 1 to 8.
+    static const char *const bestanden[8] = {"wilucome.mid",  "ballet.mid", "highreel.mid",
+                                             "furelise2.mid", "duits.mid",  "singingrain.mid",
+                                             "pipeswed.mid",  "cooleys.mid"};
+    const int nummer = vorm->txtMuziek->text().trimmed().toInt();
+    for (int n = 1; n <= 8; ++n)
+        if (nummer == n)
+            speler.setFileName(tunePath(QString::fromLatin1(bestanden[n - 1])));
+    speler.setNumeric(kNumericSetting, 20);
+    speler.play();
+}
+
+} // namespace Muziek

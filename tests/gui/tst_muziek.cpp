@@ -1,0 +1,319 @@
+// The music procedures, the music form, the board's music icons and choice frame, the start-up's
+// music steps and the answer sounds, against recording stand-ins of the player and sound output.
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "board/frmintro.h"
+#include "board/frmtarvik.h"
+#include "platform/vbimage.h"
+#include "platform/vbtimer.h"
+#include "sound/frmmuziek.h"
+#include "sound/muziek.h"
+#include "testsupport.h"
+
+class TstMuziek : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFolderCopy> folder;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<RecordingSound> sound;
+    std::unique_ptr<RecordingPlayer> player;
+    QString oldCwd;
+
+    QString tune(const QString &file) const {
+        return QStringLiteral("file ") + QDir::currentPath() + "/Geluid/" + file;
+    }
+    // The board, with the music form loaded and the calls of its load handler forgotten.
+    frmTarvik *board() {
+        frmMuziek::Load();
+        auto *b = frmTarvik::instance() ? frmTarvik::instance() : new frmTarvik();
+        b->show();
+        player->calls.clear();
+        return b;
+    }
+    // Sets up the exercise "3 + 4" on cell 8 and answers it.
+    void answer(frmTarvik *b, const QString &typed) {
+        b->txtIndex = QStringLiteral("8");
+        b->txtOplossing2 = QStringLiteral("7");
+        b->txtAntwoord->setText(typed);
+        b->cmdOK_Click();
+    }
+
+  private Q_SLOTS:
+    void init() {
+        folder = std::make_unique<ProgramFolderCopy>();
+        oldCwd = QDir::currentPath();
+        QDir::setCurrent(folder->path());
+        dialogs = std::make_unique<ScriptedDialogs>();
+        sound = std::make_unique<RecordingSound>();
+        player = std::make_unique<RecordingPlayer>();
+    }
+    void cleanup() {
+        delete frmTarvik::instance();
+        frmMuziek::Unload();
+        player.reset();
+        sound.reset();
+        dialogs.reset();
+        QDir::setCurrent(oldCwd);
+        folder.reset();
+    }
+
+    void startUp_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("playingAfterPlay");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("endState");
+        const QString c = QStringLiteral("cooleys.mid");
+        // Filled in with the real path in the test.
+        QTest::newRow("reports playing")
+            << 0 << true << QStringList{c, "play", "stop", "play", c, "play", "stop", "play"} << 2;
+        QTest::newRow("never reports playing")
+            << 0 << false << QStringList{c, "play", "play", "play", c, "play", "play", "play"} << 0;
+        QTest::newRow("in between") << 1 << false << QStringList{c, "play", c, "play"} << 1;
+    }
+    void startUp() {
+        QFETCH(int, state);
+        QFETCH(bool, playingAfterPlay);
+        QFETCH(QStringList, calls);
+        QFETCH(int, endState);
+        for (QString &s : calls)
+            if (s.endsWith(QLatin1String(".mid")))
+                s = tune(s);
+        player->state = state;
+        player->playingAfterPlay = playingAfterPlay;
+        QPointer<frmIntro> intro = new frmIntro();
+        intro->show();
+        int asked = 0;
+        dialogs->onShow = [&](const ScriptedDialogs::Shown &s) {
+            if (s.style != -1)
+                return;
+            ++asked;
+            // The music is all done before the board is up and the name is asked.
+            QCOMPARE(player->calls, calls);
+            QVERIFY(frmTarvik::instance() && frmTarvik::instance()->isVisible());
+            QVERIFY(frmMuziek::instance());
+        };
+        intro->Timer1->fire();
+        QCOMPARE(asked, 1);
+        QCOMPARE(player->calls, calls);
+        QCOMPARE(player->state, endState);
+        frmMuziek *m = frmMuziek::instance();
+        QVERIFY(m && !m->isVisible());
+        QCOMPARE(m->windowTitle(), QStringLiteral("MUZIEK"));
+        QCOMPARE(m->txtMuziek->text(), QStringLiteral("7"));
+        QCOMPARE(m->txtMuziek2->text(), QStringLiteral("7"));
+        // Only messages of the board itself, none about music.
+        for (const auto &s : dialogs->shown)
+            QVERIFY2(s.style == -1 || !s.prompt.contains(QLatin1String("mid")), qPrintable(s.prompt));
+        QTRY_VERIFY(!intro);
+    }
+
+    void otherWorkingDirectory() {
+        // The tunes are looked for under the current directory, not the program folder.
+        QTemporaryDir elders;
+        QDir::setCurrent(elders.path());
+        Muziek::StartMuziek();
+        QCOMPARE(player->calls.first(), QStringLiteral("file ") + elders.path() + "/Geluid/cooleys.mid");
+        QVERIFY(dialogs->shown.isEmpty());
+        QDir::setCurrent(folder->path());
+    }
+
+    void choice_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("0") << 0 << "even dansen ?"
+                           << "5"
+                           << "duits.mid";
+        QTest::newRow("1") << 1 << "Iers deuntje 1"
+                           << "1"
+                           << "wilucome.mid";
+        QTest::newRow("2") << 2 << "kleine symfonie"
+                           << "2"
+                           << "ballet.mid";
+        QTest::newRow("3") << 3 << "Iers deuntje 2"
+                           << "7"
+                           << "pipeswed.mid";
+        QTest::newRow("4") << 4 << "piano-muziek"
+                           << "4"
+                           << "furelise2.mid";
+        QTest::newRow("5") << 5 << "Iers deuntje 3"
+                           << "3"
+                           << "highreel.mid";
+        QTest::newRow("6") << 6 << "regendansje"
+                           << "6"
+                           << "singingrain.mid";
+    }
+    void choice() {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(QString, tag);
+        QFETCH(QString, file);
+        frmTarvik *b = board();
+        QCOMPARE(b->optMuziek[index]->text(), caption);
+        QVERIFY(!b->fraMuziek->isVisible());
+        QTest::mouseClick(b->imgMuziek2, Qt::LeftButton);
+        QVERIFY(b->fraMuziek->isVisible());
+        QVERIFY(!b->imgMuziek2->isEnabled());
+        QTest::mouseClick(b->imgMuziek2, Qt::LeftButton); // disabled: nothing
+        QTest::mouseClick(b->optMuziek[index], Qt::LeftButton);
+        QVERIFY(b->optMuziek[index]->isChecked());
+        QCOMPARE(frmMuziek::instance()->txtMuziek->text(), tag);
+        QVERIFY(player->calls.isEmpty()); // the music changes only with "O.K."
+        QTest::mouseClick(b->cmdMuziekKeuze, Qt::LeftButton);
+        QVERIFY(!b->fraMuziek->isVisible());
+        QVERIFY(b->imgMuziek2->isEnabled());
+        QCOMPARE(player->calls, (QStringList{"stop", tune(file), "set 1030 20", "play"}));
+    }
+
+    void okWithoutChoicePlaysTuneSeven() {
+        frmTarvik *b = board();
+        QTest::mouseClick(b->imgMuziek2, Qt::LeftButton);
+        QTest::mouseClick(b->cmdMuziekKeuze, Qt::LeftButton);
+        QCOMPARE(player->calls, (QStringList{"stop", tune("pipeswed.mid"), "set 1030 20", "play"}));
+        // The music icon then stops and restarts that same tune.
+        player->calls.clear();
+        QTest::mouseClick(b->imgMuziek, Qt::LeftButton);
+        QTest::mouseClick(b->imgMuziek, Qt::LeftButton);
+        QCOMPARE(player->calls, (QStringList{"stop", "play"}));
+    }
+
+    void kiesMuziekNumbers_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("8, the start-up tune") << "8"
+                                              << "cooleys.mid";
+        QTest::newRow("0") << "0"
+                           << "";
+        QTest::newRow("9") << "9"
+                           << "";
+        QTest::newRow("not a number") << "x"
+                                      << "";
+    }
+    void kiesMuziekNumbers() {
+        QFETCH(QString, number);
+        QFETCH(QString, file);
+        board();
+        frmMuziek::instance()->txtMuziek->setText(number);
+        Muziek::KiesMuziek();
+        QStringList expected{"stop"};
+        if (!file.isEmpty())
+            expected << tune(file);
+        expected << "set 1030 20"
+                 << "play";
+        QCOMPARE(player->calls, expected);
+    }
+
+    void iconToggles_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("playing: off") << 2 << QStringList{"stop"};
+        QTest::newRow("stopped: on") << 0 << QStringList{"play"};
+        QTest::newRow("in between: nothing") << 1 << QStringList{};
+        QTest::newRow("other state: nothing") << 3 << QStringList{};
+    }
+    void iconToggles() {
+        QFETCH(int, state);
+        QFETCH(QStringList, calls);
+        frmTarvik *b = board();
+        player->state = state;
+        QTest::mouseClick(b->imgMuziek, Qt::LeftButton);
+        QCOMPARE(player->calls, calls);
+    }
+
+    void unloadStopsOnlyWhenPlaying_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("playing") << 2 << QStringList{"stop"};
+        QTest::newRow("stopped") << 0 << QStringList{};
+    }
+    void unloadStopsOnlyWhenPlaying() {
+        QFETCH(int, state);
+        QFETCH(QStringList, calls);
+        frmMuziek::Load();
+        player->calls.clear();
+        player->state = state;
+        frmMuziek::Unload();
+        QVERIFY(!frmMuziek::instance());
+        QCOMPARE(player->calls, calls);
+    }
+
+    void answerSounds_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("sounds");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("right") << "7" << true << "goed.wav"
+                               << "PRIMA !";
+        QTest::newRow("wrong") << "8" << true << "fout.wav"
+                               << "OEPS ! FOUT !";
+        QTest::newRow("right, sounds off") << "7" << false << ""
+                                           << "PRIMA !";
+        QTest::newRow("wrong, sounds off") << "8" << false << ""
+                                           << "OEPS ! FOUT !";
+    }
+    void answerSounds() {
+        QFETCH(QString, typed);
+        QFETCH(bool, sounds);
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        frmTarvik *b = board();
+        b->chkGeluid->setChecked(sounds);
+        int playedAtBox = -1;
+        dialogs->onShow = [&](const ScriptedDialogs::Shown &s) {
+            if (s.title == title)
+                playedAtBox = sound->played.size();
+        };
+        answer(b, typed);
+        // The sound comes first, before the picture and the box.
+        QCOMPARE(playedAtBox, sounds ? 1 : 0);
+        if (sounds) {
+            QFile f(folder->path("Geluid/" + file));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(sound->played.first(), f.readAll());
+        }
+    }
+
+    void missingSoundFile() {
+        QVERIFY(QFile::remove(folder->path("Geluid/goed.wav")));
+        frmTarvik *b = board();
+        QVERIFY(b->geluidGoed.isEmpty());
+        QVERIFY(!b->geluidFout.isEmpty());
+        QVERIFY(QFileInfo::exists(folder->path("Geluid/goed.wav")));
+        QCOMPARE(QFileInfo(folder->path("Geluid/goed.wav")).size(), 0);
+        answer(b, QStringLiteral("7"));
+        QCOMPARE(dialogs->titles().last(), QStringLiteral("PRIMA !"));
+        QCOMPARE(sound->played, QList<QByteArray>{QByteArray()});
+    }
+
+    void missingSoundFolder() {
+        QVERIFY(QDir(folder->path("Geluid")).removeRecursively());
+        frmTarvik *b = board();
+        QVERIFY(b->geluidGoed.isEmpty() && b->geluidFout.isEmpty());
+        QVERIFY(!QFileInfo::exists(folder->path("Geluid")));
+        for (const auto &s : dialogs->shown)
+            QVERIFY2(!s.prompt.contains(QLatin1String("wav")), qPrintable(s.prompt));
+    }
+
+    void changedSoundTakesEffectAtNextLoad() {
+        frmTarvik *b = board();
+        const QByteArray before = b->geluidFout;
+        QFile f(folder->path("Geluid/fout.wav"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("RIFFnieuw");
+        f.close();
+        QCOMPARE(b->geluidFout, before);
+        b->cmdOpnieuw_Click(); // "Nog eens" runs the load handler again
+        QCOMPARE(b->geluidFout, QByteArray("RIFFnieuw"));
+    }
+};
+
+QTEST_MAIN(TstMuziek)
+#include "tst_muziek.moc"

@@ -1,0 +1,267 @@
+// The real sound path: SDL2_mixer writing to SDL's disk audio driver, whose output file shows what
+// was really played. The disk driver plays in real time, so these tests are few and short.
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <atomic>
+#include <memory>
+
+#include "board/frmtarvik.h"
+#include "platform/sdlsound.h"
+#include "sound/frmmuziek.h"
+#include "sound/muziek.h"
+#include "testsupport.h"
+
+namespace {
+
+// Counts, in the mixer's thread, the sample frames handed to the device that are not silent.
+std::atomic<qint64> g_loudFrames{0};
+void countLoud(void *, Uint8 *stream, int len) {
+    const auto *s = reinterpret_cast<const Sint16 *>(stream);
+    qint64 loud = 0;
+    for (int i = 0; i + 1 < len / 2; i += 2)
+        if (s[i] != 0 || s[i + 1] != 0)
+            ++loud;
+    g_loudFrames += loud;
+}
+
+QVector<qint16> wavSamples(const QByteArray &b) {
+    QVector<qint16> out;
+    const qsizetype data = b.indexOf("data");
+    if (data < 0)
+        return out;
+    const quint32 len = qFromLittleEndian<quint32>(b.constData() + data + 4);
+    for (quint32 i = 0; i + 1 < len; i += 2)
+        out.append(qFromLittleEndian<qint16>(b.constData() + data + 8 + i));
+    return out;
+}
+
+} // namespace
+
+class TstSdlSound : public QObject {
+    Q_OBJECT
+    QTemporaryDir tmp;
+    QString diskFile;
+    std::unique_ptr<SdlSoundOut> sound;
+    std::unique_ptr<SdlMediaPlayer> player;
+
+    // The stereo frames the disk device has written so far.
+    QVector<qint16> written() const {
+        QFile f(diskFile);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray b = f.readAll();
+        QVector<qint16> s(b.size() / 2);
+        memcpy(s.data(), b.constData(), size_t(s.size()) * 2);
+        return s;
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(tmp.isValid());
+        diskFile = tmp.filePath(QStringLiteral("device.raw"));
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(diskFile));
+        QVERIFY(SdlAudio::open());
+        QCOMPARE(QString::fromLatin1(SDL_GetCurrentAudioDriver()), QStringLiteral("disk"));
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&freq, &format, &channels);
+        QCOMPARE(format, Uint16(AUDIO_S16SYS));
+        QCOMPARE(channels, 2);
+        Mix_SetPostMix(&countLoud, nullptr);
+        sound = std::make_unique<SdlSoundOut>();
+        player = std::make_unique<SdlMediaPlayer>();
+        SoundOut::setInstance(sound.get());
+        MediaPlayer::setInstance(player.get());
+    }
+    void cleanupTestCase() {
+        Mix_SetPostMix(nullptr, nullptr);
+        frmMuziek::Unload();
+        MediaPlayer::setInstance(nullptr);
+        SoundOut::setInstance(nullptr);
+        player.reset();
+        sound.reset();
+        SdlAudio::close();
+    }
+
+    void rightAnswerPlaysGoedToItsEnd() {
+        ProgramFolderCopy folder;
+        ScriptedDialogs dialogs;
+        const QString oldCwd = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QFile wf(folder.path("Geluid/goed.wav"));
+        QVERIFY(wf.open(QIODevice::ReadOnly));
+        const QByteArray wav = wf.readAll();
+        const QVector<qint16> expected = wavSamples(wav);
+        QVERIFY(expected.size() > 1000);
+
+        {
+            frmTarvik board;
+            board.chkGeluid->setChecked(true);
+            board.txtIndex = QStringLiteral("2");
+            board.txtOplossing2 = QStringLiteral("9");
+            board.txtAntwoord->setText(QStringLiteral("9"));
+            const qint64 before = g_loudFrames;
+            const qint64 fileFramesBefore = written().size() / 2;
+            qint64 loudAtBox = -1, msAtBox = -1;
+            QElapsedTimer clock;
+            dialogs.onShow = [&](const ScriptedDialogs::Shown &s) {
+                if (s.title == QLatin1String("PRIMA !")) {
+                    loudAtBox = g_loudFrames - before;
+                    msAtBox = clock.elapsed();
+                }
+            };
+            clock.start();
+            board.cmdOK_Click();
+            QVERIFY(loudAtBox > 0);
+            // The check waited for the sound: it lasts about 0.7 s.
+            QVERIFY2(msAtBox * 44100 / 1000 >= expected.size() * 9 / 10,
+                     qPrintable(QString::number(msAtBox)));
+            // Nothing of the sound was left to play when the box appeared.
+            QTest::qWait(150);
+            QCOMPARE(g_loudFrames - before, loudAtBox);
+            QVERIFY(loudAtBox >= expected.size() * 9 / 10);
+
+            // The device received the samples of goed.wav, on both channels.
+            QTest::qWait(100);
+            const QVector<qint16> out = written();
+            qint64 first = -1;
+            for (qint64 f = fileFramesBefore; f < out.size() / 2; ++f)
+                if (out[2 * f] != 0) {
+                    first = f;
+                    break;
+                }
+            QVERIFY(first >= 0);
+            int w0 = 0;
+            while (w0 < expected.size() && std::abs(int(expected[w0])) < 2)
+                ++w0;
+            int bestErr = INT_MAX;
+            for (int shift = -4; shift <= 4; ++shift) {
+                int err = 0;
+                for (int i = 0; i < expected.size() - w0 - 8; ++i) {
+                    const qint64 f = first + shift + i;
+                    if (f < 0 || 2 * f + 1 >= out.size()) {
+                        err = INT_MAX;
+                        break;
+                    }
+                    err = std::max({err, std::abs(out[2 * f] - expected[w0 + i]),
+                                    std::abs(out[2 * f + 1] - expected[w0 + i])});
+                }
+                bestErr = std::min(bestErr, err);
+            }
+            QVERIFY2(bestErr <= 2, qPrintable(QString::number(bestErr)));
+        }
+        QDir::setCurrent(oldCwd);
+    }
+
+    void noSoundWhenSwitchedOff() {
+        ProgramFolderCopy folder;
+        ScriptedDialogs dialogs;
+        const QString oldCwd = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        frmTarvik board;
+        QDir::setCurrent(oldCwd);
+        board.chkGeluid->setChecked(false);
+        const qint64 before = g_loudFrames;
+        for (const char *typed : {"9", "4"}) {
+            board.txtIndex = QStringLiteral("2");
+            board.txtOplossing2 = QStringLiteral("9");
+            board.txtAntwoord->setText(QString::fromLatin1(typed));
+            board.cmdOK_Click();
+        }
+        QCOMPARE(dialogs.titles().mid(0, 2), (QStringList{"PRIMA !", "OEPS ! FOUT !"}));
+        QTest::qWait(60);
+        QCOMPARE(g_loudFrames.load(), before);
+    }
+
+    void brokenImagesPlayNothing_data() {
+        QTest::addColumn<QByteArray>("image");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("filler only") << QByteArray(1024, ' ');
+        QTest::newRow("header only") << QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16);
+        QTest::newRow("not a sound") << QByteArray("hello, world");
+    }
+    void brokenImagesPlayNothing() {
+        QFETCH(QByteArray, image);
+        const qint64 before = g_loudFrames;
+        QElapsedTimer clock;
+        clock.start();
+        sound->playMemory(image);
+        // At once: far below the bound for a real sound.
+        QVERIFY(clock.elapsed() < 1000);
+        QTest::qWait(40);
+        QCOMPARE(g_loudFrames.load(), before);
+    }
+
+    void tuneSoundsAndStops() {
+        const qint64 before = g_loudFrames;
+        player->setFileName(builtAppDir() + QStringLiteral("/Geluid/pipeswed.mid"));
+        QCOMPARE(player->playState(), 0);
+        player->play();
+        QCOMPARE(player->playState(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(g_loudFrames - before > 4410, 5000);
+        QCOMPARE(player->playState(), 2);
+        player->stop();
+        QCOMPARE(player->playState(), 0);
+        QTest::qWait(60);
+        const qint64 afterStop = g_loudFrames;
+        QTest::qWait(100);
+        QCOMPARE(g_loudFrames.load(), afterStop);
+        // Play starts the current tune again.
+        player->play();
+        QCOMPARE(player->playState(), 2);
+        player->stop();
+    }
+
+    void unplayableTunes_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("empty file") << QByteArray("", 0);
+        QTest::newRow("not MIDI") << QByteArray("hello, this is text");
+        QTest::newRow("filler only") << QByteArray(1024, ' ');
+    }
+    void unplayableTunes() {
+        QFETCH(QByteArray, content);
+        const QString path = tmp.filePath(QStringLiteral("tune.mid"));
+        QFile::remove(path);
+        if (!content.isNull()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        player->setFileName(path);
+        player->play();
+        QCOMPARE(player->playState(), 0);
+        player->stop();
+        QCOMPARE(player->playState(), 0);
+    }
+
+    void otherWorkingDirectoryGivesNoMusicAndNoMessage() {
+        ScriptedDialogs dialogs;
+        QTemporaryDir elders;
+        const QString oldCwd = QDir::currentPath();
+        QDir::setCurrent(elders.path());
+        const qint64 before = g_loudFrames;
+        frmMuziek::Load();
+        Muziek::StartMuziek();
+        Muziek::MuziekAanUit();
+        Muziek::MuziekAanUit();
+        QCOMPARE(player->playState(), 0);
+        QTest::qWait(100);
+        QCOMPARE(g_loudFrames.load(), before);
+        QVERIFY(dialogs.shown.isEmpty());
+        frmMuziek::Unload();
+        QDir::setCurrent(oldCwd);
+    }
+};
+
+QTEST_MAIN(TstSdlSound)
+#include "tst_sdlsound.moc"
