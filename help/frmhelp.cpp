@@ -1,22 +1,263 @@
 #include "help/frmhelp.h"
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPushButton>
+
+#include "board/algemeen.h"
+#include "help/helplogic.h"
+#include "platform/apppaths.h"
+#include "platform/blockcopy.h"
+#include "platform/look.h"
+#include "platform/vbtimer.h"
+
+using Look::tw;
+using Look::twRect;
 
 namespace {
 frmHelp *g_help = nullptr;
+
+// Takes the window off the screen and out of reach at once; the object goes when control
+// returns to the event loop (it may be inside one of its own handlers).
+void unloadLater(frmHelp *w) {
+    if (g_help == w)
+        g_help = nullptr;
+    w->tmrVeld->setEnabled(false);
+    w->hide();
+    w->deleteLater();
+}
+} // namespace
+
+void HelpPicture::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), image);
 }
 
-frmHelp::frmHelp(QWidget *parent) : QWidget(parent) { g_help = this; }
+frmHelp::frmHelp(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    g_help = this;
+    setObjectName(QStringLiteral("frmHelp"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(pal);
+    setFixedSize(tw(8424), tw(4920));
+
+    const QRect vlak = twRect(0, 0, 8415, 4215);
+    picEinde = new HelpPicture(this);
+    picEinde->setObjectName(QStringLiteral("picEinde"));
+    picEinde->setGeometry(vlak);
+    picEinde->image = QImage(vlak.size(), QImage::Format_RGB32);
+    picEinde->image.fill(Qt::black);
+
+    picBuffer = new HelpPicture(this);
+    picBuffer->setObjectName(QStringLiteral("picBuffer"));
+    picBuffer->setGeometry(vlak);
+    picBuffer->hide();
+
+    picBackBuffer = new HelpPicture(this);
+    picBackBuffer->setObjectName(QStringLiteral("picBackBuffer"));
+    picBackBuffer->setGeometry(vlak);
+    picBackBuffer->hide();
+
+    cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
+    cmdEinde->setGeometry(twRect(3720, 4320, 1215, 495));
+    cmdEinde->setFont(Look::font(QStringLiteral("Arial"), 15.6));
+    Look::setBackColor(cmdEinde, QColor(0, 255, 255));
+    connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+
+    // The form's own setting; the load steps make it 100 ms.
+    tmrVeld = new VbTimer(this, 1, true);
+    tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
+    connect(tmrVeld, &VbTimer::timer, this, &frmHelp::tmrVeld_Timer);
+
+    if (!Form_Load()) {
+        // No help text to be had: show the background and let the window be closed from itself.
+        regels.clear();
+        aantalRegels = 0;
+        rondLadenAf();
+        BlockCopy::BitBlt(picEinde->image, 0, 0, picEinde->image.width(), picEinde->image.height(),
+                          picBackBuffer->image, 0, 0);
+        cmdEinde->show();
+    }
+}
+
 frmHelp::~frmHelp() {
     if (g_help == this)
         g_help = nullptr;
 }
+
 frmHelp *frmHelp::loaded() { return g_help; }
+
 frmHelp *frmHelp::openOrRaise() {
     if (!g_help)
-        (new frmHelp())->show();
+        new frmHelp();
+    g_help->show();
     g_help->raise();
+    g_help->activateWindow();
     return g_help;
 }
+
 void frmHelp::unloadIfLoaded() {
-    if (g_help)
+    if (g_help) {
+        g_help->tmrVeld->setEnabled(false);
         delete g_help;
+    }
+}
+
+void frmHelp::closeEvent(QCloseEvent *e) {
+    // No control box: a close request from the desktop is refused.
+    if (e->spontaneous())
+        e->ignore();
+    else
+        e->accept();
+}
+
+bool frmHelp::Form_Load() {
+    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + Algemeen::appTitle() + QStringLiteral("."));
+    move(tw(3000), tw(2400));
+
+    // picBuffer: pixel units, white text on black, Arial 12 bold. The font's pixel size is
+    // that of 12 points on a 96 dpi screen, whatever the screen, so that the text fits the
+    // 18-pixel rows the line positions give.
+    m_bufferFont = QFont(QStringLiteral("Arial"));
+    m_bufferFont.setPixelSize(kBufferPunten * 96 / 72);
+    m_bufferFont.setBold(true);
+    m_bufferForeColor = QColor(255, 255, 255);
+    if (picBuffer->image.size() != picBuffer->size()) {
+        picBuffer->image = QImage(picBuffer->size(), QImage::Format_RGB32);
+        picBuffer->image.fill(Qt::black);
+    }
+    picBuffer->hide();
+    const QFontMetrics fm(m_bufferFont);
+    m_regelHoogte = fm.height();
+
+    if (!leesHelpTekst())
+        return false;
+    rondLadenAf();
+    return true;
+}
+
+bool frmHelp::leesHelpTekst() {
+    QFile f(AppPaths::inProgram(QStringLiteral("Data"), QStringLiteral("Help.txt")));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    regels = HelpLogic::splitsRegels(HelpLogic::decodeer(bytes), HelpLogic::kMaxRegels);
+    aantalRegels = static_cast<qint16>(regels.size());
+    m_opgemaakt.clear();
+    return true;
+}
+
+// The load steps after the reading of the text.
+void frmHelp::rondLadenAf() {
+    verschuiving = picBuffer->height();
+    TekenAchtergrond();
+    tmrVeld->setInterval(100);
+    tmrVeld->setEnabled(true);
+    cmdEinde->hide();
+}
+
+void frmHelp::TekenAchtergrond() {
+    QImage &beeld = picBackBuffer->image;
+    if (beeld.size() != picBackBuffer->size())
+        beeld = QImage(picBackBuffer->size(), QImage::Format_RGB32);
+    // picBackBuffer works in twips: 15 to a pixel, so each 5-twip band is a third of a pixel.
+    const int W = beeld.width() * 15;
+    const int H = beeld.height() * 15;
+    if (H <= 0)
+        return;
+    QPainter p(&beeld);
+    p.scale(1.0 / 15, 1.0 / 15);
+    double c = 255;
+    const double stap = -1275.0 / H;
+    for (int y = 0; y <= H; y += 5) {
+        const int blauw = std::clamp(static_cast<int>(std::lround(c)), 0, 255);
+        p.fillRect(QRectF(-1, y - 1, W + 1, 6), QColor(0, 0, blauw));
+        c += stap;
+    }
+}
+
+void frmHelp::tekenRegel(QPainter &p, int i, int y) {
+    if (i < 1 || i > regels.size())
+        return;
+    const QString &tekst = regels[i - 1];
+    if (tekst.isEmpty())
+        return;
+    auto it = m_opgemaakt.find(i);
+    if (it == m_opgemaakt.end()) {
+        Opgemaakt o;
+        o.tekst.setTextFormat(Qt::PlainText);
+        o.tekst.setText(tekst);
+        o.tekst.prepare(QTransform(), m_bufferFont);
+        o.breedte = QFontMetricsF(m_bufferFont).horizontalAdvance(tekst);
+        it = m_opgemaakt.insert(i, o);
+    }
+    p.setPen(HelpLogic::regelKleur(y));
+    // The text's top lies at y.
+    p.drawStaticText(QPointF(HelpLogic::regelX(picBuffer->width(), it->breedte), y), it->tekst);
+}
+
+// Drops the laid-out lines outside eerste..laatste: the text only rises, so they are not
+// needed again in this pass.
+void frmHelp::vergeetRegels(int eerste, int laatste) {
+    if (m_opgemaakt.size() <= 2 * (laatste - eerste + 1) + 8)
+        return;
+    for (auto it = m_opgemaakt.begin(); it != m_opgemaakt.end();)
+        it = (it.key() < eerste || it.key() > laatste) ? m_opgemaakt.erase(it) : std::next(it);
+}
+
+void frmHelp::tmrVeld_Timer() {
+    using namespace HelpLogic;
+    QImage &buffer = picBuffer->image;
+    const int breedte = buffer.width();
+    const int hoogte = buffer.height();
+
+    // Wipe the previous frame with the background.
+    BlockCopy::BitBlt(buffer, 0, 0, breedte, hoogte, picBackBuffer->image, 0, 0, BlockCopy::SRCCOPY);
+
+    // Only the lines that can touch the buffer are drawn; the frame is the same as with all.
+    const int n = aantalRegels;
+    const Bereik bereik = tekenAlleRegels
+                              ? Bereik{1, n}
+                              : zichtbareRegels(kBufferPunten, verschuiving, n, 0, hoogte, m_regelHoogte, m_regelHoogte);
+    const int laatsteY = regelY(kBufferPunten, n, verschuiving);
+    const bool einde = n > 0 && isPassageEinde(n, n, laatsteY);
+    if (bereik.eerste <= bereik.laatste) {
+        QPainter p(&buffer);
+        p.setFont(m_bufferFont);
+        for (int i = bereik.eerste; i <= bereik.laatste; ++i) {
+            if (i == n && einde)
+                break;
+            tekenRegel(p, i, regelY(kBufferPunten, i, verschuiving));
+        }
+    }
+    vergeetRegels(bereik.eerste, bereik.laatste);
+
+    if (einde) {
+        // The pass has ended: start again from the bottom, with the close button from now on.
+        tmrVeld->setEnabled(false);
+        Form_Load();
+        cmdEinde->show();
+        if (bereik.eerste <= n && n <= bereik.laatste) {
+            QPainter p(&buffer);
+            p.setFont(m_bufferFont);
+            tekenRegel(p, n, laatsteY);
+        }
+    }
+
+    // The finished frame in one piece.
+    BlockCopy::BitBlt(picEinde->image, 0, 0, breedte, hoogte, buffer, 0, 0, BlockCopy::SRCCOPY);
+    picEinde->update();
+
+    --verschuiving;
+}
+
+void frmHelp::cmdEinde_Click() {
+    tmrVeld->setEnabled(false);
+    unloadLater(this);
 }

@@ -1,7 +1,25 @@
 #pragma once
+#include <QHash>
+#include <QImage>
+#include <QStaticText>
+#include <QStringList>
 #include <QWidget>
 
-// The help window: one at a time.
+class QPushButton;
+class VbTimer;
+
+// A picture box whose picture is kept between repaints: it shows its image at 0, 0.
+class HelpPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpPicture(QWidget *parent = nullptr) : QWidget(parent) {}
+    QImage image;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// The help window: the help text scrolls upward over a blue-to-black gradient. One at a time.
 class frmHelp : public QWidget {
     Q_OBJECT
 public:
@@ -14,4 +32,49 @@ public:
     static frmHelp *openOrRaise();
     // Unloads the window when it is loaded; nothing otherwise.
     static void unloadIfLoaded();
+
+    // The load steps; false when the help text could not be read (the steps after the
+    // reading are then skipped).
+    bool Form_Load();
+    void TekenAchtergrond();
+    void tmrVeld_Timer();
+    void cmdEinde_Click();
+
+    // ---- controls ----
+    HelpPicture *picEinde = nullptr;
+    HelpPicture *picBuffer = nullptr;
+    HelpPicture *picBackBuffer = nullptr;
+    QPushButton *cmdEinde = nullptr;
+    VbTimer *tmrVeld = nullptr;
+
+    // ---- state ----
+    QStringList regels;
+    qint16 aantalRegels = 0;
+    qint32 verschuiving = 0;
+
+    // Font size of picBuffer in points; the rows lie (points + 6) pixels apart.
+    static constexpr int kBufferPunten = 12;
+    // Draw every line of the text at each tick instead of only those that can be seen (tests
+    // compare both).
+    bool tekenAlleRegels = false;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    bool leesHelpTekst();
+    void rondLadenAf();
+    void tekenRegel(class QPainter &p, int i, int y);
+    void vergeetRegels(int eerste, int laatste);
+
+    QFont m_bufferFont;
+    QColor m_bufferForeColor;
+    int m_regelHoogte = 0;
+    // Lines laid out in the buffer's font, with their widths: made when a line comes into
+    // view, dropped when it has left.
+    struct Opgemaakt {
+        QStaticText tekst;
+        double breedte = 0;
+    };
+    QHash<int, Opgemaakt> m_opgemaakt;
 };

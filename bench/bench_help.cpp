@@ -1,0 +1,100 @@
+// One tick of the help window with a 3000-line help text.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "help/frmhelp.h"
+#include "help/helplogic.h"
+#include "platform/apppaths.h"
+#include "platform/look.h"
+#include "platform/vbtimer.h"
+
+namespace {
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+void report(const char *name, double ms, const char *goal) { std::printf("%s | %.4f ms | %s\n", name, ms, goal); }
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Look::registerFontSubstitutes();
+
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + QStringLiteral("/Data"));
+    QFile f(dir.path() + QStringLiteral("/Data/Help.txt"));
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    for (int i = 1; i <= 3000; ++i)
+        f.write("Regel " + QByteArray::number(i) + " van de uitleg bij TARVIK, met een goed lange zin.\r\n");
+    f.close();
+    AppPaths::setProgramFolder(dir.path());
+
+    frmHelp *w = frmHelp::openOrRaise();
+    w->tmrVeld->setEnabled(false); // ticks are driven here
+    QElapsedTimer t;
+
+    // Ticks spread over the whole pass: the text under way, the first lines met, the last.
+    const int pass = HelpLogic::passageLengte(w->verschuiving, w->aantalRegels);
+    std::vector<double> ticks;
+    for (int k = 0; k < pass - 1; ++k) {
+        t.start();
+        w->tmrVeld->fire();
+        ticks.push_back(t.nsecsElapsed() / 1e6);
+    }
+    // The next pass, from the bottom again.
+    std::vector<double> warm;
+    w->verschuiving = 281;
+    for (int k = 0; k < 5000; ++k) {
+        t.start();
+        w->tmrVeld->fire();
+        warm.push_back(t.nsecsElapsed() / 1e6);
+    }
+    // The tick that ends a pass: re-reads the file and redraws the gradient.
+    std::vector<double> ends;
+    for (int r = 0; r < 20; ++r) {
+        w->verschuiving = -(18 * 3000) - 26;
+        t.start();
+        w->tmrVeld->fire();
+        ends.push_back(t.nsecsElapsed() / 1e6);
+    }
+
+    // Reference: drawing every one of the 3000 lines, as a literal tick would.
+    std::vector<double> all;
+    w->tekenAlleRegels = true;
+    w->verschuiving = 0;
+    for (int k = 0; k < 50; ++k) {
+        t.start();
+        w->tmrVeld->fire();
+        all.push_back(t.nsecsElapsed() / 1e6);
+    }
+
+    // The floor: the two block copies with no text (the same window, the text emptied).
+    std::vector<double> bare;
+    w->tekenAlleRegels = false;
+    const QStringList tekst = w->regels;
+    w->regels.clear();
+    w->aantalRegels = 0;
+    for (int k = 0; k < 2000; ++k) {
+        t.start();
+        w->tmrVeld->fire();
+        bare.push_back(t.nsecsElapsed() / 1e6);
+    }
+
+    std::printf("name | median | goal\n");
+    report("help tick, 3000 lines, whole first pass", median(ticks), "< 1 ms (0.1 ms better)");
+    report("help tick, 3000 lines, next pass", median(warm), "< 1 ms (0.1 ms better)");
+    report("help tick, no text (the two block copies)", median(bare), "-");
+    report("help tick ending a pass (re-read, gradient)", median(ends), "-");
+    report("help tick drawing all 3000 lines (reference)", median(all), "-");
+    frmHelp::unloadIfLoaded();
+    return 0;
+}
