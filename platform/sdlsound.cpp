@@ -49,8 +49,10 @@ bool tryOpen() {
 // The system's General MIDI soundfont, unless the user named one in SDL_SOUNDFONTS.
 void chooseSoundFont() {
     const char *env = SDL_getenv("SDL_SOUNDFONTS");
-    if (env && *env)
+    if (env && *env) {
+        Mix_SetSoundFonts(env); // SDL_mixer itself reads it only when forced
         return;
+    }
     const char *candidates[] = {"/usr/share/sounds/sf3/default-GM.sf3",
                                 "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
                                 "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
