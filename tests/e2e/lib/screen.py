@@ -1,0 +1,51 @@
+"""Reading the screen of the X display: screenshots as PPM, pixels, and the pips of a die."""
+import subprocess, sys
+def load_ppm(data):
+    # P6 parser
+    parts = []; i = 0
+    while len(parts) < 4:
+        while data[i:i+1].isspace(): i += 1
+        if data[i:i+1] == b'#':
+            while data[i:i+1] != b'\n': i += 1
+            continue
+        j = i
+        while not data[j:j+1].isspace(): j += 1
+        parts.append(data[i:j]); i = j
+    i += 1
+    w, h = int(parts[1]), int(parts[2])
+    return w, h, data[i:]
+def px(img, x, y):
+    w, h, d = img; o = (y*w + x)*3; return d[o], d[o+1], d[o+2]
+def count_pips(img, x0, y0, w, h):
+    from collections import Counter
+    pts = [(x, y) for y in range(y0+3, y0+h-3) for x in range(x0+3, x0+w-3)]
+    body = Counter((tuple(c//32 for c in px(img, x, y))) for x, y in pts).most_common(1)[0][0]
+    bc = [c*32+16 for c in body]
+    def ispip(x, y):
+        r, g, b = px(img, x, y)
+        if abs(r-224) < 20 and abs(g-224) < 20 and abs(b-224) < 20: return False  # board background
+        return abs(r-bc[0]) + abs(g-bc[1]) + abs(b-bc[2]) > 250
+    seen = set(); n = 0
+    ptset = set(pts)
+    for p in pts:
+        if p in seen or not ispip(*p): continue
+        stack = [p]; seen.add(p); size = 0; edge = False
+        while stack:
+            q = stack.pop(); size += 1
+            if q[0] in (x0+3, x0+w-4) or q[1] in (y0+3, y0+h-4): edge = True
+            for d in ((1,0),(-1,0),(0,1),(0,-1)):
+                nq = (q[0]+d[0], q[1]+d[1])
+                if nq in ptset and nq not in seen and ispip(*nq):
+                    seen.add(nq); stack.append(nq)
+        if size >= 6 and not edge: n += 1
+    return n
+def grab():
+    """The whole X screen as (width, height, rgb bytes)."""
+    return load_ppm(subprocess.run(['/usr/bin/import', '-window', 'root', '-depth', '8', 'ppm:-'],
+                                   capture_output=True, check=True).stdout)
+
+
+if __name__ == '__main__':
+    for f in sys.argv[1:]:
+        img = load_ppm(subprocess.run(['/usr/bin/convert', f, 'ppm:-'], capture_output=True).stdout)
+        print(f, count_pips(img, 0, 0, img[0], img[1]))
