@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "board/algemeen.h"
 #include "platform/look.h"
@@ -16,6 +18,21 @@ using Look::twRect;
 
 namespace {
 frmScores1 *g_scores = nullptr;
+
+// Rows a tenth of the list's inner height, so all ten lines show in the list's fixed size
+// (the list cannot be scrolled). The rows stay at least as high as the font's ink.
+class TenRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        const auto *list = qobject_cast<const QListWidget *>(parent());
+        const int inner = list->height() - 2 * list->frameWidth();
+        const int ink = option.fontMetrics.ascent() + option.fontMetrics.descent() / 2;
+        s.setHeight(std::max(std::min(s.height(), inner / 10), ink));
+        return s;
+    }
+};
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
                   const QColor &fore) {
@@ -78,6 +95,8 @@ frmScores1::frmScores1(QWidget *parent) : QWidget(parent) {
     lstScores->setFont(mono);
     lstScores->setStyleSheet(QStringLiteral("QListWidget { background-color: #ffffc0; color: #0000c0; }"));
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setItemDelegate(new TenRows(lstScores));
 
     const QColor navy(0, 0, 128), zwart(0, 0, 0);
     const QFont kop = Look::font(QStringLiteral("Arial"), 15.6, false, true);

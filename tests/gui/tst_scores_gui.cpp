@@ -132,6 +132,13 @@ private Q_SLOTS:
         QVERIFY(qAbs(f->geometry().center().x() - avail.center().x()) <= 2);
         QVERIFY(qAbs(f->geometry().center().y() - avail.center().y()) <= 2);
         QCOMPARE(f->lstScores->count(), 10);
+        // All ten lines fit in the list's fixed size, since it cannot be scrolled.
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QRect last = f->lstScores->visualItemRect(f->lstScores->item(9));
+        QVERIFY2(last.top() >= 0 && last.bottom() < f->lstScores->viewport()->height(),
+                 qPrintable(QStringLiteral("entry 10 at %1..%2 of %3").arg(last.top()).arg(last.bottom())
+                                .arg(f->lstScores->viewport()->height())));
+        QVERIFY(last.height() >= QFontMetrics(f->lstScores->font()).ascent());
         // Only "Sluiten" or Enter leaves it.
         f->close();
         QVERIFY(f->isVisible());
