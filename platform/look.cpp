@@ -33,11 +33,12 @@ void applySheet(QWidget *w) {
     if (fore.isValid())
         sheet += QStringLiteral("color: %1;").arg(fore.name());
     if (cls == QLatin1String("QGroupBox") && back.isValid()) {
-        w->setStyleSheet(QStringLiteral("QGroupBox { %1 border: 1px solid #808080; margin-top: 0.6em; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: %2; }"
-                                        "QGroupBox > QWidget { color: black; }")
-                             .arg(QStringLiteral("background-color: %1;").arg(back.name()),
-                                  fore.isValid() ? fore.name() : QStringLiteral("black")));
+        // A frame is filled to its edges; its caption sits on the top border line.
+        const QString fill = QStringLiteral("background-color: %1;").arg(back.name());
+        w->setStyleSheet(QStringLiteral("QGroupBox { %1 border: 1px solid #808080; margin-top: 0px; padding-top: 0px; }"
+                                        "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
+                                        " left: 6px; top: 0px; padding: 0px 2px; %1 color: %2; }")
+                             .arg(fill, fore.isValid() ? fore.name() : QStringLiteral("black")));
         return;
     }
     w->setStyleSheet(sheet.isEmpty() ? QString() : cls + QStringLiteral(" { ") + sheet + QStringLiteral(" }"));

@@ -344,6 +344,11 @@ private Q_SLOTS:
     void screenshot() {
         board->resize(board->width(), board->height());
         QVERIFY(board->grab().save(screensDir() + QStringLiteral("/board.png")));
+        // The settings panel and the answer frame, open over the board.
+        board->imgInstellen_Click();
+        roll();
+        QTest::mouseClick(board->cmdAntwoord[board->txtIndex.toInt()], Qt::LeftButton);
+        QVERIFY(board->grab().save(screensDir() + QStringLiteral("/board-frames.png")));
     }
 };
 
