@@ -23,8 +23,7 @@ endforeach()
 # and a clean must never delete a child's scores.
 add_custom_command(
     OUTPUT ${pictures_out}
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:tarvik_pictures> --app "${TARVIK_APP_DIR}" --help-text "${pictures_help}"
+    COMMAND tarvik_pictures --app "${TARVIK_APP_DIR}" --help-text "${pictures_help}"
     DEPENDS tarvik_pictures "${pictures_help}"
     COMMENT "Drawing die faces, reward pictures, the farewell dog and the help text"
     VERBATIM)
