@@ -37,7 +37,11 @@ wait_for() {
     return 1
 }
 
-window_named() { xdotool search --onlyvisible --name "$1" | head -n 1; }
+window_named() {
+    local w
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$w" ] && echo "$w"
+}
 
 fail() {
     echo "FAIL: $*"
