@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <cstdio>
+#include <ctime>
 
 #include "board/algemeen.h"
 #include "board/frmtarvik.h"
@@ -74,6 +76,18 @@ frmIntro::frmIntro(QWidget *parent) : QWidget(parent) {
     Timer1 = new VbTimer(this, 3000, true);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &VbTimer::timer, this, &frmIntro::Timer1_Timer);
+}
+
+void frmIntro::paintEvent(QPaintEvent *e) {
+    QWidget::paintEvent(e);
+    // With TARVIK_STARTUP_TRACE set, the first paint of the splash is reported on stderr
+    // (monotonic clock), so a benchmark can time the start-up of the real program.
+    if (!m_painted && qEnvironmentVariableIsSet("TARVIK_STARTUP_TRACE")) {
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        std::fprintf(stderr, "tarvik: splash painted at %lld ns\n", ts.tv_sec * 1000000000LL + ts.tv_nsec);
+    }
+    m_painted = true;
 }
 
 void frmIntro::Timer1_Timer() {

@@ -19,6 +19,10 @@ public:
     QLabel *Label1 = nullptr, *lblVersion = nullptr, *lblIntro2 = nullptr, *lblIntro3 = nullptr, *lblDank = nullptr;
     VbTimer *Timer1 = nullptr;
 
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
 private:
     bool m_started = false;
+    bool m_painted = false;
 };

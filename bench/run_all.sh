@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the release tree and prints one table of every benchmark of the project:
+# the bench_* programs, then start-up, memory and idle CPU of the real program on Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVIK_APP_DIR="$PWD/build/app" >/dev/null
+cmake --build build/release >/dev/null
+printf '%-44s | %14s | %s\n' "benchmark" "median" "goal"
+printf '%s\n' "---------------------------------------------+----------------+------------------"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+for b in build/release/bench/bench_*; do
+    [ -x "$b" ] || continue
+    "$b" 2>/dev/null | grep ' | ' || echo "$(basename "$b"): failed"
+done
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash bench/real_program.sh "$PWD/build/app"
