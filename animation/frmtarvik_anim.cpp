@@ -155,10 +155,10 @@ void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) 
             beeld->move(Look::tw(leftTw), Look::tw(topTw));
         }
         beeld->Tag = QString::number(f->delayMs);
-        const QImage picture = tmp.load();
+        QImage picture = tmp.load();
         if (picture.isNull())
             return false;
-        beeld->setPicture(QPixmap::fromImage(picture));
+        beeld->setPicture(QPixmap::fromImage(std::move(picture))); // converted in place where needed
         tmp.remove();
         return true;
     };
