@@ -167,6 +167,7 @@ void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) 
         const bool found = splitter.searchPass();
         animIndex = static_cast<qint32>(std::min<qsizetype>(splitter.cursor(), INT32_MAX));
         if (found && !maakBeeld(splitter.frameIndex())) {
+            tmp.remove(); // our frame file does not outlive a failed cut
             toonFout();
             return;
         }
@@ -175,6 +176,7 @@ void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) 
             break;
     }
     if (splitter.lastFrame() && !maakBeeld(splitter.frameIndex())) {
+        tmp.remove();
         toonFout();
         return;
     }

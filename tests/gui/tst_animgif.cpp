@@ -230,7 +230,10 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(scratch->path(), QFile::ReadOwner | QFile::ExeOwner));
         }
         dialogs->shown.clear();
+        bool tmpWhileShown = false;
+        dialogs->onShow = [&](const ScriptedDialogs::Shown &) { tmpWhileShown = standsThere("tmp.gif"); };
         load(path);
+        dialogs->onShow = nullptr;
         QFile::setPermissions(scratch->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QCOMPARE(dialogs->shown.size(), 1);
@@ -251,7 +254,7 @@ private Q_SLOTS:
         if (row == QLatin1String("tmp.gif is a full folder"))
             QCOMPARE(readFile(QStringLiteral("tmp.gif/keep.txt")), QByteArray("keep"));
         else
-            QVERIFY(!standsThere("tmp.gif"));
+            QVERIFY(!standsThere("tmp.gif") && !tmpWhileShown);
     }
 
     // Whatever stands under "tmp.gif" is removed, never written through; the cut goes on.
