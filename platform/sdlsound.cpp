@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QTimer>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <climits>
@@ -46,16 +48,17 @@ bool tryOpen() {
                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
 }
 
-// The system's General MIDI soundfont, unless the user named one in SDL_SOUNDFONTS.
+// The small General MIDI soundfont the program installs with (TimGM6mb, 6 MB), so the music
+// costs little memory and CPU and sounds the same everywhere; else the system's default one.
+// SDL_SOUNDFONTS names another.
 void chooseSoundFont() {
     const char *env = SDL_getenv("SDL_SOUNDFONTS");
     if (env && *env) {
         Mix_SetSoundFonts(env); // SDL_mixer itself reads it only when forced
         return;
     }
-    const char *candidates[] = {"/usr/share/sounds/sf3/default-GM.sf3",
-                                "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
-                                "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+    const char *candidates[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
+                                "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
     for (const char *c : candidates) {
         const QFileInfo fi(QString::fromLatin1(c));
         if (fi.isFile() && fi.isReadable()) {
@@ -63,6 +66,61 @@ void chooseSoundFont() {
             return;
         }
     }
+}
+
+// The open output device, paused while nothing sounds so that an idle program does not
+// mix silence a hundred times a second.
+SDL_AudioDeviceID g_device = 0;
+int g_restCount = 0; // counts rests and wakes; a release is only due for the latest rest
+
+void findDevice() {
+    g_device = 0;
+    for (SDL_AudioDeviceID id = 2; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+            g_device = id;
+}
+
+void wake() {
+    ++g_restCount; // a pending release is off
+    if (g_device && SDL_GetAudioDeviceStatus(g_device) == SDL_AUDIO_PAUSED)
+        SDL_PauseAudioDevice(g_device, 0);
+}
+
+// After this long without any sound the device is given back altogether: even paused, SDL's
+// audio thread wakes up for every buffer. The next sound opens it again.
+constexpr int kReleaseMs = 10000;
+
+bool idle() { return Mix_Playing(-1) == 0 && !Mix_PlayingMusic(); }
+
+void release() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_state = State::Untried;
+    g_device = 0;
+}
+
+void rest() {
+    if (!g_device || !idle())
+        return;
+    SDL_PauseAudioDevice(g_device, 1);
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        const int mine = ++g_restCount;
+        QTimer::singleShot(kReleaseMs, app, [mine] {
+            if (mine == g_restCount && g_state == State::Open && idle())
+                release();
+        });
+    }
+}
+
+// Runs on SDL's audio thread when a tune has played to its end.
+void musicFinished() {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] {
+            if (g_state == State::Open)
+                rest();
+        }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -89,6 +147,8 @@ bool open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    findDevice();
+    Mix_HookMusicFinished(&musicFinished);
     Uint16 format = 0;
     int channels = 0;
     Mix_QuerySpec(&g_frequency, &format, &channels);
@@ -99,6 +159,7 @@ bool open() {
     Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 4);
     ++g_generation;
     g_state = State::Open;
+    rest();
     return true;
 }
 
@@ -114,6 +175,7 @@ void close() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
         SDL_Quit();
     g_state = State::Untried;
+    g_device = 0;
     g_frequency = 0;
     g_bytesPerFrame = 0;
 }
@@ -139,6 +201,7 @@ void SdlSoundOut::playMemory(const QByteArray &wav) {
     Mix_Chunk *chunk = Mix_LoadWAV_RW(rw, 1);
     if (!chunk)
         return; // not a sound we can read: nothing is played
+    wake();
     const int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0) {
         const Uint64 lengthMs = Uint64(chunk->alen) * 1000u / Uint64(g_frequency * g_bytesPerFrame);
@@ -151,6 +214,7 @@ void SdlSoundOut::playMemory(const QByteArray &wav) {
             SDL_Delay(Uint32(std::ceil(SdlAudio::bufferMs())));
     }
     Mix_FreeChunk(chunk);
+    rest();
 }
 
 struct SdlMediaPlayer::Music {
@@ -230,12 +294,15 @@ void SdlMediaPlayer::play() {
         setFileName(m_path); // the device was opened anew since this tune was loaded
     if (!m_music->music || Mix_PlayingMusic())
         return; // nothing to play, or it goes on
+    wake();
     Mix_PlayMusic(m_music->music, 0);
 }
 
 void SdlMediaPlayer::stop() {
-    if (g_state == State::Open)
+    if (g_state == State::Open) {
         Mix_HaltMusic();
+        rest();
+    }
 }
 
 void SdlMediaPlayer::setNumeric(int id, int value) {

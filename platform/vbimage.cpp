@@ -6,6 +6,8 @@ VbImage::VbImage(QWidget *parent) : QWidget(parent) {}
 
 void VbImage::setPicture(const QPixmap &pm) {
     m_picture = pm;
+    m_scaled = QPixmap();
+    m_scaledKey = 0;
     update();
 }
 
@@ -24,8 +26,11 @@ void VbImage::paintEvent(QPaintEvent *) {
     const QRect inner = m_border ? rect().adjusted(1, 1, -1, -1) : rect();
     if (!m_picture.isNull()) {
         if (m_stretch) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawPixmap(inner, m_picture);
+            if (m_scaledKey != m_picture.cacheKey() || m_scaled.size() != inner.size()) {
+                m_scaled = m_picture.scaled(inner.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                m_scaledKey = m_picture.cacheKey();
+            }
+            p.drawPixmap(inner.topLeft(), m_scaled);
         } else {
             p.drawPixmap(inner.topLeft(), m_picture);
         }

@@ -26,6 +26,8 @@ protected:
 
 private:
     QPixmap m_picture;
+    QPixmap m_scaled; // the picture stretched to the control, made once per picture and size
+    qint64 m_scaledKey = 0;
     bool m_stretch = false;
     bool m_border = false;
 };
