@@ -12,7 +12,7 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 for b in build/release/bench/bench_*; do
-    [ -x "$b" ] || continue
+    [ -f "$b" ] && [ -x "$b" ] || continue
     "$b" 2>/dev/null | grep ' | ' || echo "$(basename "$b"): failed"
 done
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash bench/real_program.sh "$PWD/build/app"
