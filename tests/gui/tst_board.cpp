@@ -35,11 +35,10 @@ int enabledCell(const frmTarvik &b) {
 
 class TstBoard : public QObject {
     Q_OBJECT
-    std::unique_ptr<ProgramFolderCopy> folder;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<RecordingSound> sound;
+    std::unique_ptr<BoardEnv> env;
+    ScriptedDialogs *dialogs = nullptr;
+    RecordingSound *sound = nullptr;
     std::unique_ptr<frmTarvik> board;
-    QString oldCwd;
 
     void roll() {
         QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
@@ -79,21 +78,15 @@ class TstBoard : public QObject {
 
 private Q_SLOTS:
     void init() {
-        folder = std::make_unique<ProgramFolderCopy>();
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(folder->path());
-        dialogs = std::make_unique<ScriptedDialogs>();
-        sound = std::make_unique<RecordingSound>();
+        env = std::make_unique<BoardEnv>();
+        dialogs = &env->dialogs;
+        sound = &env->sound;
         board = std::make_unique<frmTarvik>();
         board->show();
     }
     void cleanup() {
         board.reset();
-        sound.reset();
-        dialogs.reset();
-        QDir::setCurrent(oldCwd);
-        folder.reset();
-        VbRandom::useClock();
+        env.reset();
     }
 
     void newGame() {
@@ -331,7 +324,7 @@ private Q_SLOTS:
     void missingPicturesLeaveImagesEmpty() {
         // Without its pictures the board still sets up and plays; the images are empty.
         board.reset();
-        QDir(folder->path(QStringLiteral("Beeld"))).removeRecursively();
+        QDir(env->folder.path(QStringLiteral("Beeld"))).removeRecursively();
         board = std::make_unique<frmTarvik>();
         board->show();
         QVERIFY(board->img01->picture().isNull());

@@ -61,12 +61,11 @@ struct Game {
 
 class TstGebruik : public QObject {
     Q_OBJECT
-    std::unique_ptr<ProgramFolderCopy> folder;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<RecordingSound> sound;
+    std::unique_ptr<BoardEnv> env;
+    ScriptedDialogs *dialogs = nullptr;
+    RecordingSound *sound = nullptr;
     std::unique_ptr<RecordingLinks> opener;
     std::unique_ptr<frmTarvik> board;
-    QString oldCwd;
 
     void roll() {
         QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
@@ -94,11 +93,9 @@ class TstGebruik : public QObject {
 
 private Q_SLOTS:
     void init() {
-        folder = std::make_unique<ProgramFolderCopy>();
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(folder->path());
-        dialogs = std::make_unique<ScriptedDialogs>();
-        sound = std::make_unique<RecordingSound>();
+        env = std::make_unique<BoardEnv>();
+        dialogs = &env->dialogs;
+        sound = &env->sound;
         opener = std::make_unique<RecordingLinks>();
         board = std::make_unique<frmTarvik>();
         board->show();
@@ -109,11 +106,7 @@ private Q_SLOTS:
         QCOMPARE(loadedScreens(), 0);
         board.reset();
         opener.reset();
-        sound.reset();
-        dialogs.reset();
-        QDir::setCurrent(oldCwd);
-        folder.reset();
-        VbRandom::useClock();
+        env.reset();
     }
 
     void layout() {

@@ -19,11 +19,10 @@
 
 class TstInstellen : public QObject {
     Q_OBJECT
-    std::unique_ptr<ProgramFolderCopy> folder;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<RecordingSound> sound;
+    std::unique_ptr<BoardEnv> env;
+    ScriptedDialogs *dialogs = nullptr;
+    RecordingSound *sound = nullptr;
     std::unique_ptr<frmTarvik> board;
-    QString oldCwd;
 
     void startRoll() {
         QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
@@ -82,21 +81,15 @@ class TstInstellen : public QObject {
 
 private Q_SLOTS:
     void init() {
-        folder = std::make_unique<ProgramFolderCopy>();
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(folder->path());
-        dialogs = std::make_unique<ScriptedDialogs>();
-        sound = std::make_unique<RecordingSound>();
+        env = std::make_unique<BoardEnv>();
+        dialogs = &env->dialogs;
+        sound = &env->sound;
         board = std::make_unique<frmTarvik>();
         board->show();
     }
     void cleanup() {
         board.reset();
-        sound.reset();
-        dialogs.reset();
-        QDir::setCurrent(oldCwd);
-        folder.reset();
-        VbRandom::useClock();
+        env.reset();
     }
 
     void startValues() {

@@ -11,6 +11,7 @@
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/soundout.h"
+#include "platform/vbrandom.h"
 
 // Answers the boxes from a script and records what was shown.
 class ScriptedDialogs : public Dialogs {
@@ -107,6 +108,20 @@ public:
             QFile::copy(from + QLatin1Char('/') + f, to + QLatin1Char('/') + f);
             QFile(to + QLatin1Char('/') + f).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         }
+    }
+};
+
+// What a board needs in a test: a copy of the program folder that is also the current
+// directory, scripted boxes and recorded sounds. Everything is put back when it goes.
+struct BoardEnv {
+    ProgramFolderCopy folder;
+    QString oldCwd = QDir::currentPath();
+    ScriptedDialogs dialogs;
+    RecordingSound sound;
+    BoardEnv() { QDir::setCurrent(folder.path()); }
+    ~BoardEnv() {
+        QDir::setCurrent(oldCwd);
+        VbRandom::useClock();
     }
 };
 
