@@ -19,19 +19,6 @@
 
 using Look::twRect;
 
-namespace {
-QLabel *introLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
-                   const QColor &fore, Qt::Alignment align) {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(font);
-    l->setAlignment(align);
-    l->setGeometry(geo);
-    Look::setForeColor(l, fore);
-    return l;
-}
-} // namespace
-
 frmIntro::frmIntro(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -56,21 +43,21 @@ frmIntro::frmIntro(QWidget *parent) : QWidget(parent) {
     imgKoarnd->setPicture(loadPicture(QStringLiteral(":/res/logo.svg")));
 
     const QColor rood(255, 0, 0), blauw(0, 0, 255);
-    Label1 = introLabel(FrameIntro, "Label1", QStringLiteral("Tarvik"), twRect(3660, 240, 2190, 765),
+    Label1 = Look::label(FrameIntro, "Label1", QStringLiteral("Tarvik"), twRect(3660, 240, 2190, 765),
                         Look::font(QStringLiteral("Arial"), 32.4, true), rood, Qt::AlignHCenter | Qt::AlignTop);
     Label1->adjustSize();
-    lblVersion = introLabel(FrameIntro, "lblVersion", QStringLiteral("Versie 1.0"), twRect(3960, 2160, 1125, 285),
+    lblVersion = Look::label(FrameIntro, "lblVersion", QStringLiteral("Versie 1.0"), twRect(3960, 2160, 1125, 285),
                             Look::font(QStringLiteral("Arial"), 12, true), blauw, Qt::AlignHCenter | Qt::AlignTop);
     lblVersion->adjustSize();
     const QFont klein = Look::font(QStringLiteral("Arial"), 9.6, true);
-    lblIntro2 = introLabel(FrameIntro, "lblIntro2", QStringLiteral(" Dit programma is \"FREEWARE\"."),
+    lblIntro2 = Look::label(FrameIntro, "lblIntro2", QStringLiteral(" Dit programma is \"FREEWARE\"."),
                            twRect(840, 3000, 4455, 255), klein, blauw, Qt::AlignLeft | Qt::AlignTop);
-    lblIntro3 = introLabel(FrameIntro, "lblIntro3",
+    lblIntro3 = Look::label(FrameIntro, "lblIntro3",
                            QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORAND\" VOOR "
                                           "MEER UITLEG."),
                            twRect(480, 3480, 5055, 615), klein, blauw, Qt::AlignHCenter | Qt::AlignTop);
     lblIntro3->setWordWrap(true);
-    lblDank = introLabel(FrameIntro, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
+    lblDank = Look::label(FrameIntro, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
                          twRect(960, 4200, 4215, 375), klein, rood, Qt::AlignLeft | Qt::AlignTop);
 
     Timer1 = new VbTimer(this, 3000, true);

@@ -34,13 +34,7 @@ const QColor kGroen(0, 255, 0);
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
                   const QColor &fore, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool autoSize = false) {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(font);
-    l->setAlignment(align);
-    Look::setTransparent(l);
-    Look::setForeColor(l, fore);
-    l->setGeometry(geo);
+    QLabel *l = Look::label(parent, name, text, geo, font, fore, align);
     if (autoSize) {
         l->setProperty("autoSize", true);
         l->adjustSize();

@@ -24,17 +24,6 @@ frmGebruik *g_gebruik = nullptr;
 
 const QColor kBlauw(0, 0, 255);
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
-                  const QColor &fore) {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(font);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Look::setTransparent(l);
-    Look::setForeColor(l, fore);
-    l->setGeometry(geo);
-    return l;
-}
 // A push button whose caption wraps over several lines when it is wider than the button, as the
 // classic command button does; the access key stays the button's own.
 class WrapButton : public QPushButton {
@@ -79,12 +68,12 @@ frmGebruik::frmGebruik(QWidget *parent) : QWidget(parent) {
     imgKorand->setStretch(true);
     imgKorand->setPicture(loadPicture(QStringLiteral(":/res/logo.svg")));
 
-    lblEmail = makeLabel(this, "lblEmail", QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375), arial12b, kBlauw);
-    lblMail = makeLabel(this, "lblMail", Korand::email, twRect(5760, 240, 3255, 375), arial12bu, kBlauw);
+    lblEmail = Look::label(this, "lblEmail", QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375), arial12b, kBlauw);
+    lblMail = Look::label(this, "lblMail", Korand::email, twRect(5760, 240, 3255, 375), arial12bu, kBlauw);
     lblWebsite =
-        makeLabel(this, "lblWebsite", QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375), arial12b, kBlauw);
-    lblURL = makeLabel(this, "lblURL", Korand::website, twRect(5760, 1680, 3735, 375), arial12bu, kBlauw);
-    lblGebruik = makeLabel(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495),
+        Look::label(this, "lblWebsite", QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375), arial12b, kBlauw);
+    lblURL = Look::label(this, "lblURL", Korand::website, twRect(5760, 1680, 3735, 375), arial12bu, kBlauw);
+    lblGebruik = Look::label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495),
                            Look::font(QStringLiteral("Arial"), 14.4, true, true), QColor(255, 0, 0));
     for (QLabel *link : {lblMail, lblURL})
         link->installEventFilter(this);

@@ -1,4 +1,5 @@
 #include "platform/look.h"
+#include <QLabel>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -55,5 +56,19 @@ void setForeColor(QWidget *w, const QColor &c) {
     applySheet(w);
 }
 QColor foreColor(const QWidget *w) { return w->property("foreColor").value<QColor>(); }
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geo, const QFont &font,
+              const QColor &fore, Qt::Alignment align) {
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setFont(font);
+    l->setAlignment(align);
+    l->setGeometry(geo);
+    setTransparent(l);
+    setForeColor(l, fore);
+    return l;
+}
+
 void setTransparent(QWidget *w) { w->setAttribute(Qt::WA_TranslucentBackground); w->setAutoFillBackground(false); }
 } // namespace Look

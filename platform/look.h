@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // Layout helpers: twips to pixels (15 twips a pixel), fonts, and colours.
@@ -23,6 +24,10 @@ QColor backColor(const QWidget *w);
 // Text colour; kept in the property "foreColor".
 void setForeColor(QWidget *w, const QColor &c);
 QColor foreColor(const QWidget *w);
+// A label of the forms: plain text (never markup), transparent, with its object name, place,
+// font, text colour and alignment.
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geo, const QFont &font,
+              const QColor &fore, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 // A transparent background.
 void setTransparent(QWidget *w);
 } // namespace Look

@@ -17,17 +17,6 @@ namespace {
 frmEinde *g_einde = nullptr;
 std::function<void(int)> g_quit;
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
-                  const QColor &fore) {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
-    l->setFont(font);
-    l->setGeometry(geo);
-    Look::setTransparent(l);
-    Look::setForeColor(l, fore);
-    return l;
-}
 } // namespace
 
 frmEinde *frmEinde::loaded() { return g_einde; }
@@ -60,12 +49,12 @@ frmEinde::frmEinde(QWidget *parent) : QWidget(parent) {
     imgEinde->setStretch(true);
 
     const QFont groot = Look::font(QStringLiteral("Arial"), 20.4, true);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Bedankt,"), twRect(3960, 5760, 1815, 495), groot,
+    Label2 = Look::label(this, "Label2", QStringLiteral("Bedankt,"), twRect(3960, 5760, 1815, 495), groot,
                        QColor(0, 0, 192));
-    lblNaam = makeLabel(this, "lblNaam", QStringLiteral("vriendje"), twRect(5880, 5760, 1590, 480), groot,
+    lblNaam = Look::label(this, "lblNaam", QStringLiteral("vriendje"), twRect(5880, 5760, 1590, 480), groot,
                         QColor(255, 0, 0));
     lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1 = makeLabel(this, "Label1",
+    Label1 = Look::label(this, "Label1",
                        QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
                            QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
                            QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +

@@ -34,17 +34,6 @@ public:
     }
 };
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
-                  const QColor &fore) {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    l->setGeometry(geo);
-    Look::setTransparent(l);
-    Look::setForeColor(l, fore);
-    return l;
-}
 } // namespace
 
 frmScores1 *frmScores1::loaded() { return g_scores; }
@@ -101,11 +90,11 @@ frmScores1::frmScores1(QWidget *parent) : QWidget(parent) {
     const QColor navy(0, 0, 128), zwart(0, 0, 0);
     const QFont kop = Look::font(QStringLiteral("Arial"), 15.6, false, true);
     const QFont uitleg = Look::font(QStringLiteral("Arial"), 12, true);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Gebruikers :"), twRect(600, 120, 1935, 375), kop, navy);
-    Label5 = makeLabel(this, "Label5", QStringLiteral("S"), twRect(4800, 120, 255, 375), kop, navy);
-    Label6 = makeLabel(this, "Label6", QStringLiteral("N"), twRect(5520, 120, 495, 375), kop, navy);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("S = Score"), twRect(360, 3480, 2055, 375), uitleg, zwart);
-    Label4 = makeLabel(this, "Label4", QStringLiteral("N = Niveau"), twRect(360, 3840, 2775, 375), uitleg, zwart);
+    Label3 = Look::label(this, "Label3", QStringLiteral("Gebruikers :"), twRect(600, 120, 1935, 375), kop, navy);
+    Label5 = Look::label(this, "Label5", QStringLiteral("S"), twRect(4800, 120, 255, 375), kop, navy);
+    Label6 = Look::label(this, "Label6", QStringLiteral("N"), twRect(5520, 120, 495, 375), kop, navy);
+    Label2 = Look::label(this, "Label2", QStringLiteral("S = Score"), twRect(360, 3480, 2055, 375), uitleg, zwart);
+    Label4 = Look::label(this, "Label4", QStringLiteral("N = Niveau"), twRect(360, 3840, 2775, 375), uitleg, zwart);
 
     cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
     cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));

@@ -20,17 +20,6 @@ start_recorded() {
     APP_PID=$(pgrep -P "$runner" -x tarvik | head -n 1)
 }
 
-largest_window() {
-    xdotool search --onlyvisible --class tarvik | while read -r w; do
-        g=$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')
-        echo "${g%x*} $w"
-    done | sort -n | tail -n 1 | cut -d' ' -f2
-}
-board_is_maximised() {
-    local g
-    g=$(xdotool getwindowgeometry "$(largest_window)" | awk '/Geometry/ {print $2}')
-    [ "${g%x*}" -ge 1200 ] && [ "${g#*x}" -ge 900 ]
-}
 # Succeeds only when a visible window's name matches (a regular expression).
 has_window() { xdotool search --onlyvisible --name "$1" | grep -q .; }
 farewell_shown() { xdotool search --onlyvisible --name '^  TARVIK\.$' | grep -q .; }

@@ -15,18 +15,6 @@ xdotool type --delay 40 "Pim"
 xdotool key Return
 wait_for 5 bash -c "! xdotool search --onlyvisible --name 'JE NAAM IS' | grep -q ." || fail "the name question stayed open"
 
-# The board is the largest window of the program.
-largest_window() {
-    xdotool search --onlyvisible --class tarvik | while read -r w; do
-        g=$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')
-        echo "${g%x*} $w"
-    done | sort -n | tail -n 1 | cut -d' ' -f2
-}
-board_is_maximised() {
-    local g
-    g=$(xdotool getwindowgeometry "$(largest_window)" | awk '/Geometry/ {print $2}')
-    [ "${g%x*}" -ge 1200 ] && [ "${g#*x}" -ge 900 ]
-}
 wait_for 10 board_is_maximised
 board=$(largest_window)
 [ -n "$board" ] || fail "no board window"

@@ -53,3 +53,16 @@ shot() {
     mkdir -p "$SCREENS"
     /usr/bin/import -window root "$SCREENS/$1.png" 2>/dev/null || true
 }
+
+# The board is the largest window of the program.
+largest_window() {
+    xdotool search --onlyvisible --class tarvik | while read -r w; do
+        g=$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')
+        echo "${g%x*} $w"
+    done | sort -n | tail -n 1 | cut -d' ' -f2
+}
+board_is_maximised() {
+    local g
+    g=$(xdotool getwindowgeometry "$(largest_window)" | awk '/Geometry/ {print $2}')
+    [ "${g%x*}" -ge 1200 ] && [ "${g#*x}" -ge 900 ]
+}
