@@ -18,7 +18,6 @@
 #include "platform/vbtimer.h"
 #include "testsupport.h"
 
-Q_DECLARE_METATYPE(QList<QPoint>)
 
 namespace {
 QImage decode(const QByteArray &bytes) {
@@ -132,14 +131,7 @@ private Q_SLOTS:
         QVERIFY(strip.save(screensDir() + QStringLiteral("/animgif_cycle.png")));
     }
 
-    void frames_data() {
-        QTest::addColumn<QByteArray>("gif");
-        QTest::addColumn<QList<QByteArray>>("frames");
-        QTest::addColumn<QList<int>>("delays");
-        QTest::addColumn<QList<QPoint>>("offsets");
-        for (const GifCases::Case &c : GifCases::all())
-            QTest::newRow(qPrintable(c.name)) << c.gif << c.frames << c.delays << c.offsets;
-    }
+    void frames_data() { GifCases::addRows(); }
     void frames() {
         QFETCH(QByteArray, gif);
         QFETCH(QList<QByteArray>, frames);

@@ -40,13 +40,7 @@ class TstBoard : public QObject {
     RecordingSound *sound = nullptr;
     std::unique_ptr<frmTarvik> board;
 
-    void roll() {
-        QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
-        for (int tick = 0; tick < 3; ++tick)
-            for (VbTimer *t : board->tmrTarviksteen)
-                t->fire();
-        board->tmrTijd->fire();
-    }
+    void roll() { ::roll(*board); }
     // Opens the lit cell, types the answer and presses OK.
     void answer(const QString &text) {
         const int k = board->txtIndex.toInt();

@@ -67,12 +67,7 @@ class TstGebruik : public QObject {
     std::unique_ptr<RecordingLinks> opener;
     std::unique_ptr<frmTarvik> board;
 
-    void roll() {
-        QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
-        for (VbTimer *t : board->tmrTarviksteen)
-            t->fire();
-        board->tmrTijd->fire();
-    }
+    void roll() { ::roll(*board); }
     void answerRight() {
         QTest::mouseClick(board->cmdAntwoord[board->txtIndex.toInt()], Qt::LeftButton);
         board->txtAntwoord->setText(board->txtOplossing2);

@@ -24,16 +24,8 @@ class TstInstellen : public QObject {
     RecordingSound *sound = nullptr;
     std::unique_ptr<frmTarvik> board;
 
-    void startRoll() {
-        QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
-        for (int tick = 0; tick < 3; ++tick)
-            for (VbTimer *t : board->tmrTarviksteen)
-                t->fire();
-    }
-    void roll() {
-        startRoll();
-        board->tmrTijd->fire();
-    }
+    void startRoll() { ::startRoll(*board); }
+    void roll() { ::roll(*board); }
     // Answers the lit cell right through the answer frame.
     void answerRight() {
         const int k = board->txtIndex.toInt();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QTest>
 // Small animated GIFs and the frame files the cutter must make of them, stated from the
 // blocks that were written: a frame file is the header up to the first extension's 21, then
 // the frame's own blocks from the F9 label on, then the next extension's 21; the last frame
@@ -140,6 +141,22 @@ inline QList<Case> all() {
                       {{}, {}}};
     }
     return cases;
+}
+
+} // namespace GifCases
+
+Q_DECLARE_METATYPE(QList<QPoint>)
+
+namespace GifCases {
+
+// The table's rows for a Qt Test _data() function: gif, frames, delays, offsets.
+inline void addRows() {
+    QTest::addColumn<QByteArray>("gif");
+    QTest::addColumn<QList<QByteArray>>("frames");
+    QTest::addColumn<QList<int>>("delays");
+    QTest::addColumn<QList<QPoint>>("offsets");
+    for (const Case &c : all())
+        QTest::newRow(qPrintable(c.name)) << c.gif << c.frames << c.delays << c.offsets;
 }
 
 } // namespace GifCases

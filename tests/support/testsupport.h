@@ -8,10 +8,15 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include <QPushButton>
+#include <QTest>
+
+#include "board/frmtarvik.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/soundout.h"
 #include "platform/vbrandom.h"
+#include "platform/vbtimer.h"
 
 // Answers the boxes from a script and records what was shown.
 class ScriptedDialogs : public Dialogs {
@@ -124,6 +129,20 @@ struct BoardEnv {
         VbRandom::useClock();
     }
 };
+
+// Clicks "Rol ze !" and lets every die tick a few times; the roll is still running.
+inline void startRoll(frmTarvik &board) {
+    QTest::mouseClick(board.cmdRollen, Qt::LeftButton);
+    for (int tick = 0; tick < 3; ++tick)
+        for (VbTimer *t : board.tmrTarviksteen)
+            t->fire();
+}
+
+// A whole roll: the dice, then the roll timer, which lights up the exercise.
+inline void roll(frmTarvik &board) {
+    startRoll(board);
+    board.tmrTijd->fire();
+}
 
 inline QString screensDir() {
     QDir().mkpath(QStringLiteral(TARVIK_SCREENS_DIR));

@@ -7,20 +7,12 @@
 
 using GifSplit::GifSplitter;
 
-Q_DECLARE_METATYPE(QList<QPoint>)
 
 class TstGifSplit : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void frames_data() {
-        QTest::addColumn<QByteArray>("gif");
-        QTest::addColumn<QList<QByteArray>>("frames");
-        QTest::addColumn<QList<int>>("delays");
-        QTest::addColumn<QList<QPoint>>("offsets");
-        for (const GifCases::Case &c : GifCases::all())
-            QTest::newRow(qPrintable(c.name)) << c.gif << c.frames << c.delays << c.offsets;
-    }
+    void frames_data() { GifCases::addRows(); }
     void frames() {
         QFETCH(QByteArray, gif);
         QFETCH(QList<QByteArray>, frames);
