@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
 #include "board/frmintro.h"
+#include "platform/apppaths.h"
 #include "platform/look.h"
 #include "platform/sdlsound.h"
 #include "sound/frmmuziek.h"
@@ -20,6 +22,9 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("tarvik"));
     QApplication::setQuitOnLastWindowClosed(false);
     Look::registerFontSubstitutes();
+    // The animated picture and the tunes are read from the current directory: start in the
+    // program folder, wherever the program was started from.
+    QDir::setCurrent(AppPaths::programFolder());
 
     // The answer sounds and the music play through SDL; the device opens on first use and is
     // closed after the player is gone.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "animation/gifsplit.h"
+#include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
 #include "platform/vbimage.h"
@@ -27,18 +28,26 @@ void toonFout() {
     Dialogs::instance().msgBox(QStringLiteral("Bestand niet gevonden."), 48, QStringLiteral("OEPS ! EEN FOUT !"));
 }
 
-// The frame file "tmp.gif" in the current directory. It is always made anew: whatever stands
-// under that name is unlinked first (a link itself, never what it points to), and the file is
-// then created exclusively, so no write can go through a link or into someone else's file.
-// The picture is read back through the same descriptor.
+// The frame file "tmp.gif" in the process's private temporary folder (mode 0700, removed at
+// exit), never in the current directory. It is always made anew: whatever stands under that
+// name is unlinked first (a link itself, never what it points to), and the file is then created
+// exclusively, so no write can go through a link or into someone else's file. The picture is
+// read back through the same descriptor.
 class TmpGif {
 public:
+    TmpGif() {
+        const QString dir = AppPaths::privateTempDir();
+        if (!dir.isEmpty())
+            m_path = QFile::encodeName(dir + QLatin1Char('/') + QLatin1String(kTmpName));
+    }
     ~TmpGif() { remove(); }
 
     bool write(QByteArrayView kop, QByteArrayView chunk) {
         remove();
-        ::unlink(kTmpName); // a stale file or a link; a directory stays and makes open() fail
-        m_fd = ::open(kTmpName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (m_path.isEmpty())
+            return false;
+        ::unlink(m_path.constData()); // a stale file or a link; a directory stays and makes open() fail
+        m_fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd < 0)
             return false;
         return writeAll(kop) && writeAll(chunk);
@@ -61,7 +70,7 @@ public:
             return;
         ::close(m_fd);
         m_fd = -1;
-        ::unlink(kTmpName);
+        ::unlink(m_path.constData());
     }
 
 private:
@@ -80,6 +89,7 @@ private:
         return true;
     }
 
+    QByteArray m_path;
     int m_fd = -1;
 };
 

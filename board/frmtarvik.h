@@ -55,6 +55,9 @@ public:
     void LeesScores();
     void SchrijfScores();
     void VerwerkScore();
+    // Tells the player once per session that the top 10 cannot be saved (the reason goes to
+    // stderr every time); the game goes on.
+    void reportScoreFailure(const QString &why, const QString &file = QString());
 
     // Closing (scores/).
     void imgSluiten_Click();
@@ -146,6 +149,10 @@ public:
     // Working values of VerwerkScore.
     QString nieuweNaam, nieuweScore, nieuwNiveau;
     qint16 plaats = 0;
+    // The score file of the answer check under way; empty outside it.
+    QString scoreFile;
+    // The player has been told once this session that the top 10 cannot be saved.
+    bool scoreFailureShown = false;
 
     // Animated picture (animation/).
     qint32 huidigBeeld = 0;

@@ -2,6 +2,7 @@
 #include "board/frmtarvik.h"
 
 #include <QCheckBox>
+#include <cstdio>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,10 +152,23 @@ void frmTarvik::ControleerAntwoord() {
         WisBord();
     }
 
-    LeesScores();
-    VerwerkScore();
-    SchrijfScores();
-    LeesScores();
+    // One read-update-write cycle of the top 10, under the score file's lock, so a second
+    // program answering at the same moment on the same file loses nothing.
+    scoreFile = ScoreFile::pad();
+    ScoreFile::prepare(scoreFile, ScoreFile::shippedPath());
+    {
+        // Without the lock (none can be made beside the file, or another program keeps it
+        // past the wait) the cycle still runs: the table in memory goes on, and the write
+        // reports its own failure.
+        const ScoreLock lock(scoreFile);
+        if (!lock.isLocked())
+            std::fprintf(stderr, "tarvik: cannot lock the top 10 in %s\n", qPrintable(scoreFile));
+        LeesScores();
+        VerwerkScore();
+        SchrijfScores();
+        LeesScores();
+    }
+    scoreFile.clear();
 }
 
 void frmTarvik::cmdOpnieuw_Click() { Form_Load(); }

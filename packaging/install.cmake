@@ -1,24 +1,49 @@
-# Installation: the whole program folder under lib/tarvik, a launcher in bin, a desktop file,
-# an icon and AppStream metadata.
+# Installation, in Debian's layout for games: the program in <prefix>/games, what it reads in
+# <prefix>/share/games/tarvik (Beeld/, Geluid/, Data/Help.txt and the empty top 10 that each
+# player's own file starts from), a desktop entry, an icon, AppStream metadata and a man page.
+# The program finds its data folder from its own place, so any prefix works.
 include(GNUInstallDirs)
-set(TARVIK_PROGRAM_DIR "${CMAKE_INSTALL_LIBDIR}/tarvik")
-file(RELATIVE_PATH TARVIK_REL_PROGRAM_DIR "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${TARVIK_PROGRAM_DIR}")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/tarvik.in ${CMAKE_BINARY_DIR}/launcher/tarvik @ONLY)
+set(TARVIK_INSTALL_BINDIR "games" CACHE STRING "Where the program goes, below the prefix")
+set(TARVIK_INSTALL_DATADIR "share/games/tarvik" CACHE STRING "Where its pictures, sounds and texts go")
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The program looks for its data folder at this place relative to its own folder.
+file(RELATIVE_PATH data_from_bin "/prefix/${TARVIK_INSTALL_BINDIR}" "/prefix/${TARVIK_INSTALL_DATADIR}")
+target_compile_definitions(tarvik_platform PRIVATE TARVIK_DATA_FROM_BIN="${data_from_bin}")
 
-install(TARGETS tarvik RUNTIME DESTINATION ${TARVIK_PROGRAM_DIR})
-install(DIRECTORY "${TARVIK_APP_DIR}/Beeld" "${TARVIK_APP_DIR}/Geluid" DESTINATION ${TARVIK_PROGRAM_DIR})
-install(FILES "${TARVIK_APP_DIR}/Data/Help.txt" DESTINATION ${TARVIK_PROGRAM_DIR}/Data OPTIONAL)
-# A score file already installed holds a child's results: never replace it.
+# The empty top 10 as the program writes it: ten records of an empty name, 0 and 0. The build
+# folder's own file holds the developer's games, so the installed one is made here.
+set(empty_top10 "")
+foreach(i RANGE 1 10)
+    string(APPEND empty_top10 "\"\",0,0\r\n")
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/shipped/scores1.dat "${empty_top10}")
+
+install(TARGETS tarvik RUNTIME DESTINATION ${TARVIK_INSTALL_BINDIR})
+install(DIRECTORY "${TARVIK_APP_DIR}/Beeld" "${TARVIK_APP_DIR}/Geluid" DESTINATION ${TARVIK_INSTALL_DATADIR}
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+install(FILES "${TARVIK_APP_DIR}/Data/Help.txt" "${CMAKE_BINARY_DIR}/shipped/scores1.dat"
+        DESTINATION ${TARVIK_INSTALL_DATADIR}/Data)
+
+# The desktop entry starts the program by its full path, under the prefix of this install
+# (which `cmake --install --prefix` and CPack choose only when installing).
 install(CODE "
-  set(dest \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TARVIK_PROGRAM_DIR}/Data/scores1.dat\")
-  if(NOT EXISTS \"\${dest}\" AND EXISTS \"${TARVIK_APP_DIR}/Data/scores1.dat\")
-    file(INSTALL \"${TARVIK_APP_DIR}/Data/scores1.dat\" DESTINATION \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TARVIK_PROGRAM_DIR}/Data\")
-  else()
-    message(STATUS \"Keeping: \${dest}\")
-  endif()
+    file(READ \"${CMAKE_CURRENT_LIST_DIR}/example.korand.Tarvik.desktop.in\" entry)
+    string(REPLACE \"@TARVIK_EXEC@\" \"\${CMAKE_INSTALL_PREFIX}/${TARVIK_INSTALL_BINDIR}/tarvik\" entry \"\${entry}\")
+    file(WRITE \"${CMAKE_BINARY_DIR}/packaging/desktop/example.korand.Tarvik.desktop\" \"\${entry}\")
+    file(INSTALL \"${CMAKE_BINARY_DIR}/packaging/desktop/example.korand.Tarvik.desktop\"
+         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
 ")
-install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/tarvik DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/example.korand.Tarvik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/example.korand.Tarvik.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/example.korand.Tarvik.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The man page, compressed as Debian wants it.
+find_program(GZIP_EXECUTABLE gzip REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/tarvik.6.gz
+    COMMAND ${GZIP_EXECUTABLE} -9n -c ${CMAKE_CURRENT_LIST_DIR}/tarvik.6 > ${CMAKE_BINARY_DIR}/packaging/tarvik.6.gz
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tarvik.6 VERBATIM)
+add_custom_target(tarvik_manpage ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/tarvik.6.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/tarvik.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+include(${CMAKE_CURRENT_LIST_DIR}/deb.cmake)

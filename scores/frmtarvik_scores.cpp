@@ -1,7 +1,9 @@
 // The board's score procedures and its closing.
 #include "board/frmtarvik.h"
 
+#include <QDir>
 #include <QLabel>
+#include <cstdio>
 #include <QListWidget>
 
 #include "board/algemeen.h"
@@ -16,7 +18,7 @@ void frmTarvik::LeesScores() {
     QListWidget *lst = frmScores1::load()->lstScores;
     lst->clear();
     // A missing or unreadable file leaves the table as it is.
-    ScoreFile::leesBestand(ScoreFile::pad(), top);
+    ScoreFile::leesBestand(scoreFile.isEmpty() ? ScoreFile::pad() : scoreFile, top);
     for (int i = 1; i <= 10; ++i)
         lst->addItem(ScoreFile::regel(i, top));
 }
@@ -24,7 +26,22 @@ void frmTarvik::LeesScores() {
 void frmTarvik::SchrijfScores() {
     // Written aside and renamed over the old file; when that fails the old file stays as it was
     // and the game goes on.
-    ScoreFile::schrijfBestand(ScoreFile::pad(), top);
+    const QString file = scoreFile.isEmpty() ? ScoreFile::pad() : scoreFile;
+    QString why;
+    if (!ScoreFile::schrijfBestand(file, top, &why))
+        reportScoreFailure(why, file);
+}
+
+void frmTarvik::reportScoreFailure(const QString &why, const QString &file) {
+    const QString path = file.isEmpty() ? scoreFile : file;
+    std::fprintf(stderr, "tarvik: cannot save the top 10 in %s: %s\n", qPrintable(path), qPrintable(why));
+    if (scoreFailureShown)
+        return;
+    scoreFailureShown = true;
+    Dialogs::instance().msgBox(QStringLiteral("De 10 hoogste scores kunnen niet bewaard worden in het bestand") +
+                                   QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(path) +
+                                   QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."),
+                               48, Algemeen::appTitle());
 }
 
 void frmTarvik::VerwerkScore() {

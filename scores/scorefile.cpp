@@ -1,13 +1,22 @@
 #include "scores/scorefile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QLocale>
+#include <QLockFile>
+#include <QThread>
+#include <QDeadlineTimer>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -122,22 +131,70 @@ void leesBestand(const QString &path, TopTabel &t) {
     lees(f, t);
 }
 
-bool schrijfBestand(const QString &path, const TopTabel &t) {
+bool schrijfBestand(const QString &path, const TopTabel &t, QString *error) {
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     const QFileInfo info(path);
     if (info.isDir())
-        return false;
+        return fail(QStringLiteral("a folder stands where the file should be"));
     if (!QDir().mkpath(info.absolutePath()))
-        return false;
+        return fail(QStringLiteral("cannot make the folder ") + info.absolutePath());
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    // Flush before commit and check it: commit() alone has been seen to accept a short write
-    // (file-size limit, full disk) and put a cut-off file in place of the old one.
-    if (!schrijf(f, t) || !f.flush()) {
-        f.cancelWriting();
-        return false;
+    if (f.open(QIODevice::WriteOnly)) {
+        // Flush before commit and check it: commit() alone has been seen to accept a short write
+        // (file-size limit, full disk) and put a cut-off file in place of the old one.
+        if (!schrijf(f, t) || !f.flush()) {
+            const QString why = f.errorString();
+            f.cancelWriting();
+            return fail(why);
+        }
+        if (!f.commit())
+            return fail(f.errorString());
+        return true;
     }
-    return f.commit();
+    const QString saveError = f.errorString();
+    // Nothing new can be made in the folder, but the file itself may be writable (a shared file
+    // in a folder the player may not change): write it in place. The new text goes over the old
+    // from the start and the file is cut to length afterwards, so a crash in between leaves ten
+    // whole records followed at most by the tail of an old one, which the reader skips.
+    if (!info.exists() || QFileInfo(info.absolutePath()).isWritable())
+        return fail(saveError);
+    QFile direct(path);
+    if (!direct.open(QIODevice::ReadWrite))
+        return fail(direct.errorString());
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    schrijf(text, t);
+    const QByteArray &bytes = text.data();
+    if (direct.write(bytes) != bytes.size() || !direct.flush() || !direct.resize(bytes.size()))
+        return fail(direct.errorString());
+    ::fsync(direct.handle());
+    return true;
+}
+
+void prepare(const QString &path, const QString &shipped) {
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink())
+        return;
+    QDir().mkpath(info.absolutePath());
+    if (shipped.isEmpty() || QFileInfo(shipped).absoluteFilePath() == info.absoluteFilePath())
+        return;
+    QFile from(shipped);
+    if (!from.open(QIODevice::ReadOnly))
+        return;
+    // Made only when nothing stands there yet; a file that fails to be copied whole is removed,
+    // and the first write makes it then.
+    QFile to(path);
+    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return;
+    const QByteArray bytes = from.readAll();
+    if (to.write(bytes) != bytes.size() || !to.flush()) {
+        to.close();
+        to.remove();
+    }
 }
 
 QString regel(int i, const TopTabel &t) {
@@ -150,3 +207,38 @@ QString regel(int i, const TopTabel &t) {
 }
 
 } // namespace ScoreFile
+
+ScoreLock::ScoreLock(const QString &path, int timeoutMs) {
+    m_lockFile = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    // A program holds the lock for a few milliseconds. A lock file older than this is taken
+    // over: its program hung, or died on another machine sharing the file, or was killed while
+    // it made the lock file and left it empty (a lock of a dead process on this machine is
+    // taken over at once). It is shorter than the wait, so a left-over lock never blocks.
+    m_lockFile->setStaleLockTime(std::min(5000, timeoutMs / 2));
+    if (m_lockFile->tryLock(timeoutMs)) {
+        m_locked = true;
+        return;
+    }
+    if (m_lockFile->error() != QLockFile::PermissionError)
+        return;
+    m_lockFile.reset();
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (m_fd < 0)
+        return;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+            m_locked = true;
+            return;
+        }
+        if (errno != EWOULDBLOCK || deadline.hasExpired())
+            return;
+        QThread::msleep(2);
+    }
+}
+
+ScoreLock::~ScoreLock() {
+    if (m_fd >= 0)
+        ::close(m_fd); // releases the advisory lock
+}
+

@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <memory>
 
 class QIODevice;
+class QLockFile;
 
 // The top-10 table: entries 1..10 (index 0 unused), best first.
 struct TopTabel {
@@ -18,10 +20,36 @@ void lees(QIODevice &in, TopTabel &t);
 bool schrijf(QIODevice &out, const TopTabel &t);
 // Reads the file at path; a missing or unreadable file leaves t as it is.
 void leesBestand(const QString &path, TopTabel &t);
-// Writes the file at path; on failure the old file stays untouched and false is returned.
-bool schrijfBestand(const QString &path, const TopTabel &t);
+// Writes the file at path; on failure the old file stays untouched, false is returned and the
+// reason goes to *error. The file is replaced atomically; where nothing new can be made in its
+// folder but the file itself is writable, it is rewritten in place.
+bool schrijfBestand(const QString &path, const TopTabel &t, QString *error = nullptr);
 // The display line of entry i (1..10).
 QString regel(int i, const TopTabel &t);
-// Program folder + "/Data/scores1.dat".
+// Where the top 10 is kept: the file named by "file" in the group [scores] of tarvik.conf;
+// else Data/scores1.dat in a portable program folder the player can write; else
+// $XDG_DATA_HOME/tarvik/scores1.dat (by default ~/.local/share/tarvik/).
 QString pad();
+// The empty top 10 that comes with the program: program folder + "/Data/scores1.dat".
+QString shippedPath();
+// Makes the folder of path and, when path is missing, copies the shipped file there.
+void prepare(const QString &path, const QString &shipped);
 } // namespace ScoreFile
+
+// Held over one read-update-write cycle of the score file at path, so that two programs that
+// answer at the same moment lose no entry: a lock file "<path>.lock" beside it (a stale one, left
+// by a program that died, is taken over), or, where nothing new can be made in that folder, an
+// advisory lock on the score file itself. Waits up to timeoutMs for another holder.
+class ScoreLock {
+public:
+    explicit ScoreLock(const QString &path, int timeoutMs = 10000);
+    ~ScoreLock();
+    ScoreLock(const ScoreLock &) = delete;
+    ScoreLock &operator=(const ScoreLock &) = delete;
+    bool isLocked() const { return m_locked; }
+
+private:
+    std::unique_ptr<QLockFile> m_lockFile;
+    int m_fd = -1;
+    bool m_locked = false;
+};

@@ -1,7 +1,24 @@
 #include "scores/scorefile.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include "platform/apppaths.h"
+#include "platform/tarvikconf.h"
 
 namespace ScoreFile {
-QString pad() { return AppPaths::inProgram(QStringLiteral("Data"), QStringLiteral("scores1.dat")); }
+QString pad() {
+    // A top 10 shared by a class or a family: one file for every account.
+    const QString shared = TarvikConf::value(QStringLiteral("scores/file")).toString().trimmed();
+    if (!shared.isEmpty()) {
+        if (shared == QLatin1String("~") || shared.startsWith(QLatin1String("~/")))
+            return QDir::homePath() + shared.mid(1);
+        return QDir(QDir::homePath()).absoluteFilePath(shared);
+    }
+    if (AppPaths::mayWriteInProgram(QStringLiteral("Data")))
+        return AppPaths::inProgram(QStringLiteral("Data"), QStringLiteral("scores1.dat"));
+    // The player's own top 10; XDG_DATA_HOME, or ~/.local/share when it is not set.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tarvik/scores1.dat");
+}
+QString shippedPath() { return AppPaths::inProgram(QStringLiteral("Data"), QStringLiteral("scores1.dat")); }
 } // namespace ScoreFile

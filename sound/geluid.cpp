@@ -14,9 +14,11 @@ QByteArray LaadGeluid(const QString &name) {
     QFile file(pad);
     const QFileInfo info(pad);
     if (!info.exists() && !info.isSymLink()) {
-        // The file is opened for reading and writing, which creates it when it is missing; its
-        // folder must exist. NewOnly never follows a link or replaces a file made meanwhile.
-        if (!QFileInfo(info.absolutePath()).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        // A missing file is made empty, but only in a program folder the player may write (never
+        // in an installed one); its folder must exist. NewOnly never follows a link or replaces a
+        // file made meanwhile. Elsewhere the sound simply stays silent.
+        if (!AppPaths::mayWriteInProgram(QStringLiteral("Geluid")) || !QFileInfo(info.absolutePath()).isDir() ||
+            !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return QByteArray();
         file.close();
     }

@@ -8,3 +8,12 @@ add_dependencies(tst_killanswering answering_child)
 add_test(NAME reliability.tst_killanswering COMMAND tst_killanswering)
 set_tests_properties(reliability.tst_killanswering PROPERTIES ENVIRONMENT "${TARVIK_TEST_ENV}"
     LABELS reliability TIMEOUT 900)
+
+# Two programs answering against one score file at the same moment.
+add_executable(tst_twowriters reliability/tst_twowriters.cpp)
+target_link_libraries(tst_twowriters PRIVATE Qt6::Core Qt6::Test)
+target_compile_definitions(tst_twowriters PRIVATE ANSWERING_CHILD="$<TARGET_FILE:answering_child>")
+add_dependencies(tst_twowriters answering_child)
+add_test(NAME reliability.tst_twowriters COMMAND tst_twowriters)
+set_tests_properties(reliability.tst_twowriters PROPERTIES ENVIRONMENT "${TARVIK_TEST_ENV}"
+    LABELS reliability TIMEOUT 600)

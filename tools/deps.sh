@@ -6,7 +6,8 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
       libgif-dev fonts-liberation2 fonts-dejavu-core
       xvfb xauth openbox xdotool x11-utils imagemagick python3
-      clang libclang-rt-14-dev desktop-file-utils appstream)
+      clang libclang-rt-14-dev desktop-file-utils appstream
+      dpkg-dev lintian)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -38,9 +38,15 @@ QByteArray readFile(const QString &path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
+// A path in the process's private temporary folder, where the frame file goes.
+QString inPrivate(const QString &name) { return AppPaths::privateTempDir() + QLatin1Char('/') + name; }
+
+// Something stands under the frame file's name: in the private folder, or (never) in the
+// current directory.
 bool standsThere(const char *name) {
     struct stat st;
-    return ::lstat(name, &st) == 0;
+    return ::lstat(QFile::encodeName(inPrivate(QString::fromLatin1(name))).constData(), &st) == 0 ||
+           ::lstat(name, &st) == 0;
 }
 
 QByteArray threeFrames() { return GifCases::all().at(0).gif; } // delays 100, 200, 300
@@ -104,6 +110,11 @@ private Q_SLOTS:
         QVERIFY(board->tmrAnimGif->enabled());
         QCOMPARE(board->tmrAnimGif->interval(), 150);
         QVERIFY(!QFile::exists(folder->path(QStringLiteral("tmp.gif"))));
+        // The frame file's folder belongs to this process alone, outside the current directory.
+        const QString priv = AppPaths::privateTempDir();
+        QVERIFY(!priv.isEmpty() && !priv.startsWith(scratch->path()) && !priv.startsWith(folder->path()));
+        QCOMPARE(QFileInfo(priv).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         // Running the load handler again replaces the elements instead of adding to them.
         QPointer<VbImage> old = board->imgAnimGif[5];
@@ -213,20 +224,20 @@ private Q_SLOTS:
         if (!contents.isEmpty())
             QVERIFY(writeFile(path, contents));
         if (row == QLatin1String("tmp.gif is a full folder")) {
-            QVERIFY(QDir().mkpath(QStringLiteral("tmp.gif")));
-            QVERIFY(writeFile(QStringLiteral("tmp.gif/keep.txt"), "keep"));
+            QVERIFY(QDir().mkpath(inPrivate(QStringLiteral("tmp.gif"))));
+            QVERIFY(writeFile(inPrivate(QStringLiteral("tmp.gif/keep.txt")), "keep"));
         }
         if (row == QLatin1String("read-only folder")) {
             if (::geteuid() == 0)
                 QSKIP("root writes into a read-only folder; the full-folder row fails the write instead");
-            QVERIFY(QFile::setPermissions(scratch->path(), QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(AppPaths::privateTempDir(), QFile::ReadOwner | QFile::ExeOwner));
         }
         dialogs->shown.clear();
         bool tmpWhileShown = false;
         dialogs->onShow = [&](const ScriptedDialogs::Shown &) { tmpWhileShown = standsThere("tmp.gif"); };
         load(path);
         dialogs->onShow = nullptr;
-        QFile::setPermissions(scratch->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(AppPaths::privateTempDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown[0].prompt, kText);
@@ -243,9 +254,10 @@ private Q_SLOTS:
             QVERIFY(!board->tmrAnimGif->enabled());
             QVERIFY(!board->tmrAnimGif->isTicking());
         }
-        if (row == QLatin1String("tmp.gif is a full folder"))
-            QCOMPARE(readFile(QStringLiteral("tmp.gif/keep.txt")), QByteArray("keep"));
-        else
+        if (row == QLatin1String("tmp.gif is a full folder")) {
+            QCOMPARE(readFile(inPrivate(QStringLiteral("tmp.gif/keep.txt"))), QByteArray("keep"));
+            QVERIFY(QDir(inPrivate(QStringLiteral("tmp.gif"))).removeRecursively());
+        } else
             QVERIFY(!standsThere("tmp.gif") && !tmpWhileShown);
     }
 
@@ -260,12 +272,13 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("precious.txt"));
+        const QByteArray tmp = QFile::encodeName(inPrivate(QStringLiteral("tmp.gif")));
         if (kind == QLatin1String("file")) {
-            QVERIFY(writeFile(QStringLiteral("tmp.gif"), "left over from an earlier run"));
+            QVERIFY(writeFile(inPrivate(QStringLiteral("tmp.gif")), "left over from an earlier run"));
         } else {
             if (kind == QLatin1String("link"))
                 QVERIFY(writeFile(target, "keep me"));
-            QVERIFY(::symlink(QFile::encodeName(target).constData(), "tmp.gif") == 0);
+            QVERIFY(::symlink(QFile::encodeName(target).constData(), tmp.constData()) == 0);
         }
         loadBytes(threeFrames());
         QVERIFY(dialogs->shown.isEmpty());

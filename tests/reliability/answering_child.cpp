@@ -1,6 +1,12 @@
-// A child process for the kill test: plays on a real (offscreen) board and answers every
-// exercise right, forever. After each answer has been checked (and so the score file written)
-// it prints the points on a line of its own. Argument 2: the points to start from.
+// A child process for the reliability tests: plays on a real (offscreen) board and answers every
+// exercise right. After each answer has been checked (and so the score file written) it prints
+// the points on a line of its own.
+//   answering_child FOLDER BASE               forever, going on from BASE points (kill test)
+//   answering_child FOLDER PARITY COUNT NAME  COUNT answers as NAME (two writers test): every
+//                                             40th scores high (distinct: even or odd by
+//                                             PARITY), the others 0, and every one rewrites the
+//                                             file; it says "ready" and starts at a line on its
+//                                             standard input
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -34,21 +40,46 @@ int main(int argc, char **argv) {
     Quiet quiet;
     Dialogs::setInstance(&quiet);
     Algemeen::spelerNaam = QStringLiteral("Kind, \"snel\"");
+    const int count = argc >= 5 ? QByteArray(argv[3]).toInt() : -1;
+    if (argc >= 5)
+        Algemeen::spelerNaam = QString::fromLocal8Bit(argv[4]);
     frmTarvik board;
-    board.opt6->setChecked(true); // 50 exercises a game; a run never gets that far
+    board.opt6->setChecked(true); // 50 exercises a game; a run that goes on forever never gets that far
     board.Form_Load();
     // Go on from the points of the previous run, so every confirmed entry has its own score.
     board.punten = qint16(base);
     board.lblScore->setText(QString::number(base));
-    for (;;) {
-        board.cmdRollen_Click();
-        for (VbTimer *t : board.tmrTarviksteen)
-            t->fire();
-        board.tmrTijd->fire();
-        board.cmdAntwoord_Click(board.txtIndex.toInt());
-        board.txtAntwoord->setText(board.txtOplossing2);
-        board.cmdOK_Click();
+    if (count >= 0) {
+        // Set up; both writers start answering at the same moment.
+        std::printf("ready\n");
+        std::fflush(stdout);
+        char go[8];
+        if (!std::fgets(go, sizeof go, stdin))
+            return 3;
+    }
+    for (int i = 0; count < 0 || i < count; ++i) {
+        if (count >= 0) {
+            // Straight to the answer check, which holds the score file's read-update-write
+            // cycle, so the two writers spend most of their time in it. The exercise "3 + 4" on
+            // cell 8, answered right (worth 1 point); the game never ends.
+            const int score = i % 40 == 17 ? 1000 + 2 * i + base % 2 : 0;
+            board.punten = qint16(score - 1);
+            board.aantalGemaakt = 0;
+            board.txtIndex = QStringLiteral("8");
+            board.txtOplossing2 = QStringLiteral("7");
+            board.txtAntwoord->setText(QStringLiteral("7"));
+            board.cmdOK_Click();
+        } else {
+            board.cmdRollen_Click();
+            for (VbTimer *t : board.tmrTarviksteen)
+                t->fire();
+            board.tmrTijd->fire();
+            board.cmdAntwoord_Click(board.txtIndex.toInt());
+            board.txtAntwoord->setText(board.txtOplossing2);
+            board.cmdOK_Click();
+        }
         std::printf("%d\n", int(board.punten));
         std::fflush(stdout);
     }
+    return 0;
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 #include <QtEndian>
 #include <cmath>
 
@@ -201,12 +202,33 @@ class TstGeluid : public QObject {
         QCOMPARE(readAll(f.fileName()), file); // the file itself is left alone
     }
 
-    void missingFileIsCreatedEmpty() {
+    // A missing sound is made as an empty file only where writing is allowed: in a program folder
+    // the player owns, never in an installed one (nor in one the player cannot write, which
+    // only an unprivileged run can show).
+    void missingFile_data() {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("program folder of the player") << false << false << true;
+        QTest::newRow("installed") << true << false << false;
+        QTest::newRow("read-only program folder") << false << true << false;
+    }
+    void missingFile() {
+        QFETCH(bool, installed);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, created);
+        if (readOnly && ::geteuid() == 0)
+            QSKIP("root writes in a read-only folder");
+        AppPaths::setProgramFolder(root.path(), installed ? AppPaths::Layout::Installed : AppPaths::Layout::Portable);
+        if (readOnly)
+            QFile::setPermissions(geluidDir(), QFile::ReadOwner | QFile::ExeOwner);
         const QString path = geluidDir() + QStringLiteral("/fout.wav");
         QVERIFY(!QFile::exists(path));
         QCOMPARE(Geluid::LaadGeluid(QStringLiteral("fout.wav")), QByteArray());
-        QVERIFY(QFile::exists(path));
-        QCOMPARE(QFileInfo(path).size(), 0);
+        QFile::setPermissions(geluidDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QFile::exists(path), created);
+        if (created)
+            QCOMPARE(QFileInfo(path).size(), 0);
     }
 
     void missingFolderGivesEmptyAndCreatesNothing() {

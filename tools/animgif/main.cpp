@@ -22,7 +22,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include "animation/gifsplit.h"
 
@@ -156,9 +158,16 @@ bool fail(const char *what, int err = 0) {
 bool writeGif(const std::string &path, const std::vector<std::vector<GifByteType>> &frames,
               const std::vector<Box> &boxes, const std::vector<GifColorType> &colours, int background) {
     int err = 0;
-    GifFileType *gif = EGifOpenFileName(path.c_str(), false, &err);
-    if (!gif)
+    // Readable by everyone, like the other files of the program folder (giflib's own open
+    // would make it 0600, unreadable for the other accounts of a shared or installed folder).
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fail("cannot create the file");
+    GifFileType *gif = EGifOpenFileHandle(fd, &err);
+    if (!gif) {
+        ::close(fd);
         return fail("cannot create the file", err);
+    }
     EGifSetGifVersion(gif, true);
     ColorMapObject *map = GifMakeMapObject(256, colours.data());
     bool ok = map && EGifPutScreenDesc(gif, kW, kH, 8, background, map) == GIF_OK;

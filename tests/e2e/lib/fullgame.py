@@ -1,6 +1,10 @@
 """Plays TARVIK as a child would, on a real X display: real mouse and keyboard events through
-xdotool, the screen read back from screenshots. Run by fullgame.sh inside Xvfb + openbox."""
-import os, shutil, subprocess, sys, time
+xdotool, the screen read back from screenshots. Run by fullgame.sh inside Xvfb + openbox.
+
+Environment: TARVIK_CMD starts the program (default ./tarvik in WORK); TARVIK_SCORES is the
+score file to check (default WORK/Data/scores1.dat); TARVIK_EXERCISES=1 stops after the first
+answer has been checked (and the animated picture has been seen to move), leaving the rest out."""
+import os, shlex, shutil, subprocess, sys, time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import screen
@@ -67,7 +71,9 @@ def type_text(text):
     xdo('type', '--delay', '60', text)
 
 
-app = subprocess.Popen(['./tarvik'], cwd=WORK, env=dict(os.environ, QT_QPA_PLATFORM='xcb'),
+SCORES = os.environ.get('TARVIK_SCORES', os.path.join(WORK, 'Data', 'scores1.dat'))
+EXERCISES = int(os.environ.get('TARVIK_EXERCISES', '10'))
+app = subprocess.Popen(shlex.split(os.environ.get('TARVIK_CMD', './tarvik')), cwd=WORK, env=dict(os.environ, QT_QPA_PLATFORM='xcb'),
                        stdout=open(os.path.join(WORK, 'stdout.log'), 'w'),
                        stderr=open(os.path.join(WORK, 'stderr.log'), 'w'))
 time.sleep(1)
@@ -141,10 +147,31 @@ def answer_box_title():
     return None
 
 
+def scores_hold_player():
+    try:
+        with open(SCORES, 'rb') as f:
+            return b'"Pim",' in f.read()
+    except OSError:
+        return False
+
+
+def animation_moves():
+    """The animated picture shows another frame a moment later."""
+    x, y, w, h = TW(10560), TW(7080), TW(1050), TW(1080)
+    area = lambda img: [pixel(img, x + i, y + j) for j in range(0, h, 3) for i in range(0, w, 3)]
+    first = area(screen.grab())
+    end = time.time() + 3
+    while time.time() < end:
+        time.sleep(0.1)
+        if area(screen.grab()) != first:
+            return True
+    return False
+
+
 shot('board-start')
 time.sleep(0.5)
 right_answers = 0
-for n in range(1, 11):
+for n in range(1, EXERCISES + 1):
     click_tw(2880, 4080, 1695, 735)                       # "Rol ze !"
     if n == 1:
         time.sleep(1.0)
@@ -178,6 +205,21 @@ for n in range(1, 11):
     xdo('windowactivate', '--sync', window(title))
     key('Return')
     wait('the message to close', lambda: not answer_box_title())
+
+if EXERCISES < 10:
+    if not scores_hold_player():
+        fail('the score file ' + SCORES + ' holds no entry of the player')
+    if not animation_moves():
+        fail('the animated picture does not move')
+    if window('OEPS ! EEN FOUT !'):
+        fail('the failure message of the animated picture is open')
+    with open(os.path.join(WORK, 'stderr.log')) as f:
+        if 'cannot save' in f.read():
+            fail('the top 10 could not be saved')
+    app.terminate()
+    app.wait(timeout=10)
+    print(f'PASS: {EXERCISES} exercise(s) answered, score written to {SCORES}, animation moving')
+    sys.exit(0)
 
 wait('the end of the game', lambda: window('EINDE VAN DE OEFENING'))
 shot('game-over-message')
@@ -252,8 +294,6 @@ if rc != 0:
     fail(f'exit status {rc}')
 if not 2.5 <= took <= 6:
     fail(f'the farewell lasted {took:.1f} s')
-with open(os.path.join(WORK, 'Data', 'scores1.dat'), 'rb') as f:
-    scores = f.read()
-if b'"Pim",' not in scores:
+if not scores_hold_player():
     fail('the score file holds no entry of the player')
 print(f'PASS: whole game, side screens and closing; ended {took:.1f} s after "Sluiten" with status 0')

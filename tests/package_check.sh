@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The Debian package as a family gets it: built with CPack from this build, checked by lintian,
+# unpacked into a read-only root and played by an ordinary user with a private HOME on a real X
+# display. The player's name and answer must land in that HOME's top 10, with no error box, the
+# animated picture moving, and nothing written under the unpacked root.
+# Usage: package_check.sh BUILD_DIR SOURCE_DIR SCREENS_DIR
+set -u
+build=$1 src=$2 screens=$3
+if [ -z "${TARVIK_IN_X:-}" ]; then
+    tmp=$(mktemp -d)
+    trap 'chmod -R u+w "$tmp" 2>/dev/null; rm -rf "$tmp"' EXIT
+    fail() { echo "FAIL: $*"; exit 1; }
+    (cd "$build" && cpack -G DEB -B "$tmp/out" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log"; fail "cpack failed"; }
+    deb=$(ls "$tmp"/out/tarvik_*.deb 2>/dev/null | head -n 1)
+    [ -n "$deb" ] || fail "no package made"
+    echo "package: $(basename "$deb")"
+    dpkg-deb -f "$deb" Section Depends
+    [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in section games"
+    dpkg-deb -f "$deb" Depends | grep -q 'timgm6mb-soundfont' || fail "the soundfont is no dependency"
+    lintian --fail-on error --allow-root --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+    dpkg-deb -c "$deb" >"$tmp/contents"
+    for f in usr/games/tarvik usr/share/games/tarvik/Beeld/tarviksteen.gif usr/share/games/tarvik/Geluid/cooleys.mid \
+             usr/share/games/tarvik/Data/Help.txt usr/share/games/tarvik/Data/scores1.dat \
+             usr/share/doc/tarvik/copyright usr/share/doc/tarvik/changelog.gz usr/share/man/man6/tarvik.6.gz \
+             usr/share/applications/example.korand.Tarvik.desktop usr/share/metainfo/example.korand.Tarvik.metainfo.xml \
+             usr/share/icons/hicolor/scalable/apps/example.korand.Tarvik.svg; do
+        grep -q " \./$f\$" "$tmp/contents" || fail "the package lacks /$f"
+    done
+
+    root="$tmp/root"
+    dpkg-deb -x "$deb" "$root"
+    chmod -R a-w "$root"
+    find "$root" -printf '%p %s %T@\n' | sort >"$tmp/before"
+    home="$tmp/home"
+    mkdir -p "$home"
+    chown 65534:65534 "$home"
+    chmod 755 "$tmp"
+    export TARVIK_ROOT=$root TARVIK_HOME=$home TARVIK_IN_X=1
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@" || fail "the game from the package"
+    find "$root" -printf '%p %s %T@\n' | sort >"$tmp/after"
+    diff "$tmp/before" "$tmp/after" || fail "something was written under the unpacked root"
+    echo "PASS: package built, lintian without errors, played by an ordinary user from a read-only root"
+    exit 0
+fi
+
+# Inside the X display: a window manager, then the game as user 65534 with the private HOME.
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null' EXIT
+sleep 0.5
+cp "$XAUTHORITY" "$TARVIK_HOME/.Xauthority"
+chown 65534:65534 "$TARVIK_HOME/.Xauthority"
+work=$(mktemp -d)
+chmod 755 "$work"
+cmd="setpriv --reuid=65534 --regid=65534 --clear-groups env -i HOME=$TARVIK_HOME DISPLAY=$DISPLAY \
+XAUTHORITY=$TARVIK_HOME/.Xauthority PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+ASAN_OPTIONS=detect_leaks=0 $TARVIK_ROOT/usr/games/tarvik"
+TARVIK_CMD=$cmd TARVIK_SCORES=$TARVIK_HOME/.local/share/tarvik/scores1.dat TARVIK_EXERCISES=1 \
+    python3 "$src/tests/e2e/lib/fullgame.py" "$work" "$screens/package"
+rc=$?
+rm -rf "$work"
+exit $rc
