@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVIK_APP_DIR="$PWD/build/app" >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVIK_APP_DIR="$PWD/build/app" -DTARVIK_BENCHMARKS=ON >/dev/null
 cmake --build build/release >/dev/null
 printf '%-44s | %14s | %s\n' "benchmark" "median" "goal"
 printf '%s\n' "---------------------------------------------+----------------+------------------"

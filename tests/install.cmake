@@ -2,4 +2,4 @@
 # a valid desktop file and valid AppStream metadata.
 add_test(NAME install.validate
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_check.sh "${CMAKE_BINARY_DIR}" "${CMAKE_SOURCE_DIR}")
-set_tests_properties(install.validate PROPERTIES LABELS install TIMEOUT 300)
+set_tests_properties(install.validate PROPERTIES LABELS install TIMEOUT 300 RESOURCE_LOCK build_install)
