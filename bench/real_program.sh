@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# The real program on an X display: process start to the splash's first paint (median of 5),
-# resident memory of the running board, and its CPU use while idle over 30 s.
+# The real program on an X display (run by run_all.sh under xvfb-run), with KBruch and a plain Qt
+# window (bench/floor_window) measured in the same run, so that ratios come from one machine state:
+# launch to first paint (median of 5), resident memory, and CPU over 30 s while idle.
+# CPU is the process's own utime + stime from /proc/PID/stat, not wall-clock time, since other
+# builds may share the machine; each CPU figure is the median of REPEAT runs (default 3).
 set -u
 app=$1
+floor=$2
+repeat=${REPEAT:-3}
 openbox >/dev/null 2>&1 &
 sleep 0.5
 work=$(mktemp -d)
@@ -10,41 +15,100 @@ cp -r "$app"/. "$work"/
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 row() { printf '%-44s | %14s | %s\n' "$1" "$2" "$3"; }
-now_ns() { python3 -c 'import time; print(time.monotonic_ns())'; }
-
-starts=()
-for i in 1 2 3 4 5; do
-    t0=$(now_ns)
-    TARVIK_STARTUP_TRACE=1 QT_QPA_PLATFORM=xcb ./tarvik 2>"$work/err.log" &
-    pid=$!
-    for _ in $(seq 1 100); do grep -q "splash painted" "$work/err.log" && break; sleep 0.05; done
-    t1=$(grep -o 'painted at [0-9]*' "$work/err.log" | awk '{print $3}')
-    kill $pid; wait $pid 2>/dev/null
-    [ -n "$t1" ] && starts+=($(( (t1 - t0) / 1000 )))
-done
-median=$(printf '%s\n' "${starts[@]}" | sort -n | sed -n 3p)
-row "start-up to the splash painted (real program)" "$(awk "BEGIN{printf \"%.1f ms\", $median/1000}")" "-"
-
-QT_QPA_PLATFORM=xcb ./tarvik 2>/dev/null &
-pid=$!
-for _ in $(seq 1 150); do xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && break; sleep 0.1; done
-box=$(xdotool search --onlyvisible --name "JE NAAM IS" | head -n 1)
-xdotool windowactivate --sync "$box" 2>/dev/null; xdotool type "Bench"; xdotool key Return
-sleep 3
-rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
-row "resident memory of the running board" "$(awk "BEGIN{printf \"%.1f MB\", $rss/1024}")" "< 60 MB"
-ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
+now_ns() { date +%s%N; }
+median() { sort -n | awk '{v[NR]=$1} END {m=int((NR+1)/2); print v[m]}'; }
 hz=$(getconf CLK_TCK)
-c0=$(ticks); sleep 30; c1=$(ticks)
-row "CPU of the board over 30 s, music playing" "$(awk "BEGIN{printf \"%.2f %%\", ($c1-$c0)*100/($hz*30)}")" "-"
-# The music icon switches the tune off; then only the title and animation timers run.
-board=$(xdotool search --onlyvisible --class tarvik | while read -r w; do
-    echo "$(xwininfo -id "$w" | awk '/Width:/ {print $2}') $w"; done | sort -n | tail -n 1 | cut -d' ' -f2)
-bx=$(xwininfo -id "$board" | awk '/Absolute upper-left X/ {print $4}')
-by=$(xwininfo -id "$board" | awk '/Absolute upper-left Y/ {print $4}')
-xdotool mousemove --sync $((bx + 64 + 17)) $((by + 512 + 17)) click 1
-sleep 2
-xdotool mousemove --sync $((bx + 900)) $((by + 700))
-c0=$(ticks); sleep 30; c1=$(ticks)
-row "idle CPU of the board over 30 s, music off" "$(awk "BEGIN{printf \"%.2f %%\", ($c1-$c0)*100/($hz*30)}")" "< 0.5 % of one core"
-kill $pid
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+cpu30() { local c0 c1; c0=$(ticks "$1"); sleep 30; c1=$(ticks "$1"); awk "BEGIN{printf \"%.2f\", ($c1-$c0)*100/($hz*30)}"; }
+rss() { awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$1/status"; }
+wait_visible() { # PID: until the process shows a window (at most 10 s)
+    for _ in $(seq 1 2000); do xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1 && return 0; sleep 0.005; done
+    return 1
+}
+
+# --- Launch to first paint: the programs' own trace where they have one, and for all three the
+# moment a window of the process is visible (polled every 5 ms, the same way for each).
+declare -A paint visible
+# The traces use the monotonic clock, date the real-time clock: their difference, taken once.
+off=$(python3 -c 'import time; print(time.time_ns() - time.monotonic_ns())')
+for i in 1 2 3 4 5; do
+    for who in tarvik floor kbruch; do
+        t0=$(now_ns)
+        case $who in
+            tarvik) TARVIK_STARTUP_TRACE=1 QT_QPA_PLATFORM=xcb ./tarvik 2>"$work/err.log" & ;;
+            floor) QT_QPA_PLATFORM=xcb "$floor" 2>"$work/err.log" & ;;
+            kbruch) kbruch >/dev/null 2>&1 & ;;
+        esac
+        pid=$!
+        wait_visible $pid && visible[$who]+="$(( ($(now_ns) - t0) / 1000 )) "
+        if [ $who != kbruch ]; then
+            for _ in $(seq 1 200); do grep -q "painted at" "$work/err.log" && break; sleep 0.01; done
+            t1=$(grep -o 'painted at [0-9]*' "$work/err.log" | head -n 1 | awk '{print $3}')
+            [ -n "$t1" ] && paint[$who]+="$(( (t1 + off - t0) / 1000 )) "
+        fi
+        kill $pid 2>/dev/null; wait $pid 2>/dev/null
+        sleep 0.3
+    done
+done
+ms() { echo "$1" | tr ' ' '\n' | grep . | median | awk '{printf "%.1f", $1/1000}'; }
+tp=$(ms "${paint[tarvik]:-}"); fp=$(ms "${paint[floor]:-}")
+tv=$(ms "${visible[tarvik]:-}"); fv=$(ms "${visible[floor]:-}"); kv=$(ms "${visible[kbruch]:-}")
+row "start-up to the splash painted (own trace)" "$tp ms" "-"
+row "  a plain Qt window, painted (same run)" "$fp ms" "floor"
+row "start-up to a visible window: TARVIK" "$tv ms" "-"
+row "  KBruch, same run" "$kv ms" "-"
+row "  a plain Qt window, same run" "$fv ms" "floor"
+row "  TARVIK / KBruch" "$(awk "BEGIN{printf \"%.2f\", $tv/$kv}")" "<= 0.40"
+row "  plain Qt window / KBruch (the floor)" "$(awk "BEGIN{printf \"%.2f\", $fv/$kv}")" "-"
+
+# --- The board: memory and idle CPU, music playing, then music off.
+start_board() {
+    QT_QPA_PLATFORM=xcb ./tarvik 2>/dev/null &
+    pid=$!
+    for _ in $(seq 1 150); do xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && break; sleep 0.1; done
+    box=$(xdotool search --onlyvisible --name "JE NAAM IS" | head -n 1)
+    xdotool windowactivate --sync "$box" 2>/dev/null; xdotool type "Bench"; xdotool key Return
+    sleep 3
+    board=$(xdotool search --onlyvisible --class tarvik | while read -r w; do
+        echo "$(xwininfo -id "$w" | awk '/Width:/ {print $2}') $w"; done | sort -n | tail -n 1 | cut -d' ' -f2)
+    bx=$(xwininfo -id "$board" | awk '/Absolute upper-left X/ {print $4}')
+    by=$(xwininfo -id "$board" | awk '/Absolute upper-left Y/ {print $4}')
+    xdotool mousemove --sync $((bx + 900)) $((by + 700))
+}
+m_rss=() m_cpu=() o_rss=() o_cpu=() k_rss=() k_cpu=() f_cpu=() e_cpu=()
+for r in $(seq 1 "$repeat"); do
+    start_board
+    m_rss+=("$(rss $pid)"); m_cpu+=("$(cpu30 $pid)")
+    # The music icon switches the tune off; after 10 s of silence the audio device and the
+    # synthesizer are given back, so wait for that before measuring.
+    xdotool mousemove --sync $((bx + 64 + 17)) $((by + 512 + 17)) click 1
+    sleep 12
+    xdotool mousemove --sync $((bx + 900)) $((by + 700))
+    o_rss+=("$(rss $pid)"); o_cpu+=("$(cpu30 $pid)")
+    kill $pid; wait $pid 2>/dev/null
+
+    kbruch >/dev/null 2>&1 &
+    pid=$!; wait_visible $pid; sleep 3
+    k_rss+=("$(rss $pid)"); k_cpu+=("$(cpu30 $pid)")
+    kill $pid; wait $pid 2>/dev/null
+
+    QT_QPA_PLATFORM=xcb "$floor" --same-work 2>/dev/null &
+    pid=$!; wait_visible $pid; sleep 3
+    f_cpu+=("$(cpu30 $pid)")
+    kill $pid; wait $pid 2>/dev/null
+
+    QT_QPA_PLATFORM=xcb "$floor" 2>/dev/null &
+    pid=$!; wait_visible $pid; sleep 3
+    e_cpu+=("$(cpu30 $pid)")
+    kill $pid; wait $pid 2>/dev/null
+done
+med() { printf '%s\n' "$@" | median; }
+row "resident memory of the board, music playing" "$(med "${m_rss[@]}") MB" "<= 50 MB"
+row "resident memory of the board, music off" "$(med "${o_rss[@]}") MB" "<= 40 MB"
+row "  KBruch, same run" "$(med "${k_rss[@]}") MB" "-"
+row "CPU of the board over 30 s, music playing" "$(med "${m_cpu[@]}") %" "<= 1.0 % of one core"
+row "CPU of the board over 30 s, music off" "$(med "${o_cpu[@]}") %" "<= 0.3 % of one core"
+row "  KBruch idle, same run" "$(med "${k_cpu[@]}") %" "-"
+row "  plain Qt window, the board's idle work" "$(med "${f_cpu[@]}") %" "floor"
+row "  plain Qt window, nothing to do" "$(med "${e_cpu[@]}") %" "floor"
+echo "(CPU: medians of $repeat runs of 30 s, process CPU time; runs: music ${m_cpu[*]}, off ${o_cpu[*]}, same-work floor ${f_cpu[*]})"

@@ -4,7 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVIK_APP_DIR="$PWD/build/app" >/dev/null
+# KBruch is measured beside the game in the same run; it is only the benchmark's, not ./check's.
+if ! dpkg-query -W -f='${Status}' kbruch 2>/dev/null | grep -q 'install ok installed'; then
+    sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends kbruch
+fi
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVIK_APP_DIR="$PWD/build/app" -DTARVIK_BENCHMARKS=ON >/dev/null
 cmake --build build/release >/dev/null
 printf '%-44s | %14s | %s\n' "benchmark" "median" "goal"
 printf '%s\n' "---------------------------------------------+----------------+------------------"
@@ -15,4 +20,5 @@ for b in build/release/bench/bench_*; do
     [ -f "$b" ] && [ -x "$b" ] || continue
     "$b" 2>/dev/null | grep ' | ' || echo "$(basename "$b"): failed"
 done
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash bench/real_program.sh "$PWD/build/app"
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash bench/real_program.sh "$PWD/build/app" \
+    "$PWD/build/release/bench/floor_window"

@@ -28,9 +28,10 @@ class SdlSoundOut : public SoundOut {
     void playMemory(const QByteArray &wav) override;
 };
 
-// The background music on the mixer's music channel; MIDI goes through FluidSynth with the
-// system's General MIDI soundfont. A tune that is missing or cannot be read gives no music and
-// play state 0.
+// The background music on the mixer's music channel. MIDI tunes go through one FluidSynth
+// synthesizer of our own (General MIDI soundfont, set up for small tunes) fed through the
+// mixer's music hook; other formats through SDL_mixer's decoders. A tune that is missing or
+// cannot be read gives no music and play state 0.
 class SdlMediaPlayer : public MediaPlayer {
   public:
     SdlMediaPlayer();

@@ -1,14 +1,14 @@
-# Installs into a temporary prefix and checks the result: complete program folder, launcher,
+# Installs into a temporary prefix and checks the result: complete program and data folders,
 # a valid desktop file and valid AppStream metadata.
 add_test(NAME install.validate
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_check.sh "${CMAKE_BINARY_DIR}" "${CMAKE_SOURCE_DIR}")
-set_tests_properties(install.validate PROPERTIES LABELS install TIMEOUT 300)
+set_tests_properties(install.validate PROPERTIES LABELS install TIMEOUT 300 RESOURCE_LOCK build_install)
 
 # The Debian package, built from this build and played from a read-only root by an ordinary user.
 find_program(LINTIAN lintian)
 if(XVFB_RUN AND LINTIAN)
     add_test(NAME install.package
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package_check.sh "${CMAKE_BINARY_DIR}" "${CMAKE_SOURCE_DIR}" "${TARVIK_SCREENS_DIR}")
-    set_tests_properties(install.package PROPERTIES LABELS install TIMEOUT 600 RUN_SERIAL TRUE
-        ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    set_tests_properties(install.package PROPERTIES LABELS install TIMEOUT 600
+        RESOURCE_LOCK "build_install;xdisplay" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()

@@ -3,10 +3,10 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-svg-dev
-      libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+      libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
       libgif-dev fonts-liberation2 fonts-dejavu-core
       xvfb xauth openbox xdotool x11-utils imagemagick python3
-      clang libclang-rt-14-dev desktop-file-utils appstream
+      clang libclang-rt-14-dev desktop-file-utils appstream linux-perf
       dpkg-dev lintian)
 missing=()
 for p in "${pkgs[@]}"; do
