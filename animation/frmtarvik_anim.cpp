@@ -3,10 +3,13 @@
 #include "board/frmtarvik.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -101,9 +104,80 @@ QString elementName(const QString &name0, int k) {
     return base + QString::number(k);
 }
 
+// Refuses input to the board's windows while a cut lets pending events run.
+class BoardInputGuard : public QObject {
+  public:
+    explicit BoardInputGuard(QWidget *board) : m_board(board) {}
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *e) override {
+        if (!isInput(e->type()))
+            return false;
+        if (watched == m_board->windowHandle())
+            return true;
+        const auto *w = qobject_cast<const QWidget *>(watched);
+        return w && w->window() == m_board;
+    }
+
+  private:
+    static bool isInput(QEvent::Type t) {
+        switch (t) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    QWidget *m_board;
+};
+
 } // namespace
 
+// One cut: marks the board as cutting and guards its input; at the end, a deletion that was
+// asked for during the cut goes ahead.
+class CutScope {
+  public:
+    explicit CutScope(frmTarvik &board) : m_board(board), m_guard(&board) {
+        m_board.m_cutting = true;
+        QCoreApplication::instance()->installEventFilter(&m_guard);
+    }
+    ~CutScope() {
+        QCoreApplication::instance()->removeEventFilter(&m_guard);
+        m_board.m_cutting = false;
+        if (m_board.m_unloadHeld)
+            m_board.deleteLater();
+    }
+    CutScope(const CutScope &) = delete;
+    CutScope &operator=(const CutScope &) = delete;
+
+  private:
+    frmTarvik &m_board;
+    BoardInputGuard m_guard;
+};
+
+void frmTarvik::unloadLater() {
+    if (m_cutting)
+        m_unloadHeld = true;
+    else
+        deleteLater();
+}
+
 void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) {
+    // A cut never starts inside another: the outer one still works on the elements.
+    if (m_cutting)
+        return;
     // Existence test: a normal file (no folder, no hidden file) must stand under the path.
     const QFileInfo info(gifPad);
     if (gifPad.isEmpty() || !info.isFile() || info.isHidden() || beelden.isEmpty()) {
@@ -112,6 +186,7 @@ void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) 
     }
 
     tmrAnimGif->setEnabled(false);
+    const CutScope cut(*this);
 
     // Remove every element but element 0, which keeps its picture.
     const int count = static_cast<int>(beelden.size());
@@ -154,6 +229,7 @@ void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) 
                 return false;
             beeld = new VbImage(e0->parentWidget());
             beeld->setObjectName(elementName(e0->objectName(), k));
+            beeld->setAccessibleName(e0->accessibleName());
             beeld->resize(e0->size());
             beeld->setStretch(e0->stretch());
             beeld->hide();
@@ -181,7 +257,8 @@ void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) 
             toonFout();
             return;
         }
-        QCoreApplication::processEvents();
+        // Timers and painting go on; clicks and keys from the desktop wait until the cut is over.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (!found)
             break;
     }

@@ -41,6 +41,9 @@ frmIntro::frmIntro(QWidget *parent) : QWidget(parent) {
     imgKoarnd->setGeometry(twRect(120, 240, 3255, 2175));
     imgKoarnd->setStretch(true);
     imgKoarnd->setPicture(loadPicture(QStringLiteral(":/res/logo.svg")));
+    setAccessibleName(QStringLiteral("TARVIK"));
+    FrameIntro->setAccessibleName(QStringLiteral("TARVIK, versie 1.0"));
+    imgKoarnd->setAccessibleName(QStringLiteral("Logo van KORAND"));
 
     const QColor rood(255, 0, 0), blauw(0, 0, 255);
     Label1 = Look::label(FrameIntro, "Label1", QStringLiteral("Tarvik"), twRect(3660, 240, 2190, 765),

@@ -11,6 +11,7 @@
 
 #include "board/tabel.h"
 #include "platform/apppaths.h"
+#include "platform/lastwindow.h"
 #include "platform/look.h"
 #include "platform/picture.h"
 #include "platform/vbimage.h"
@@ -49,6 +50,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     b->setFont(font);
     b->setGeometry(geo);
     b->setFocusPolicy(Qt::StrongFocus);
+    Look::clickOnEnter(b);
     Look::setBackColor(b, back);
     Look::setForeColor(b, QColor(0, 0, 0));
     return b;
@@ -111,6 +113,7 @@ frmTarvik::frmTarvik(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("- "));
+    setAccessibleName(QStringLiteral("TARVIK"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
@@ -119,6 +122,7 @@ frmTarvik::frmTarvik(QWidget *parent) : QWidget(parent) {
 
     buildLayout();
     loadFacePictures();
+    LastWindow::keepOnScreen(this);
 
     // tmrTijd is on in the form's design; the load handler switches it off before it can fire.
     tmrTijd = new VbTimer(this, 3000, true);
@@ -157,6 +161,8 @@ void frmTarvik::buildLayout() {
                              twRect(1440 + 960 * (k % 5), 2040 + 840 * (k / 5), 735, 735), arial276b, kGrijs);
         b->setObjectName(QStringLiteral("cmdAntwoord%1").arg(k));
         b->setProperty("index", k);
+        b->setAccessibleName(QStringLiteral("Vak %1 van rij %2").arg(k % 5 + 1).arg(k / 5 + 1));
+        b->setAccessibleDescription(QStringLiteral("Antwoordvak"));
         b->setEnabled(false);
         connect(b, &QPushButton::clicked, this, [this, k] { cmdAntwoord_Click(k); });
         cmdAntwoord[k] = b;
@@ -164,11 +170,17 @@ void frmTarvik::buildLayout() {
     for (int i = 0; i < 11; ++i) {
         const QRect geo = i < 5 ? twRect(1440 + 960 * i, 960, 750, 690) : twRect(240, 2040 + 840 * (i - 5), 750, 690);
         imgTarviksteen[i] = makeImage(this, QStringLiteral("imgTarviksteen%1").arg(i), geo, false);
+        imgTarviksteen[i]->setAccessibleName(i < 5 ? QStringLiteral("Dobbelsteen van kolom %1").arg(i + 1)
+                                                   : QStringLiteral("Dobbelsteen van rij %1").arg(i - 4));
     }
     Line4 = makeLine(this, "Line4", QRect(tw(240), tw(1800) - 1, tw(6000) - tw(240), 3), kNavy);
     Line3 = makeLine(this, "Line3", QRect(tw(1200) - 1, tw(960), 3, tw(6960) - tw(960)), kNavy);
     Line1 = makeLine(this, "Line1", QRect(0, tw(8400) - 1, tw(12000), 2), QColor(128, 128, 128));
     Line2 = makeLine(this, "Line2", QRect(tw(12000) - 1, 0, 2, tw(8400)), QColor(128, 128, 128));
+    Line4->setAccessibleName(QStringLiteral("Lijn onder de bovenste dobbelstenen"));
+    Line3->setAccessibleName(QStringLiteral("Lijn naast de linker dobbelstenen"));
+    Line1->setAccessibleName(QStringLiteral("Rand van het speelveld"));
+    Line2->setAccessibleName(QStringLiteral("Rand van het speelveld"));
 
     lblOperand = makeLabel(this, "lblOperand", QStringLiteral("+"), twRect(360, 960, 735, 975),
                            Look::font(QStringLiteral("Arial"), 36, true), kDonkerRood, Qt::AlignHCenter | Qt::AlignTop);
@@ -178,8 +190,11 @@ void frmTarvik::buildLayout() {
 
     img01 = makeImage(this, QStringLiteral("img01"), twRect(6240, 120, 5655, 6135), true);
     img01->setBorder(true);
+    img01->setAccessibleName(QStringLiteral("Beloningsprent"));
     imgAnimGif.append(makeImage(this, QStringLiteral("imgAnimGif0"), twRect(10560, 7080, 1050, 1080), true));
+    imgAnimGif[0]->setAccessibleName(QStringLiteral("Bewegende dobbelsteen"));
     imgControle = makeImage(this, QStringLiteral("imgControle"), twRect(6000, 7440, 735, 735), true);
+    imgControle->setAccessibleName(QStringLiteral("Goed of fout"));
     imgControle->hide();
 
     lbl1 = makeLabel(this, "lbl1", QStringLiteral("Je punten :"), twRect(6960, 7440, 1935, 375), arial156b, kBlauw);
@@ -197,6 +212,7 @@ void frmTarvik::buildLayout() {
     shp1->setObjectName(QStringLiteral("shp1"));
     shp1->setGeometry(twRect(240, 7560, 3732, 732));
     shp1->setFrameShape(QFrame::Box);
+    shp1->setAccessibleName(QStringLiteral("Knoppenbalk"));
     shp1->setAutoFillBackground(true);
     {
         QPalette p = shp1->palette();
@@ -223,17 +239,21 @@ void frmTarvik::buildLayout() {
     for (const Icon &ic : icons) {
         VbImage *img = makeImage(this, QString::fromLatin1(ic.name), twRect(ic.left, 7680, 504, 504), true);
         img->setToolTip(QString::fromUtf8(ic.tip));
+        img->setAccessibleName(QString::fromUtf8(ic.tip));
         img->setPicture(loadPicture(QString::fromLatin1(ic.res)));
         img->setCursor(Qt::PointingHandCursor);
+        img->setFocusPolicy(Qt::StrongFocus); // Tab reaches the icons; Space or Enter clicks them
         connect(img, &VbImage::clicked, this, ic.handler);
         *ic.slot = img;
     }
     imgGoed = makeImage(this, QStringLiteral("imgGoed"), twRect(1440, 8880, 384, 384), false);
     imgGoed->setPicture(loadPicture(QStringLiteral(":/res/goed.svg")));
     imgGoed->hide();
+    imgGoed->setAccessibleName(QStringLiteral("Goed"));
     imgFout = makeImage(this, QStringLiteral("imgFout"), twRect(840, 8880, 384, 384), false);
     imgFout->setPicture(loadPicture(QStringLiteral(":/res/fout.svg")));
     imgFout->hide();
+    imgFout->setAccessibleName(QStringLiteral("Fout"));
 
     cmdRollen = makeButton(this, "cmdRollen", QStringLiteral("Rol ze !"), twRect(2880, 4080, 1695, 735), arial18b,
                            QColor(255, 255, 0));
@@ -255,6 +275,8 @@ void frmTarvik::buildLayout() {
     txtAntwoord->setObjectName(QStringLiteral("txtAntwoord"));
     txtAntwoord->setGeometry(twRect(2160, 480, 735, 495));
     txtAntwoord->setMaxLength(2);
+    txtAntwoord->setAccessibleName(QStringLiteral("Je antwoord"));
+    txtAntwoord->setAccessibleDescription(QStringLiteral("Tik je antwoord in"));
     txtAntwoord->setAlignment(Qt::AlignCenter);
     txtAntwoord->setFont(arial18b);
     txtAntwoord->setStyleSheet(QStringLiteral("QLineEdit { background-color: #ffffc0; color: #000080; }"));
@@ -407,10 +429,14 @@ void frmTarvik::WisBord() {
         cmdAntwoord[k]->setText(QStringLiteral("?"));
         txtOplossing[k].clear();
     }
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 11; ++i) {
         imgTarviksteen[i]->setPicture(facePicture(i, 6));
+        imgTarviksteen[i]->setAccessibleDescription(QStringLiteral("6 ogen"));
+    }
     cmdRollen->show();
     cmdRollen->setEnabled(true);
+    // The keyboard's focus follows the game: "Rol ze !", the lit cell, the answer box.
+    cmdRollen->setFocus();
 }
 
 void frmTarvik::tmrTitel_Timer() {

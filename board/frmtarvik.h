@@ -65,6 +65,8 @@ public:
     // Animated picture (animation/).
     void LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden);
     void tmrAnimGif_Timer();
+    // True while LaadAnimGif cuts frames; input to the board is refused meanwhile.
+    bool cutting() const { return m_cutting; }
 
     // Settings panel and information screen (panels/).
     void imgInstellen_Click();
@@ -168,6 +170,13 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    friend class CutScope;
+    // Deletes the board from the event loop; during a cut, once the cut has ended.
+    void unloadLater();
+
+    bool m_cutting = false;
+    bool m_unloadHeld = false;
+
     void buildLayout();
     void loadFacePictures();
     void showRewardPicture();

@@ -36,6 +36,7 @@ void frmTarvik::tmrTarviksteen_Timer(int die) {
     const int face = Tabel::trek(VbRandom::Rnd(), 6);
     waardeSteen[die] = face;
     imgTarviksteen[die]->setPicture(facePicture(die, face));
+    imgTarviksteen[die]->setAccessibleDescription(QStringLiteral("%1 ogen").arg(face));
 }
 
 void frmTarvik::tmrTijd_Timer() {
@@ -79,6 +80,7 @@ void frmTarvik::KiesOefening() {
     const int k = txtIndex.toInt();
     cmdAntwoord[k]->setEnabled(true);
     Look::setBackColor(cmdAntwoord[k], QColor(0, 255, 255));
+    cmdAntwoord[k]->setFocus();
     txtGetal1 = QString::number(waardeSteen[Tabel::kolom(k)]);
     txtGetal2 = QString::number(waardeSteen[5 + Tabel::rij(k)]);
     txtOplossing2 = txtOplossing[k];
@@ -148,6 +150,7 @@ void frmTarvik::ControleerAntwoord() {
         fraAntwoord->hide();
         cmdOpnieuw->show();
         cmdOpnieuw->setEnabled(true);
+        cmdOpnieuw->setFocus();
     } else {
         WisBord();
     }
@@ -171,4 +174,8 @@ void frmTarvik::ControleerAntwoord() {
     scoreFile.clear();
 }
 
-void frmTarvik::cmdOpnieuw_Click() { Form_Load(); }
+void frmTarvik::cmdOpnieuw_Click() {
+    // Taken once: a second click while the new game loads finds the button disabled.
+    cmdOpnieuw->setEnabled(false);
+    Form_Load();
+}

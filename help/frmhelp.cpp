@@ -50,22 +50,26 @@ frmHelp::frmHelp(QWidget *parent)
     picEinde->setGeometry(vlak);
     picEinde->image = QImage(vlak.size(), QImage::Format_RGB32);
     picEinde->image.fill(Qt::black);
+    picEinde->setAccessibleName(QStringLiteral("Uitleg bij TARVIK"));
 
     picBuffer = new HelpPicture(this);
     picBuffer->setObjectName(QStringLiteral("picBuffer"));
     picBuffer->setGeometry(vlak);
     picBuffer->hide();
+    picBuffer->setAccessibleName(QStringLiteral("Uitleg, achter de schermen"));
 
     picBackBuffer = new HelpPicture(this);
     picBackBuffer->setObjectName(QStringLiteral("picBackBuffer"));
     picBackBuffer->setGeometry(vlak);
     picBackBuffer->hide();
+    picBackBuffer->setAccessibleName(QStringLiteral("Uitleg, achter de schermen"));
 
     cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
     cmdEinde->setGeometry(twRect(3720, 4320, 1215, 495));
     cmdEinde->setFont(Look::font(QStringLiteral("Arial"), 15.6));
     Look::setBackColor(cmdEinde, QColor(0, 255, 255));
+    Look::clickOnEnter(cmdEinde);
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
 
     // The form's own setting; the load steps make it 100 ms.
@@ -148,6 +152,8 @@ bool frmHelp::leesHelpTekst() {
     if (f.error() != QFileDevice::NoError)
         return false;
     regels = HelpLogic::splitsRegels(HelpLogic::decodeer(bytes), HelpLogic::kMaxRegels);
+    // A screen reader gets the whole text at once instead of the scrolling picture.
+    picEinde->setAccessibleDescription(regels.join(QLatin1Char('\n')).simplified());
     aantalRegels = static_cast<qint16>(regels.size());
     m_opgemaakt.clear();
     return true;

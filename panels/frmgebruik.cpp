@@ -6,12 +6,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include "board/frmtarvik.h"
 #include "panels/korand.h"
 #include "panels/overeenkomst.h"
+#include "platform/lastwindow.h"
 #include "platform/links.h"
 #include "platform/look.h"
 #include "platform/picture.h"
@@ -58,6 +60,8 @@ frmGebruik::frmGebruik(QWidget *parent) : QWidget(parent) {
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(pal);
     resize(Look::tw(16020), Look::tw(10116));
+    // The board is hidden meanwhile: this screen is the only way back to it.
+    LastWindow::keepOnScreen(this);
 
     const QFont arial12b = Look::font(QStringLiteral("Arial"), 12, true);
     const QFont arial12bu = Look::font(QStringLiteral("Arial"), 12, true, true);
@@ -101,6 +105,14 @@ frmGebruik::frmGebruik(QWidget *parent) : QWidget(parent) {
     curHand->setGeometry(twRect(2400, 8640, 465, 480));
     curHand->setPicture(loadPicture(QStringLiteral(":/res/hand.svg")));
     curHand->hide();
+    imgKorand->setAccessibleName(QStringLiteral("Logo van KORAND"));
+    Text2->setAccessibleName(QStringLiteral("Overeenkomst"));
+    Text2->viewport()->setAccessibleName(QStringLiteral("Overeenkomst"));
+    for (QScrollBar *bar : {Text2->verticalScrollBar(), Text2->horizontalScrollBar()}) {
+        bar->setAccessibleName(QStringLiteral("Schuifbalk van de overeenkomst"));
+        bar->parentWidget()->setAccessibleName(QStringLiteral("Schuifbalk van de overeenkomst"));
+    }
+    curHand->setAccessibleName(QStringLiteral("Handje"));
 
     Text2->setPlainText(QString(Overeenkomst::tekst()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     cmdSluit->setFocus();

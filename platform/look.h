@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 class QWidget;
 
@@ -21,6 +22,11 @@ void registerFontSubstitutes();
 // Background colour of a button, label, frame or check box; kept in the property "backColor".
 void setBackColor(QWidget *w, const QColor &c);
 QColor backColor(const QWidget *w);
+// The faces of a coloured button under the mouse and while pressed; the focused button gets a
+// navy frame focusFrame() pixels wide.
+QColor hoverFace(const QColor &face);
+QColor pressedFace(const QColor &face);
+int focusFrame();
 // Text colour; kept in the property "foreColor".
 void setForeColor(QWidget *w, const QColor &c);
 QColor foreColor(const QWidget *w);
@@ -28,6 +34,8 @@ QColor foreColor(const QWidget *w);
 // font, text colour and alignment.
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geo, const QFont &font,
               const QColor &fore, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+// Enter and Return on the focused button press it, as Space does.
+void clickOnEnter(QAbstractButton *b);
 // A transparent background.
 void setTransparent(QWidget *w);
 } // namespace Look

@@ -187,7 +187,7 @@ void wake() {
 
 // After this long without any sound the device is given back altogether: even paused, SDL's
 // audio thread wakes up for every buffer. The next sound opens it again.
-constexpr int kReleaseMs = 10000;
+int g_releaseMs = 10000;
 
 bool idle() {
     return Mix_Playing(-1) == 0 && !Mix_PlayingMusic() && !g_midiPlaying;
@@ -210,7 +210,7 @@ void rest() {
     SDL_PauseAudioDevice(g_device, 1);
     if (QCoreApplication *app = QCoreApplication::instance()) {
         const int mine = ++g_restCount;
-        QTimer::singleShot(kReleaseMs, app, [mine] {
+        QTimer::singleShot(g_releaseMs, app, [mine] {
             if (mine == g_restCount && g_state == State::Open && idle())
                 release();
         });
@@ -244,6 +244,9 @@ bool open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "TARVIK");
     quietLibraries();
+    // Every opening tries the real driver first, also after an earlier one fell back to the
+    // dummy: the sound server may have come up since.
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     // SDL_AUDIODRIVER from the environment is honoured by SDL itself. Without a usable device
     // (no sound card, no sound server) fall back to the dummy driver: the program then behaves
     // the same, only silently.
@@ -300,6 +303,10 @@ int frequency() {
 int bufferFrames() {
     return g_state == State::Open ? kBufferFrames : 0;
 }
+void setReleaseDelay(int ms) {
+    g_releaseMs = ms;
+}
+
 double bufferMs() {
     return g_state == State::Open && g_frequency > 0 ? 1000.0 * kBufferFrames / g_frequency : 0.0;
 }

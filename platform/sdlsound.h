@@ -18,6 +18,8 @@ int frequency();
 int bufferFrames();
 // Milliseconds one device buffer lasts.
 double bufferMs();
+// How long the device stays open without any sound before it is given back (10 s).
+void setReleaseDelay(int ms);
 } // namespace SdlAudio
 
 // Plays a WAV image held in memory on a free mixer channel and waits until it has been handed to

@@ -1,6 +1,9 @@
 #include "platform/vbimage.h"
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "platform/look.h"
 
 VbImage::VbImage(QWidget *parent) : QWidget(parent) {}
 
@@ -39,6 +42,32 @@ void VbImage::paintEvent(QPaintEvent *) {
         p.setPen(QColor(0, 0, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (hasFocus()) {
+        const int f = Look::focusFrame();
+        p.setPen(QPen(QColor(0, 0, 128), f, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(f / 2.0, f / 2.0, -f / 2.0, -f / 2.0));
+    }
+}
+
+void VbImage::keyPressEvent(QKeyEvent *e) {
+    const int k = e->key();
+    if ((k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) && !e->isAutoRepeat() &&
+        isEnabled()) {
+        Q_EMIT clicked();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void VbImage::focusInEvent(QFocusEvent *e) {
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void VbImage::focusOutEvent(QFocusEvent *e) {
+    update();
+    QWidget::focusOutEvent(e);
 }
 
 void VbImage::mouseReleaseEvent(QMouseEvent *e) {

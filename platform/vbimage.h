@@ -22,6 +22,10 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    // With a focus policy, Space, Enter and Return click it, and the focus shows as a frame.
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "board/algemeen.h"
 #include "platform/apppaths.h"
+#include "platform/lastwindow.h"
 #include "platform/look.h"
 #include "platform/picture.h"
 #include "platform/vbimage.h"
@@ -47,6 +48,7 @@ frmEinde::frmEinde(QWidget *parent) : QWidget(parent) {
     imgEinde->setObjectName(QStringLiteral("imgEinde"));
     imgEinde->setGeometry(twRect(3240, 0, 5865, 5730));
     imgEinde->setStretch(true);
+    imgEinde->setAccessibleName(QStringLiteral("Hond"));
 
     const QFont groot = Look::font(QStringLiteral("Arial"), 20.4, true);
     Label2 = Look::label(this, "Label2", QStringLiteral("Bedankt,"), twRect(3960, 5760, 1815, 495), groot,
@@ -68,6 +70,8 @@ frmEinde::frmEinde(QWidget *parent) : QWidget(parent) {
     Timer1 = new VbTimer(this, 3500, true);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &VbTimer::timer, this, &frmEinde::Timer1_Timer);
+
+    LastWindow::keepOnScreen(this);
 }
 
 frmEinde::~frmEinde() {
@@ -86,6 +90,10 @@ void frmEinde::Form_Load() {
 void frmEinde::Timer1_Timer() {
     if (Timer1->interval() != 3500)
         return;
+    endProgram();
+}
+
+void frmEinde::endProgram() {
     Timer1->setEnabled(false);
     // End at once, whatever windows are still loaded (hidden ones included); nothing is asked.
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -99,9 +107,13 @@ void frmEinde::Timer1_Timer() {
 }
 
 void frmEinde::closeEvent(QCloseEvent *e) {
-    // No close box: the farewell ends the program by its timer.
-    if (property("unloading").toBool())
+    // No close box of its own: the desktop's close button ends the program now, as the timer
+    // would a moment later.
+    if (property("unloading").toBool()) {
         e->accept();
-    else
-        e->ignore();
+        return;
+    }
+    e->ignore();
+    if (e->spontaneous())
+        endProgram();
 }

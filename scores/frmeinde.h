@@ -34,4 +34,6 @@ protected:
 
 private:
     explicit frmEinde(QWidget *parent = nullptr);
+    // Ends the program at once, whatever windows are still loaded.
+    void endProgram();
 };

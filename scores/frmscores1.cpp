@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "board/algemeen.h"
+#include "platform/lastwindow.h"
 #include "platform/look.h"
 #include "scores/frmeinde.h"
 
@@ -86,6 +87,9 @@ frmScores1::frmScores1(QWidget *parent) : QWidget(parent) {
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores->setItemDelegate(new TenRows(lstScores));
+    picDisabled->setAccessibleName(QStringLiteral("DE TOP 10"));
+    lstScores->setAccessibleName(QStringLiteral("De 10 hoogste scores"));
+    lstScores->setAccessibleDescription(QStringLiteral("Gebruikers, S = Score, N = Niveau"));
 
     const QColor navy(0, 0, 128), zwart(0, 0, 0);
     const QFont kop = Look::font(QStringLiteral("Arial"), 15.6, false, true);
@@ -105,6 +109,9 @@ frmScores1::frmScores1(QWidget *parent) : QWidget(parent) {
     cmdSluiten->setDefault(true);
     cmdSluiten->setFocus();
     connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+
+    // With no taskbar entry, a minimised top 10 could not be found again.
+    LastWindow::keepOnScreen(this);
 }
 
 frmScores1::~frmScores1() {
@@ -147,9 +154,13 @@ void frmScores1::keyPressEvent(QKeyEvent *e) {
 }
 
 void frmScores1::closeEvent(QCloseEvent *e) {
-    // No close box: only "Sluiten" (or Enter) leaves the window.
-    if (property("unloading").toBool())
+    // No close box of its own: the desktop's close button (a spontaneous request) leaves the
+    // window as "Sluiten" does; the program itself closes it only by unloading.
+    if (property("unloading").toBool()) {
         e->accept();
-    else
-        e->ignore();
+        return;
+    }
+    e->ignore();
+    if (e->spontaneous())
+        cmdSluiten_Click();
 }

@@ -68,5 +68,5 @@ void frmTarvik::imgSluiten_Click() {
     frmHelp::unloadIfLoaded();
     setProperty("unloading", true);
     close();
-    deleteLater();
+    unloadLater();
 }

@@ -27,6 +27,11 @@ frmMuziek::frmMuziek(QWidget *parent) : QWidget(parent) {
     Image1->setGeometry(Look::twRect(2520, 600, 12015, 8415));
     Image1->setStretch(true);
     Image1->setBorder(true);
+    // Never shown; named all the same, like every form.
+    setAccessibleName(QStringLiteral("MUZIEK"));
+    txtMuziek->setAccessibleName(QStringLiteral("Nummer van de gekozen muziek"));
+    txtMuziek2->setAccessibleName(QStringLiteral("Nummer van de muziek"));
+    Image1->setAccessibleName(QStringLiteral("Muziekprent"));
 }
 
 frmMuziek::~frmMuziek() {

@@ -7,22 +7,6 @@ source "$(dirname "$0")/lib/xsession.bash"
 run_in_x "$@"
 copy_app "$APP_DIR"
 
-# Starts the program from the copied folder; its exit status lands in $WORK/rc.
-start_recorded() {
-    rm -f "$WORK/rc"
-    (
-        cd "$WORK" || exit 1
-        QT_QPA_PLATFORM=xcb ./tarvik >"$WORK/stdout.log" 2>"$WORK/stderr.log"
-        echo $? >"$WORK/rc"
-    ) &
-    local runner=$!
-    wait_for 5 pgrep -P "$runner" -x tarvik || fail "the program did not start"
-    APP_PID=$(pgrep -P "$runner" -x tarvik | head -n 1)
-}
-
-# Succeeds only when a visible window's name matches (a regular expression).
-has_window() { xdotool search --onlyvisible --name "$1" | grep -q .; }
-farewell_shown() { xdotool search --onlyvisible --name '^  TARVIK\.$' | grep -q .; }
 run_case() {
     local answer=$1
     start_recorded

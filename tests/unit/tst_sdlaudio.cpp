@@ -1,5 +1,7 @@
 // Opening SDL's audio: without a usable device it falls back to the dummy driver, quietly, and
 // the sound output and the player then behave as usual, only silently.
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <SDL.h>
@@ -58,6 +60,27 @@ private Q_SLOTS:
         QCOMPARE(player.playState(), 2);
         player.stop();
         QCOMPARE(player.playState(), 0);
+    }
+
+    // A driver that fails once (its output file cannot be made) and then works: the first
+    // opening falls back to the dummy, and once the idle device is given back, the next opening
+    // gets the real driver again.
+    void realDriverAgainAfterFallback() {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out.raw"));
+        QVERIFY(QDir().mkdir(out)); // a folder where the driver's file must go
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
+        SdlAudio::setReleaseDelay(50);
+        QVERIFY(SdlAudio::open());
+        QCOMPARE(QString::fromLatin1(SDL_GetCurrentAudioDriver()), QStringLiteral("dummy"));
+
+        QVERIFY(QDir().rmdir(out));
+        QTRY_COMPARE(SdlAudio::frequency(), 0); // given back when idle
+        QVERIFY(SdlAudio::open());
+        QCOMPARE(QString::fromLatin1(SDL_GetCurrentAudioDriver()), QStringLiteral("disk"));
+        SdlAudio::setReleaseDelay(10000);
+        qunsetenv("SDL_DISKAUDIOFILE");
     }
 
     void reopensAfterClose() {

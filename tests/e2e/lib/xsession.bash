@@ -66,3 +66,20 @@ board_is_maximised() {
     g=$(xdotool getwindowgeometry "$(largest_window)" | awk '/Geometry/ {print $2}')
     [ "${g%x*}" -ge 1200 ] && [ "${g#*x}" -ge 900 ]
 }
+
+# Starts the program from the copied folder; its exit status lands in $WORK/rc.
+start_recorded() {
+    rm -f "$WORK/rc"
+    (
+        cd "$WORK" || exit 1
+        QT_QPA_PLATFORM=xcb ./tarvik >"$WORK/stdout.log" 2>"$WORK/stderr.log"
+        echo $? >"$WORK/rc"
+    ) &
+    local runner=$!
+    wait_for 5 pgrep -P "$runner" -x tarvik || fail "the program did not start"
+    APP_PID=$(pgrep -P "$runner" -x tarvik | head -n 1)
+}
+
+# Succeeds only when a visible window's name matches (a regular expression).
+has_window() { xdotool search --onlyvisible --name "$1" | grep -q .; }
+farewell_shown() { xdotool search --onlyvisible --name '^  TARVIK\.$' | grep -q .; }

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+// Keeps a way back for the child: when the desktop minimises a window that is the last one of
+// the program on screen, the window comes straight back as it was (normal or maximised).
+// Windows the player could not find again otherwise (no taskbar entry, or the only window
+// left) use it.
+namespace LastWindow {
+void keepOnScreen(QWidget *window);
+// True when no other top-level window of the program is shown and not minimised.
+bool isLastShown(const QWidget *window);
+} // namespace LastWindow

@@ -1,0 +1,146 @@
+// What a screen reader finds: every control of every window, walked through QAccessible, has
+// a Dutch name, taken from its caption or tooltip where it has one.
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "board/frmintro.h"
+#include "board/frmtarvik.h"
+#include "help/frmhelp.h"
+#include "panels/frmgebruik.h"
+#include "platform/vbimage.h"
+#include "scores/frmeinde.h"
+#include "scores/frmscores1.h"
+#include "sound/frmmuziek.h"
+#include "testsupport.h"
+
+using WindowMaker = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(WindowMaker)
+
+namespace {
+// Every accessible object under iface without a name, as "path (role)".
+void unnamed(QAccessibleInterface *iface, const QString &path, QStringList &out, int depth = 0) {
+    if (!iface || depth > 12)
+        return;
+    const QString here =
+        path + QLatin1Char('/') +
+        (iface->object() && !iface->object()->objectName().isEmpty() ? iface->object()->objectName()
+                                                                     : QString::number(int(iface->role())));
+    if (iface->text(QAccessible::Name).trimmed().isEmpty())
+        out << here;
+    for (int i = 0; i < iface->childCount(); ++i)
+        unnamed(iface->child(i), here, out, depth + 1);
+}
+
+QAccessibleInterface *of(QWidget *w) {
+    return QAccessible::queryAccessibleInterface(w);
+}
+} // namespace
+
+class TstAccessible : public QObject {
+    Q_OBJECT
+    std::unique_ptr<BoardEnv> env;
+    std::unique_ptr<RecordingPlayer> player;
+
+  private Q_SLOTS:
+    void init() {
+        env = std::make_unique<BoardEnv>();
+        player = std::make_unique<RecordingPlayer>();
+    }
+    void cleanup() {
+        frmHelp::unloadIfLoaded();
+        delete frmScores1::loaded();
+        delete frmEinde::loaded();
+        delete frmGebruik::instance();
+        delete frmTarvik::instance();
+        frmMuziek::Unload();
+        player.reset();
+        env.reset();
+    }
+
+    void everyControlNamed_data() {
+        QTest::addColumn<WindowMaker>("make");
+        QTest::newRow("splash") << WindowMaker([] { return new frmIntro(); });
+        QTest::newRow("board, after a roll") << WindowMaker([] {
+            auto *b = new frmTarvik();
+            roll(*b);
+            b->cmdAntwoord_Click(b->txtIndex.toInt());
+            return b;
+        });
+        QTest::newRow("help") << WindowMaker([]() -> QWidget * { return frmHelp::openOrRaise(); });
+        QTest::newRow("top 10") << WindowMaker([]() -> QWidget * { return frmScores1::showCentred(); });
+        QTest::newRow("farewell") << WindowMaker([]() -> QWidget * { return frmEinde::showMaximised(); });
+        QTest::newRow("information") << WindowMaker([]() -> QWidget * { return new frmGebruik(); });
+        QTest::newRow("music form") << WindowMaker([]() -> QWidget * { return frmMuziek::Load(); });
+    }
+    void everyControlNamed() {
+        QFETCH(WindowMaker, make);
+        QWidget *w = make();
+        QVERIFY(w);
+        w->show();
+        QStringList missing;
+        unnamed(of(w), QString(), missing);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String("\n"))));
+    }
+
+    void names_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("Rol ze !") << "cmdRollen"
+                                  << "Rol ze !"
+                                  << "";
+        QTest::newRow("a cell") << "cmdAntwoord7"
+                                << "Vak 3 van rij 2"
+                                << "Antwoordvak";
+        QTest::newRow("the last cell") << "cmdAntwoord29"
+                                       << "Vak 5 van rij 6"
+                                       << "Antwoordvak";
+        QTest::newRow("the answer box") << "txtAntwoord"
+                                        << "Je antwoord"
+                                        << "Tik je antwoord in";
+        QTest::newRow("OK") << "cmdOK"
+                            << "OK"
+                            << "";
+        QTest::newRow("Nog eens") << "cmdOpnieuw"
+                                  << "Nog eens"
+                                  << "";
+        QTest::newRow("closing icon") << "imgSluiten"
+                                      << "AFSLUITEN"
+                                      << "AFSLUITEN";
+        QTest::newRow("music choice icon") << "imgMuziek2"
+                                           << "ACHTERGRONDMUZIEK : maak je keuze"
+                                           << "ACHTERGRONDMUZIEK : maak je keuze";
+        QTest::newRow("a column die") << "imgTarviksteen2"
+                                      << "Dobbelsteen van kolom 3"
+                                      << "6 ogen";
+        QTest::newRow("a row die") << "imgTarviksteen5"
+                                   << "Dobbelsteen van rij 1"
+                                   << "6 ogen";
+        QTest::newRow("the answer frame") << "fraAntwoord"
+                                          << "Tik je antwoord in : "
+                                          << "";
+        QTest::newRow("a setting") << "opt2"
+                                   << "x  vermenigvuldigen"
+                                   << "";
+    }
+    void names() {
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        auto *board = new frmTarvik();
+        QWidget *w = board->findChild<QWidget *>(object);
+        QVERIFY(w);
+        QAccessibleInterface *iface = of(w);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name).trimmed(), name.trimmed());
+        if (!description.isEmpty())
+            QCOMPARE(iface->text(QAccessible::Description), description);
+    }
+};
+
+QTEST_MAIN(TstAccessible)
+#include "tst_accessible.moc"

@@ -1,0 +1,174 @@
+// The board by keyboard alone, and what the coloured buttons show under the mouse, pressed and
+// with the keyboard's focus.
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "board/frmtarvik.h"
+#include "platform/look.h"
+#include "platform/vbimage.h"
+#include "platform/vbtimer.h"
+#include "testsupport.h"
+
+namespace {
+// The key goes where the keyboard's focus is, as on a real desktop.
+void press(Qt::Key key) {
+    QWidget *w = QApplication::focusWidget();
+    QVERIFY2(w, "no widget has the focus");
+    QTest::keyClick(w, key);
+}
+
+// The face of a button: a point in its top left corner, inside the focus frame and clear of
+// the caption.
+QString face(QWidget *b) {
+    const QImage shot = b->grab().toImage();
+    return shot.pixelColor(Look::focusFrame() + 1, Look::focusFrame() + 1).name();
+}
+} // namespace
+
+class TstKeyboard : public QObject {
+    Q_OBJECT
+    std::unique_ptr<BoardEnv> env;
+    std::unique_ptr<frmTarvik> board;
+
+  private Q_SLOTS:
+    void init() {
+        env = std::make_unique<BoardEnv>();
+        board = std::make_unique<frmTarvik>();
+        board->show();
+        board->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+    }
+    void cleanup() {
+        board.reset();
+        env.reset();
+    }
+
+    // Ten exercises and "Nog eens" with keys only: Enter rolls, the lit cell takes the focus,
+    // Space opens the answer frame, digits and Enter answer; the boxes are answered by script.
+    void wholeGameByKeys() {
+        for (int n = 1; n <= 10; ++n) {
+            QCOMPARE(QApplication::focusWidget(), board->cmdRollen);
+            press(Qt::Key_Return);
+            QTRY_VERIFY(board->tmrTijd->enabled());
+            for (VbTimer *t : board->tmrTarviksteen)
+                t->fire();
+            board->tmrTijd->fire();
+            QPushButton *lit = board->cmdAntwoord[board->txtIndex.toInt()];
+            QCOMPARE(QApplication::focusWidget(), lit);
+            press(Qt::Key_Space);
+            QVERIFY(board->fraAntwoord->isVisible());
+            QCOMPARE(QApplication::focusWidget(), board->txtAntwoord);
+            QTest::keyClicks(QApplication::focusWidget(),
+                             n % 3 ? board->txtOplossing2 : QStringLiteral("99"));
+            press(Qt::Key_Return);
+            QCOMPARE(board->aantalGemaakt, n);
+        }
+        QCOMPARE(board->punten, 7);
+        QCOMPARE(QApplication::focusWidget(), board->cmdOpnieuw);
+        press(Qt::Key_Return);
+        QTRY_COMPARE(board->aantalGemaakt, 0);
+        QVERIFY(board->cmdRollen->isVisible());
+    }
+
+    // Tab goes round the enabled controls: "Rol ze !" and the six icons, no grey cell.
+    void tabRound() {
+        QList<QWidget *> seen;
+        for (int i = 0; i < 10; ++i) {
+            seen << QApplication::focusWidget();
+            press(Qt::Key_Tab);
+        }
+        const QList<QWidget *> icons = {board->imgInfo, board->imgMuziek,    board->imgMuziek2,
+                                        board->imgHelp, board->imgInstellen, board->imgSluiten};
+        for (QWidget *w : icons)
+            QVERIFY2(seen.contains(w), qPrintable(w->objectName()));
+        QVERIFY(seen.contains(board->cmdRollen));
+        for (QWidget *w : seen)
+            QVERIFY2(w->isEnabled() && w->isVisible(), qPrintable(w->objectName()));
+
+        // Enter on a focused icon clicks it: the settings panel opens.
+        board->imgInstellen->setFocus();
+        press(Qt::Key_Return);
+        QVERIFY(board->fraInstellen->isVisible());
+    }
+
+    void buttonStates_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("rest");
+        QTest::newRow("Rol ze !") << "cmdRollen" << QColor(255, 255, 0);
+        QTest::newRow("the lit cell") << "lit" << QColor(0, 255, 255);
+        QTest::newRow("OK") << "cmdOK" << QColor(0, 255, 0);
+        QTest::newRow("Nog eens") << "cmdOpnieuw" << QColor(0, 255, 0);
+        QTest::newRow("settings Sluiten") << "cmdInstellen" << QColor(0, 255, 0);
+    }
+    void buttonStates() {
+        QFETCH(QString, name);
+        QFETCH(QColor, rest);
+        QPushButton *b = nullptr;
+        if (name == QLatin1String("lit") || name == QLatin1String("cmdOK")) {
+            roll(*board);
+            b = board->cmdAntwoord[board->txtIndex.toInt()];
+            if (name == QLatin1String("cmdOK")) {
+                board->cmdAntwoord_Click(board->txtIndex.toInt());
+                b = board->cmdOK;
+            }
+        } else if (name == QLatin1String("cmdOpnieuw")) {
+            b = board->cmdOpnieuw;
+            b->show();
+            b->setEnabled(true);
+        } else if (name == QLatin1String("cmdInstellen")) {
+            board->imgInstellen_Click();
+            b = board->cmdInstellen;
+        } else {
+            b = board->cmdRollen;
+        }
+        QVERIFY(b->isVisible());
+        board->imgHelp->setFocus(); // away from the button
+
+        QCOMPARE(face(b), rest.name());
+        QTest::mouseMove(b, QPoint(b->width() / 2, b->height() / 2));
+        QTRY_COMPARE(face(b), Look::hoverFace(rest).name());
+        QTest::mouseMove(board.get(), QPoint(2, 2));
+        QTRY_COMPARE(face(b), rest.name());
+
+        b->setDown(true);
+        QCOMPARE(face(b), Look::pressedFace(rest).name());
+        QVERIFY(QColor(face(b)).lightness() < rest.lightness());
+        b->setDown(false);
+
+        // The focus frame: navy on every side, the face inside unchanged.
+        b->setFocus();
+        QTRY_VERIFY(b->hasFocus());
+        const QImage shot = b->grab().toImage();
+        const QColor navy(0, 0, 128);
+        QCOMPARE(shot.pixelColor(b->width() / 2, 1), navy);
+        QCOMPARE(shot.pixelColor(1, b->height() / 2), navy);
+        QCOMPARE(shot.pixelColor(b->width() - 2, b->height() / 2), navy);
+        QCOMPARE(shot.pixelColor(b->width() / 2, b->height() - 2), navy);
+        QCOMPARE(face(b), rest.name());
+    }
+
+    // Last: run first, its ticking dice made LeakSanitizer's exit scan trip over a library's
+    // thread-local storage (a crash of the scan itself, not a leak).
+    void rollKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void rollKeys() {
+        QFETCH(int, key);
+        QCOMPARE(QApplication::focusWidget(), board->cmdRollen);
+        QTest::keyClick(board->cmdRollen, Qt::Key(key));
+        QTRY_VERIFY(board->tmrTijd->enabled());
+        QVERIFY(board->cmdRollen->isHidden());
+        board->tmrTijd->fire(); // the roll ends: the lit cell takes the focus
+        QCOMPARE(QApplication::focusWidget(), board->cmdAntwoord[board->txtIndex.toInt()]);
+    }
+};
+
+QTEST_MAIN(TstKeyboard)
+#include "tst_keyboard.moc"
