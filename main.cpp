@@ -6,7 +6,7 @@
 #include "board/frmintro.h"
 #include "platform/apppaths.h"
 #include "platform/look.h"
-#include "platform/sdlsound.h"
+#include "platform/soundbackend.h"
 #include "sound/frmmuziek.h"
 
 int main(int argc, char *argv[]) {
@@ -26,15 +26,15 @@ int main(int argc, char *argv[]) {
     // program folder, wherever the program was started from.
     QDir::setCurrent(AppPaths::programFolder());
 
-    // The answer sounds and the music play through SDL; the device opens on first use and is
-    // closed after the player is gone.
+    // The answer sounds and the music play through the back-end chosen in CMake; the device
+    // opens on first use and is given back after the player is gone.
     struct AudioCloser {
-        ~AudioCloser() { SdlAudio::close(); }
+        ~AudioCloser() { SoundBackend::shutdown(); }
     } audioCloser;
-    SdlSoundOut sound;
-    SdlMediaPlayer player;
-    SoundOut::setInstance(&sound);
-    MediaPlayer::setInstance(&player);
+    const std::unique_ptr<SoundOut> sound = SoundBackend::makeSoundOut();
+    const std::unique_ptr<MediaPlayer> player = SoundBackend::makeMediaPlayer();
+    SoundOut::setInstance(sound.get());
+    MediaPlayer::setInstance(player.get());
 
     auto *intro = new frmIntro();
     intro->show();

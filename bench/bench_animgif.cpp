@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "animation/frameplayer.h"
 #include "animation/gifsplit.h"
 #include "board/frmtarvik.h"
 #include "platform/apppaths.h"
@@ -96,10 +97,10 @@ int main(int argc, char **argv) {
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer t;
         t.start();
-        board.LaadAnimGif(QStringLiteral("groot.gif"), board.imgAnimGif);
+        board.frames().LaadAnimGif(QStringLiteral("groot.gif"));
         ours.push_back(t.nsecsElapsed() / 1e6);
-        if (board.imgAnimGif.size() != kFrames || dialogs.shown != 0) {
-            std::fprintf(stderr, "the board made %lld frames\n", static_cast<long long>(board.imgAnimGif.size()));
+        if (board.frames().elements().size() != kFrames || dialogs.shown != 0) {
+            std::fprintf(stderr, "the board made %lld frames\n", static_cast<long long>(board.frames().elements().size()));
             return 1;
         }
 

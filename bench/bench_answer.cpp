@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "benchutil.h"
+#include "scores/scorelocation.h"
 #include "board/algemeen.h"
 #include "board/frmtarvik.h"
 #include "platform/apppaths.h"
@@ -60,9 +61,8 @@ int main(int argc, char **argv) {
     QCoreApplication::processEvents();
     bool right = false;
     const double check = bench::medianMicros(2000, [&] {
-        board->aantalGemaakt = 0; // never the end of a game
-        board->txtIndex = QStringLiteral("3");
-        board->txtOplossing2 = QStringLiteral("7");
+        board->rules().setScore(board->rules().punten(), 0); // never the end of a game
+        board->rules().setExercise(QStringLiteral("3"), QStringLiteral("7"));
         board->txtAntwoord->setText((right = !right) ? QStringLiteral("7") : QStringLiteral("8"));
         board->ControleerAntwoord();
     });
@@ -78,11 +78,11 @@ int main(int argc, char **argv) {
                QStringLiteral("-"));
     delete board;
 
-    TopTabel t;
-    const QString path = ScoreFile::pad();
-    const double read = bench::medianMicros(5000, [&] { ScoreFile::leesBestand(path, t); });
+    TopTable t;
+    const QString path = ScoreLocation::path();
+    const double read = bench::medianMicros(5000, [&] { ScoreFile::readFile(path, t); });
     bench::row(QStringLiteral("  reading the score file"), bench::us(read), QStringLiteral("-"));
-    const double write = bench::medianMicros(2000, [&] { ScoreFile::schrijfBestand(path, t); });
+    const double write = bench::medianMicros(2000, [&] { ScoreFile::writeFile(path, t); });
     bench::row(QStringLiteral("  writing the score file (QSaveFile)"), bench::us(write), QStringLiteral("-"));
     // For comparison: the same bytes written aside and renamed, without the sync to disk that
     // QSaveFile::commit() does.
@@ -90,7 +90,7 @@ int main(int argc, char **argv) {
     {
         QBuffer buf(&bytes);
         buf.open(QIODevice::WriteOnly);
-        ScoreFile::schrijf(buf, t);
+        ScoreFile::write(buf, t);
     }
     const QByteArray tmp = QFile::encodeName(path + QStringLiteral(".tmp"));
     const QByteArray dest = QFile::encodeName(path);

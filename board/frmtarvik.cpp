@@ -9,8 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "board/tabel.h"
+#include "animation/frameplayer.h"
+#include "board/table.h"
+#include "panels/settingspanel.h"
+#include "scores/scorebook.h"
+#include "sound/musicchoice.h"
 #include "platform/apppaths.h"
+#include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
 #include "platform/look.h"
 #include "platform/picture.h"
@@ -21,94 +26,20 @@
 
 using Look::tw;
 using Look::twRect;
+using namespace Controls;
 
 namespace {
 frmTarvik *g_board = nullptr;
-
-const QColor kGrijs(192, 192, 192);
-const QColor kLichtGeel(255, 255, 192);
-const QColor kNavy(0, 0, 128);
-const QColor kDonkerRood(192, 0, 0);
-const QColor kDonkerBlauw(0, 0, 192);
-const QColor kBlauw(0, 0, 255);
-const QColor kGroen(0, 255, 0);
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
-                  const QColor &fore, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool autoSize = false) {
-    QLabel *l = Look::label(parent, name, text, geo, font, fore, align);
-    if (autoSize) {
-        l->setProperty("autoSize", true);
-        l->adjustSize();
-    }
-    return l;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
-                        const QColor &back) {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(font);
-    b->setGeometry(geo);
-    b->setFocusPolicy(Qt::StrongFocus);
-    Look::clickOnEnter(b);
-    Look::setBackColor(b, back);
-    Look::setForeColor(b, QColor(0, 0, 0));
-    return b;
-}
-
-QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect geo, const QFont &font,
-                     const QColor &back, const QColor &fore) {
-    auto *g = new QGroupBox(caption, parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setFont(font);
-    g->setGeometry(geo);
-    Look::setBackColor(g, back);
-    Look::setForeColor(g, fore);
-    g->hide();
-    return g;
-}
-
-template <class B>
-B *makeOption(QWidget *parent, const QString &name, const QString &text, QRect geo, const QFont &font,
-              const QColor &fore, const QColor &back) {
-    auto *o = new B(text, parent);
-    o->setObjectName(name);
-    o->setFont(font);
-    o->setGeometry(geo);
-    Look::setBackColor(o, back);
-    Look::setForeColor(o, fore);
-    return o;
-}
-
-QFrame *makeLine(QWidget *parent, const char *name, QRect geo, const QColor &c) {
-    auto *f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(geo);
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, c);
-    f->setPalette(pal);
-    return f;
-}
-
-VbImage *makeImage(QWidget *parent, const QString &name, QRect geo, bool stretch) {
-    auto *i = new VbImage(parent);
-    i->setObjectName(name);
-    i->setGeometry(geo);
-    i->setStretch(stretch);
-    return i;
-}
-
-void setCaption(QLabel *l, const QString &text) {
-    l->setText(text);
-    if (l->property("autoSize").toBool())
-        l->adjustSize();
-}
 } // namespace
 
 frmTarvik *frmTarvik::instance() { return g_board; }
 
-frmTarvik::frmTarvik(QWidget *parent) : QWidget(parent) {
+frmTarvik::frmTarvik(QWidget *parent)
+    : QWidget(parent), m_rules([] {
+          // Every draw re-seeds the generator from the clock first.
+          VbRandom::Randomize();
+          return VbRandom::Rnd();
+      }) {
     g_board = this;
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -136,9 +67,6 @@ frmTarvik::frmTarvik(QWidget *parent) : QWidget(parent) {
     tmrTitel = new VbTimer(this, 600, true);
     tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
     connect(tmrTitel, &VbTimer::timer, this, &frmTarvik::tmrTitel_Timer);
-    tmrAnimGif = new VbTimer(this, 0, false);
-    tmrAnimGif->setObjectName(QStringLiteral("tmrAnimGif"));
-    connect(tmrAnimGif, &VbTimer::timer, this, &frmTarvik::tmrAnimGif_Timer);
 
     Form_Load();
 }
@@ -158,7 +86,7 @@ void frmTarvik::buildLayout() {
     // The table: answer buttons first, so that everything else lies in front of them.
     for (int k = 0; k < 30; ++k) {
         auto *b = makeButton(this, "", QStringLiteral("?"),
-                             twRect(1440 + 960 * (k % 5), 2040 + 840 * (k / 5), 735, 735), arial276b, kGrijs);
+                             twRect(1440 + 960 * (k % 5), 2040 + 840 * (k / 5), 735, 735), arial276b, kGrey);
         b->setObjectName(QStringLiteral("cmdAntwoord%1").arg(k));
         b->setProperty("index", k);
         b->setAccessibleName(QStringLiteral("Vak %1 van rij %2").arg(k % 5 + 1).arg(k / 5 + 1));
@@ -183,7 +111,7 @@ void frmTarvik::buildLayout() {
     Line2->setAccessibleName(QStringLiteral("Rand van het speelveld"));
 
     lblOperand = makeLabel(this, "lblOperand", QStringLiteral("+"), twRect(360, 960, 735, 975),
-                           Look::font(QStringLiteral("Arial"), 36, true), kDonkerRood, Qt::AlignHCenter | Qt::AlignTop);
+                           Look::font(QStringLiteral("Arial"), 36, true), kDarkRed, Qt::AlignHCenter | Qt::AlignTop);
     lblOpdracht = makeLabel(this, "lblOpdracht", QStringLiteral("Klik op de blauwe knop."), twRect(1800, 240, 4000, 400),
                             Look::font(QStringLiteral("Arial"), 15.6, true, true), kNavy, Qt::AlignLeft | Qt::AlignTop, true);
     lblOpdracht->hide();
@@ -191,19 +119,25 @@ void frmTarvik::buildLayout() {
     img01 = makeImage(this, QStringLiteral("img01"), twRect(6240, 120, 5655, 6135), true);
     img01->setBorder(true);
     img01->setAccessibleName(QStringLiteral("Beloningsprent"));
-    imgAnimGif.append(makeImage(this, QStringLiteral("imgAnimGif0"), twRect(10560, 7080, 1050, 1080), true));
-    imgAnimGif[0]->setAccessibleName(QStringLiteral("Bewegende dobbelsteen"));
+    VbImage *animGif0 = makeImage(this, QStringLiteral("imgAnimGif0"), twRect(10560, 7080, 1050, 1080), true);
+    animGif0->setAccessibleName(QStringLiteral("Bewegende dobbelsteen"));
+    m_frames = new FramePlayer(this, animGif0);
+    // The board is unloaded only once a cut is over.
+    connect(m_frames, &FramePlayer::cutFinished, this, [this] {
+        if (m_unloadHeld)
+            deleteLater();
+    });
     imgControle = makeImage(this, QStringLiteral("imgControle"), twRect(6000, 7440, 735, 735), true);
     imgControle->setAccessibleName(QStringLiteral("Goed of fout"));
     imgControle->hide();
 
-    lbl1 = makeLabel(this, "lbl1", QStringLiteral("Je punten :"), twRect(6960, 7440, 1935, 375), arial156b, kBlauw);
-    lblScore = makeLabel(this, "lblScore", QStringLiteral("0"), twRect(8880, 7200, 735, 615), arial276b, kDonkerRood,
+    lbl1 = makeLabel(this, "lbl1", QStringLiteral("Je punten :"), twRect(6960, 7440, 1935, 375), arial156b, kBlue);
+    lblScore = makeLabel(this, "lblScore", QStringLiteral("0"), twRect(8880, 7200, 735, 615), arial276b, kDarkRed,
                          Qt::AlignLeft | Qt::AlignTop, true);
-    lbl2 = makeLabel(this, "lbl2", QStringLiteral("Oefening :"), twRect(6960, 7920, 1815, 375), arial156b, kBlauw);
-    lblMaxScore = makeLabel(this, "lblMaxScore", QStringLiteral("0"), twRect(8880, 7680, 735, 615), arial276b, kDonkerRood);
+    lbl2 = makeLabel(this, "lbl2", QStringLiteral("Oefening :"), twRect(6960, 7920, 1815, 375), arial156b, kBlue);
+    lblMaxScore = makeLabel(this, "lblMaxScore", QStringLiteral("0"), twRect(8880, 7680, 735, 615), arial276b, kDarkRed);
 
-    cmdOpnieuw = makeButton(this, "cmdOpnieuw", QStringLiteral("Nog eens"), twRect(6840, 6480, 1935, 735), arial18b, kGroen);
+    cmdOpnieuw = makeButton(this, "cmdOpnieuw", QStringLiteral("Nog eens"), twRect(6840, 6480, 1935, 735), arial18b, kGreen);
     cmdOpnieuw->hide();
     cmdOpnieuw->setEnabled(false);
     connect(cmdOpnieuw, &QPushButton::clicked, this, &frmTarvik::cmdOpnieuw_Click);
@@ -216,7 +150,7 @@ void frmTarvik::buildLayout() {
     shp1->setAutoFillBackground(true);
     {
         QPalette p = shp1->palette();
-        p.setColor(QPalette::Window, kLichtGeel);
+        p.setColor(QPalette::Window, kLightYellow);
         shp1->setPalette(p);
     }
     struct Icon {
@@ -261,7 +195,7 @@ void frmTarvik::buildLayout() {
 
     // The answer frame.
     fraAntwoord = makeFrame(this, "fraAntwoord", QStringLiteral("Tik je antwoord in : "), twRect(6480, 3600, 3015, 1815),
-                            arial144, QColor(192, 255, 255), kDonkerBlauw);
+                            arial144, QColor(192, 255, 255), kDarkBlue);
     const QFont arial18bNavy = arial18b;
     lblGetal1 = makeLabel(fraAntwoord, "lblGetal1", QStringLiteral("1"), twRect(240, 480, 375, 375), arial18bNavy, kNavy,
                           Qt::AlignHCenter | Qt::AlignTop);
@@ -280,7 +214,7 @@ void frmTarvik::buildLayout() {
     txtAntwoord->setAlignment(Qt::AlignCenter);
     txtAntwoord->setFont(arial18b);
     txtAntwoord->setStyleSheet(QStringLiteral("QLineEdit { background-color: #ffffc0; color: #000080; }"));
-    cmdOK = makeButton(fraAntwoord, "cmdOK", QStringLiteral("OK"), twRect(1080, 1080, 975, 495), arial156, kGroen);
+    cmdOK = makeButton(fraAntwoord, "cmdOK", QStringLiteral("OK"), twRect(1080, 1080, 975, 495), arial156, kGreen);
     connect(cmdOK, &QPushButton::clicked, this, &frmTarvik::cmdOK_Click);
     // Enter in the answer box presses OK.
     connect(txtAntwoord, &QLineEdit::returnPressed, this, [this] {
@@ -288,66 +222,17 @@ void frmTarvik::buildLayout() {
             cmdOK->click();
     });
 
-    // The settings panel.
-    const QFont optFont = arial156b;
-    fraInstellen2 = makeFrame(this, "fraInstellen2", QStringLiteral("soort oefeningen ? "), twRect(960, 3720, 3735, 1335),
-                              arial144, kLichtGeel, kDonkerBlauw);
-    opt1 = makeOption<QRadioButton>(fraInstellen2, QStringLiteral("opt1"), QStringLiteral("+  optellen"),
-                                    twRect(120, 360, 2535, 390), optFont, kDonkerRood, kLichtGeel);
-    opt2 = makeOption<QRadioButton>(fraInstellen2, QStringLiteral("opt2"), QStringLiteral("x  vermenigvuldigen"),
-                                    twRect(120, 840, 3495, 390), optFont, kDonkerRood, kLichtGeel);
-    opt1->setChecked(true);
-    fraInstellen3 = makeFrame(this, "fraInstellen3", QStringLiteral("hoeveel oefeningen ? "), twRect(960, 5040, 3735, 855),
-                              arial144, kLichtGeel, kDonkerBlauw);
-    const int optLeft[4] = {120, 960, 1920, 2880};
-    QRadioButton **aantal[4] = {&opt3, &opt4, &opt5, &opt6};
-    const char *aantalTekst[4] = {"10", "20", "30", "50"};
-    for (int i = 0; i < 4; ++i)
-        *aantal[i] = makeOption<QRadioButton>(fraInstellen3, QStringLiteral("opt%1").arg(i + 3),
-                                              QString::fromLatin1(aantalTekst[i]), twRect(optLeft[i], 360, 735, 390),
-                                              optFont, kDonkerRood, kLichtGeel);
-    opt3->setChecked(true);
-    fraInstellen = makeFrame(this, "fraInstellen", QStringLiteral("geluiden ?"), twRect(960, 5880, 3735, 1455), arial144,
-                             kLichtGeel, kDonkerBlauw);
-    chkGeluid = makeOption<QCheckBox>(fraInstellen, QStringLiteral("chkGeluid"), QStringLiteral("aan / uit"),
-                                      twRect(120, 480, 1575, 255), optFont, kDonkerRood, kLichtGeel);
-    chkGeluid->setChecked(true);
-    cmdInstellen = makeButton(fraInstellen, "cmdInstellen", QStringLiteral("Sluiten"), twRect(1320, 840, 1095, 495),
-                              arial156, kGroen);
-    connect(cmdInstellen, &QPushButton::clicked, this, &frmTarvik::cmdInstellen_Click);
+    // The settings panel and the music choice.
+    m_scores = new ScoreBook(this);
+    m_settings = new SettingsPanel(this);
+    connect(m_settings, &SettingsPanel::chosen, this, &frmTarvik::cmdInstellen_Click);
+    m_music = new MusicChoice(this);
+    connect(m_music, &MusicChoice::tuneClicked, this, &frmTarvik::optMuziek_Click);
+    connect(m_music, &MusicChoice::confirmed, this, &frmTarvik::cmdMuziekKeuze_Click);
 
-    // The music choice.
-    fraMuziek = makeFrame(this, "fraMuziek", QStringLiteral(" Kies de muziek :"), twRect(240, 3840, 2295, 3495),
-                          Look::font(QStringLiteral("Arial"), 12, true), kLichtGeel, kNavy);
-    const QFont msSans = Look::font(QStringLiteral("MS Sans Serif"), 12);
-    struct MuziekKnop {
-        int index, top, width;
-        const char *caption, *tag;
-    };
-    const MuziekKnop knoppen[7] = {
-        {0, 360, 1935, "even dansen ?", "5"},   {1, 720, 1815, "Iers deuntje 1", "1"},
-        {2, 1080, 1935, "kleine symfonie", "2"}, {3, 1440, 1815, "Iers deuntje 2", "7"},
-        {4, 1800, 1815, "piano-muziek", "4"},   {6, 2160, 1815, "regendansje", "6"},
-        {5, 2520, 1815, "Iers deuntje 3", "3"},
-    };
-    for (const MuziekKnop &m : knoppen) {
-        auto *o = makeOption<QRadioButton>(fraMuziek, QStringLiteral("optMuziek%1").arg(m.index),
-                                           QString::fromUtf8(m.caption), twRect(120, m.top, m.width, 345), msSans,
-                                           QColor(0, 0, 0), kLichtGeel);
-        o->setProperty("Tag", QString::fromLatin1(m.tag));
-        o->setAutoExclusive(true);
-        const int idx = m.index;
-        connect(o, &QRadioButton::clicked, this, [this, idx] { optMuziek_Click(idx); });
-        optMuziek[m.index] = o;
-    }
-    cmdMuziekKeuze = makeButton(fraMuziek, "cmdMuziekKeuze", QStringLiteral("O.K."), twRect(720, 3000, 855, 375), msSans,
-                                QColor(224, 224, 224));
-    connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmTarvik::cmdMuziekKeuze_Click);
-
-    for (QWidget *f : {static_cast<QWidget *>(fraInstellen2), static_cast<QWidget *>(fraInstellen3),
-                       static_cast<QWidget *>(fraInstellen), static_cast<QWidget *>(fraMuziek),
-                       static_cast<QWidget *>(fraAntwoord)})
-        f->raise();
+    m_settings->raise();
+    m_music->raise();
+    fraAntwoord->raise();
 }
 
 void frmTarvik::loadFacePictures() {
@@ -368,41 +253,31 @@ void frmTarvik::showRewardPicture() {
 }
 
 void frmTarvik::Form_Load() {
-    titelTekst = Tabel::beginTitel();
-    VbRandom::Randomize();
-    fotoNummer = Tabel::trek(VbRandom::Rnd(), 14);
+    titelTekst = Table::startTitle();
+    fotoNummer = m_rules.draw(14);
     showRewardPicture();
     img01->show();
     txtAnimGif = QStringLiteral("Beeld/tarviksteen.gif");
     {
         const QString pad = txtAnimGif;
-        LaadAnimGif(pad, imgAnimGif);
+        m_frames->LaadAnimGif(pad);
     }
-    aantalGemaakt = 0;
+    m_rules.newGame();
     setCaption(lblMaxScore, QStringLiteral("0"));
-    punten = 0;
     setCaption(lblScore, QStringLiteral("0"));
-    if (opt1->isChecked())
+    if (m_settings->kind() == 1)
         lblOperand->setText(QStringLiteral("+"));
-    else if (opt2->isChecked())
+    else if (m_settings->kind() == 2)
         lblOperand->setText(QStringLiteral("x"));
     lblOperand2->setText(lblOperand->text());
     lblOperand->show();
     NieuwSpel();
     geluidGoed = Geluid::LaadGeluid(QStringLiteral("goed.wav"));
     geluidFout = Geluid::LaadGeluid(QStringLiteral("fout.wav"));
-    if (opt1->isChecked())
-        soortOef = 1;
-    if (opt2->isChecked())
-        soortOef = 2;
-    if (opt3->isChecked())
-        txtAantalOef = QStringLiteral("10");
-    else if (opt4->isChecked())
-        txtAantalOef = QStringLiteral("20");
-    else if (opt5->isChecked())
-        txtAantalOef = QStringLiteral("30");
-    else if (opt6->isChecked())
-        txtAantalOef = QStringLiteral("50");
+    if (m_settings->kind() != 0)
+        m_rules.setKind(m_settings->kind());
+    if (!m_settings->gameLength().isEmpty())
+        m_rules.setGameLength(m_settings->gameLength());
     tmrTijd->setEnabled(false);
     for (VbTimer *t : tmrTarviksteen)
         t->setEnabled(false);
@@ -425,10 +300,10 @@ void frmTarvik::WisBord() {
     lblOpdracht->hide();
     for (int k = 0; k < 30; ++k) {
         cmdAntwoord[k]->setEnabled(false);
-        Look::setBackColor(cmdAntwoord[k], kGrijs);
+        Look::setBackColor(cmdAntwoord[k], kGrey);
         cmdAntwoord[k]->setText(QStringLiteral("?"));
-        txtOplossing[k].clear();
     }
+    m_rules.clearTable();
     for (int i = 0; i < 11; ++i) {
         imgTarviksteen[i]->setPicture(facePicture(i, 6));
         imgTarviksteen[i]->setAccessibleDescription(QStringLiteral("6 ogen"));
@@ -439,8 +314,17 @@ void frmTarvik::WisBord() {
     cmdRollen->setFocus();
 }
 
+bool frmTarvik::cutting() const { return m_frames->cutting(); }
+
+void frmTarvik::unloadLater() {
+    if (m_frames->cutting())
+        m_unloadHeld = true;
+    else
+        deleteLater();
+}
+
 void frmTarvik::tmrTitel_Timer() {
-    titelTekst = Tabel::roteer(titelTekst);
+    titelTekst = Table::rotate(titelTekst);
     setWindowTitle(titelTekst);
 }
 

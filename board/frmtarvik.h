@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "scores/scorefile.h"
+#include "board/gamerules.h"
 
 class QCheckBox;
 class QFrame;
@@ -15,13 +15,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class FramePlayer;
+class MusicChoice;
+class ScoreBook;
+class SettingsPanel;
 class VbImage;
 class VbTimer;
 
-// The board: the main window and the owner of the whole game state. Its procedures are
-// spread over the modules: the roll, the table and the answer check in board/, the score
-// file in scores/, the animated picture in animation/, the settings in panels/, the music
-// handlers in sound/.
+// The board: the main window. It lays out its controls, owns the parts of the game and wires
+// them with connect: the rules (GameRules), the settings panel, the music choice, the animated
+// picture (FramePlayer) and the top 10 (ScoreBook). Its procedures are short methods that call
+// into them; all of them live in board/.
 class frmTarvik : public QWidget {
     Q_OBJECT
 public:
@@ -51,33 +55,30 @@ public:
     void ControleerAntwoord();
     void cmdOpnieuw_Click();
 
-    // Score file and top 10 (scores/).
+    // The top 10 (kept by the score book).
     void LeesScores();
     void SchrijfScores();
     void VerwerkScore();
-    // Tells the player once per session that the top 10 cannot be saved (the reason goes to
-    // stderr every time); the game goes on.
-    void reportScoreFailure(const QString &why, const QString &file = QString());
+    const ScoreBook &scores() const { return *m_scores; }
 
-    // Closing (scores/).
+    // Closing.
     void imgSluiten_Click();
 
-    // Animated picture (animation/).
-    void LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden);
-    void tmrAnimGif_Timer();
-    // True while LaadAnimGif cuts frames; input to the board is refused meanwhile.
-    bool cutting() const { return m_cutting; }
+    // The animated picture (imgAnimGif, tmrAnimGif).
+    FramePlayer &frames() { return *m_frames; }
+    // True while the animated picture is being cut; input to the board is refused meanwhile.
+    bool cutting() const;
 
-    // Settings panel and information screen (panels/).
+    // Settings panel and information screen.
     void imgInstellen_Click();
     void cmdInstellen_Click();
     void imgInfo_Click();
 
-    // Help (help/).
+    // Help.
     void imgHelp_Click();
     void Form_Click();
 
-    // Music (sound/).
+    // Music.
     void imgMuziek_Click();
     void imgMuziek2_Click();
     void optMuziek_Click(int index);
@@ -93,7 +94,6 @@ public:
     QPushButton *cmdRollen = nullptr;
     QLabel *lblOpdracht = nullptr;
     VbImage *img01 = nullptr;
-    QVector<VbImage *> imgAnimGif;
     VbImage *imgControle = nullptr;
     QLabel *lbl1 = nullptr, *lblScore = nullptr, *lbl2 = nullptr, *lblMaxScore = nullptr;
     QPushButton *cmdOpnieuw = nullptr;
@@ -107,59 +107,31 @@ public:
     QLineEdit *txtAntwoord = nullptr;
     QPushButton *cmdOK = nullptr;
 
-    QGroupBox *fraInstellen2 = nullptr, *fraInstellen3 = nullptr, *fraInstellen = nullptr;
-    QRadioButton *opt1 = nullptr, *opt2 = nullptr, *opt3 = nullptr, *opt4 = nullptr, *opt5 = nullptr,
-                 *opt6 = nullptr;
-    QCheckBox *chkGeluid = nullptr;
-    QPushButton *cmdInstellen = nullptr;
-
-    QGroupBox *fraMuziek = nullptr;
-    std::array<QRadioButton *, 7> optMuziek{};
-    QPushButton *cmdMuziekKeuze = nullptr;
+    // The settings panel (fraInstellen...) and the music choice (fraMuziek).
+    SettingsPanel &settings() { return *m_settings; }
+    MusicChoice &music() { return *m_music; }
 
     // ---- timers ----
     std::array<VbTimer *, 11> tmrTarviksteen{};
     VbTimer *tmrTijd = nullptr;
     VbTimer *tmrTitel = nullptr;
-    VbTimer *tmrAnimGif = nullptr;
 
     // ---- hidden storage texts ----
-    std::array<QString, 30> txtOplossing;
-    QString txtIndex;
-    QString txtGetal1;
-    QString txtGetal2;
-    QString txtOplossing2;
-    QString txtAantalOef = QStringLiteral("10");
     QString txtAnimGif;
 
     // ---- state ----
     QString titelTekst;
     int fotoNummer = 0;
-    qint16 gekozenVak = 0;
     QByteArray geluidGoed;
     QByteArray geluidFout;
     qint16 teller = 0;
-    qint16 soortOef = 1;
-    qint16 aantalGemaakt = 0;
-    qint16 punten = 0;
     int keuze = 0;
-    // waardeSteen1..11 as waardeSteen[0..10]; 0 before the first roll.
-    std::array<int, 11> waardeSteen{};
 
-    // Top-10 table (scores/).
-    TopTabel top;
-    // Working values of VerwerkScore.
-    QString nieuweNaam, nieuweScore, nieuwNiveau;
-    qint16 plaats = 0;
-    // The score file of the answer check under way; empty outside it.
-    QString scoreFile;
-    // The player has been told once this session that the top 10 cannot be saved.
-    bool scoreFailureShown = false;
+    // The rules of the game: dice, solutions, the lit cell, points, count, kind and length.
+    const GameRules &rules() const { return m_rules; }
+    GameRules &rules() { return m_rules; }
 
-    // Animated picture (animation/).
-    qint32 huidigBeeld = 0;
-    qint32 laatsteBeeld = 0;
-    qint32 animIndex = 0;
+
 
     // The twelve die faces, loaded once: [0..5] set B faces 1..6, [6..11] set C.
     std::array<QPixmap, 12> facePictures;
@@ -170,11 +142,14 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    friend class CutScope;
     // Deletes the board from the event loop; during a cut, once the cut has ended.
     void unloadLater();
 
-    bool m_cutting = false;
+    GameRules m_rules;
+    SettingsPanel *m_settings = nullptr;
+    MusicChoice *m_music = nullptr;
+    FramePlayer *m_frames = nullptr;
+    ScoreBook *m_scores = nullptr;
     bool m_unloadHeld = false;
 
     void buildLayout();

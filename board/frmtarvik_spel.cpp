@@ -1,5 +1,7 @@
 // The roll, the table of solutions, the exercise and the answer check.
 #include "board/frmtarvik.h"
+#include "panels/settingspanel.h"
+#include "scores/scorebook.h"
 
 #include <QCheckBox>
 #include <cstdio>
@@ -9,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "board/tabel.h"
+#include "board/table.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
@@ -32,9 +34,7 @@ void frmTarvik::cmdRollen_Click() {
 }
 
 void frmTarvik::tmrTarviksteen_Timer(int die) {
-    VbRandom::Randomize();
-    const int face = Tabel::trek(VbRandom::Rnd(), 6);
-    waardeSteen[die] = face;
+    const int face = m_rules.rollDie(die);
     imgTarviksteen[die]->setPicture(facePicture(die, face));
     imgTarviksteen[die]->setAccessibleDescription(QStringLiteral("%1 ogen").arg(face));
 }
@@ -69,29 +69,20 @@ void frmTarvik::VolgendeOpdracht() {
 }
 
 void frmTarvik::BerekenOplossingen() {
-    const int soort = opt1->isChecked() ? 1 : opt2->isChecked() ? 2 : 0;
-    Tabel::berekenOplossingen(waardeSteen, soort, txtOplossing);
+    m_rules.computeSolutions(m_settings->kind());
 }
 
 void frmTarvik::KiesOefening() {
-    VbRandom::Randomize();
-    gekozenVak = static_cast<qint16>(VbRandom::Rnd() * 30);
-    txtIndex = QString::number(gekozenVak);
-    const int k = txtIndex.toInt();
+    const int k = m_rules.chooseCell();
     cmdAntwoord[k]->setEnabled(true);
     Look::setBackColor(cmdAntwoord[k], QColor(0, 255, 255));
     cmdAntwoord[k]->setFocus();
-    txtGetal1 = QString::number(waardeSteen[Tabel::kolom(k)]);
-    txtGetal2 = QString::number(waardeSteen[5 + Tabel::rij(k)]);
-    txtOplossing2 = txtOplossing[k];
-    lblGetal1->setText(txtGetal1);
-    lblGetal2->setText(txtGetal2);
+    lblGetal1->setText(m_rules.txtGetal1());
+    lblGetal2->setText(m_rules.txtGetal2());
 }
 
 void frmTarvik::cmdAntwoord_Click(int index) {
-    bool ok = false;
-    const int lit = txtIndex.toInt(&ok);
-    if (!ok || lit != index)
+    if (!m_rules.isLit(index))
         return;
     fraAntwoord->show();
     fraAntwoord->raise();
@@ -106,46 +97,43 @@ void frmTarvik::ControleerAntwoord() {
         t->setEnabled(false);
     for (teller = 0; teller <= 29; ++teller)
         cmdAntwoord[teller]->setEnabled(false);
-    aantalGemaakt = aantalGemaakt + 1;
-    lblMaxScore->setText(QString::number(aantalGemaakt));
-    QPushButton *lit = cmdAntwoord[std::clamp(txtIndex.toInt(), 0, 29)];
+    const bool right = m_rules.answer(txtAntwoord->text());
+    lblMaxScore->setText(QString::number(m_rules.aantalGemaakt()));
+    QPushButton *lit = cmdAntwoord[m_rules.litCell()];
     lit->setText(txtAntwoord->text());
 
-    if (txtAntwoord->text() == txtOplossing2) {
-        if (chkGeluid->isChecked())
+    if (right) {
+        if (m_settings->soundOn())
             SoundOut::instance().playMemory(geluidGoed);
         imgControle->setPicture(imgGoed->picture());
         imgControle->show();
         Look::setBackColor(lit, QColor(0, 255, 0));
-        punten = punten + 1;
-        if (soortOef == 2)
-            punten = punten + 1;
-        lblScore->setText(QString::number(punten));
+        lblScore->setText(QString::number(m_rules.punten()));
         lblScore->adjustSize();
         keuze = Dialogs::instance().msgBox(QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCrLf + kCrLf +
                                                QStringLiteral("Probeer de volgende oefening eens."),
-                                           64, QStringLiteral("PRIMA !"));
+                                           Dialogs::Information, QStringLiteral("PRIMA !"));
     } else {
-        if (chkGeluid->isChecked())
+        if (m_settings->soundOn())
             SoundOut::instance().playMemory(geluidFout);
         imgControle->setPicture(imgFout->picture());
         imgControle->show();
         Look::setBackColor(lit, QColor(255, 0, 0));
-        lblScore->setText(QString::number(punten));
+        lblScore->setText(QString::number(m_rules.punten()));
         lblScore->adjustSize();
         keuze = Dialogs::instance().msgBox(
             QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCrLf + kCrLf +
                 QStringLiteral("Het antwoord op  ") + lblGetal1->text() + QStringLiteral(" ") + lblOperand2->text() +
-                QStringLiteral(" ") + lblGetal2->text() + QStringLiteral("  is  ") + txtOplossing2 +
+                QStringLiteral(" ") + lblGetal2->text() + QStringLiteral("  is  ") + m_rules.txtOplossing2() +
                 QStringLiteral("  .") + kCrLf + kCrLf + QStringLiteral("Probeer de volgende oefening eens."),
-            48, QStringLiteral("OEPS ! FOUT !"));
+            Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"));
     }
 
-    if (txtAantalOef.toInt() == aantalGemaakt) {
-        keuze = Dialogs::instance().msgBox(QStringLiteral("Je hebt ") + txtAantalOef +
+    if (m_rules.gameOver()) {
+        keuze = Dialogs::instance().msgBox(QStringLiteral("Je hebt ") + m_rules.txtAantalOef() +
                                                QStringLiteral(" oefeningen gemaakt.") + kCrLf + kCrLf +
                                                QStringLiteral("Klik op 'Nog eens' of sluit af."),
-                                           64, QStringLiteral("EINDE VAN DE OEFENING !"));
+                                           Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
         // The game is over: close the answer frame so the same answer cannot be checked again.
         fraAntwoord->hide();
         cmdOpnieuw->show();
@@ -157,8 +145,7 @@ void frmTarvik::ControleerAntwoord() {
 
     // One read-update-write cycle of the top 10, under the score file's lock, so a second
     // program answering at the same moment on the same file loses nothing.
-    scoreFile = ScoreFile::pad();
-    ScoreFile::prepare(scoreFile, ScoreFile::shippedPath());
+    const QString scoreFile = m_scores->beginCycle();
     {
         // Without the lock (none can be made beside the file, or another program keeps it
         // past the wait) the cycle still runs: the table in memory goes on, and the write
@@ -171,7 +158,7 @@ void frmTarvik::ControleerAntwoord() {
         SchrijfScores();
         LeesScores();
     }
-    scoreFile.clear();
+    m_scores->endCycle();
 }
 
 void frmTarvik::cmdOpnieuw_Click() {

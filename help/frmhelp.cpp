@@ -151,7 +151,7 @@ bool frmHelp::leesHelpTekst() {
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return false;
-    regels = HelpLogic::splitsRegels(HelpLogic::decodeer(bytes), HelpLogic::kMaxRegels);
+    regels = HelpLogic::splitsRegels(HelpLogic::decode(bytes), HelpLogic::kMaxRegels);
     // A screen reader gets the whole text at once instead of the scrolling picture.
     picEinde->setAccessibleDescription(regels.join(QLatin1Char('\n')).simplified());
     aantalRegels = static_cast<qint16>(regels.size());
@@ -210,7 +210,7 @@ void frmHelp::tekenRegel(QPainter &p, int i, int y) {
 
 // Drops the laid-out lines outside eerste..laatste: the text only rises, so they are not
 // needed again in this pass.
-void frmHelp::vergeetRegels(int eerste, int laatste) {
+void frmHelp::forgetLines(int eerste, int laatste) {
     if (m_opgemaakt.size() <= 2 * (laatste - eerste + 1) + 8)
         return;
     for (auto it = m_opgemaakt.begin(); it != m_opgemaakt.end();)
@@ -242,7 +242,7 @@ void frmHelp::tmrVeld_Timer() {
             tekenRegel(p, i, regelY(kBufferPunten, i, verschuiving));
         }
     }
-    vergeetRegels(bereik.eerste, bereik.laatste);
+    forgetLines(bereik.eerste, bereik.laatste);
 
     if (einde) {
         // The pass has ended: start again from the bottom, with the close button from now on.

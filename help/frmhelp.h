@@ -65,7 +65,7 @@ private:
     bool leesHelpTekst();
     void rondLadenAf();
     void tekenRegel(class QPainter &p, int i, int y);
-    void vergeetRegels(int eerste, int laatste);
+    void forgetLines(int eerste, int laatste);
 
     QFont m_bufferFont;
     QColor m_bufferForeColor;

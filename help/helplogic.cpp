@@ -1,5 +1,5 @@
 #include "help/helplogic.h"
-#include <QStringDecoder>
+#include "common/textcodec.h"
 #include <algorithm>
 #include <cmath>
 
@@ -50,24 +50,7 @@ Bereik zichtbareRegels(int fontPunten, int verschuiving, int n, int boven, int o
     return {eerste, laatste};
 }
 
-QString decodeer(const QByteArray &bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    QString tekst = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return tekst;
-    // Windows-1252: Latin-1 except 0x80..0x9F; the five unassigned bytes keep their code.
-    static const char16_t k80[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    tekst.resize(bytes.size());
-    QChar *out = tekst.data();
-    for (qsizetype k = 0; k < bytes.size(); ++k) {
-        const auto c = static_cast<unsigned char>(bytes[k]);
-        out[k] = (c >= 0x80 && c < 0xA0) ? QChar(k80[c - 0x80]) : QChar(c);
-    }
-    return tekst;
-}
+QString decode(const QByteArray &bytes) { return TextCodec::decode(bytes); }
 
 QStringList splitsRegels(const QString &tekst, int max) {
     QStringList regels;

@@ -45,7 +45,7 @@ Bereik zichtbareRegels(int fontPunten, int verschuiving, int n, int boven, int o
 
 /// The text of a help file: UTF-8 when the bytes are valid UTF-8 (an initial byte-order mark
 /// is dropped), otherwise Windows-1252.
-QString decodeer(const QByteArray &bytes);
+QString decode(const QByteArray &bytes);
 
 /// The lines of a text; a line ends at CR, LF or CR LF, and a last line without an end counts.
 /// At most max lines are returned.

@@ -10,7 +10,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "board/frmtarvik.h"
 #include "panels/korand.h"
 #include "panels/overeenkomst.h"
 #include "platform/lastwindow.h"
@@ -147,8 +146,7 @@ void frmGebruik::lblMail_Click() {
 void frmGebruik::lblURL_Click() { LinkOpener::instance().openUrl(Korand::webLink()); }
 
 void frmGebruik::cmdSluit_Click() {
-    if (frmTarvik *board = frmTarvik::instance())
-        board->show();
+    Q_EMIT backToBoard();
     unload();
 }
 
@@ -181,8 +179,7 @@ void frmGebruik::closeEvent(QCloseEvent *e) {
     // There is no close box; a close request from the desktop returns to the board as the agree
     // button does, so the board is never left hidden.
     if (!m_unloading) {
-        if (frmTarvik *board = frmTarvik::instance())
-            board->show();
+        Q_EMIT backToBoard();
         m_unloading = true;
         if (g_gebruik == this)
             g_gebruik = nullptr;

@@ -29,6 +29,10 @@ public:
     QPushButton *cmdSluit = nullptr;
     VbImage *curHand = nullptr;
 
+Q_SIGNALS:
+    // The player agreed, or the desktop closed the screen: the board is to be shown again.
+    void backToBoard();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

@@ -5,8 +5,9 @@
 // scripted one that answers and records what was shown.
 class Dialogs {
 public:
-    // Style values: 0 OK, 4 Yes/No; plus 48 exclamation or 64 information. 68 = Yes/No + information.
-    // Returns 1 for OK, 6 for Yes, 7 for No.
+    // The style of a box: its buttons plus its icon, e.g. YesNo | Information.
+    enum Style { OkOnly = 0, YesNo = 4, Exclamation = 48, Information = 64 };
+    // The button pressed.
     enum Result { OK = 1, Yes = 6, No = 7 };
     virtual ~Dialogs() = default;
     virtual int msgBox(const QString &prompt, int style, const QString &title) = 0;

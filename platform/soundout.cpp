@@ -1,18 +1,7 @@
 #include "platform/soundout.h"
+#include "platform/silentsound.h"
 
 namespace {
-class SilentSound : public SoundOut {
-public:
-    void playMemory(const QByteArray &) override {}
-};
-class SilentPlayer : public MediaPlayer {
-public:
-    void setFileName(const QString &) override {}
-    int playState() override { return 0; }
-    void play() override {}
-    void stop() override {}
-    void setNumeric(int, int) override {}
-};
 SoundOut *g_sound = nullptr;
 MediaPlayer *g_player = nullptr;
 } // namespace

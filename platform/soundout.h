@@ -17,6 +17,8 @@ public:
 // 2 playing, anything else neither), play, stop, and a numeric setting kept without effect.
 class MediaPlayer {
 public:
+    // Play states; a player may report others, which are neither.
+    enum PlayState { Stopped = 0, Playing = 2 };
     virtual ~MediaPlayer() = default;
     virtual void setFileName(const QString &path) = 0;
     virtual int playState() = 0;

@@ -1,4 +1,5 @@
 #include "scores/frmscores1.h"
+#include "scores/scorelocation.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -134,9 +135,9 @@ void frmScores1::Form_Load() {
 
 void frmScores1::ToonScores() {
     lstScores->clear();
-    ScoreFile::leesBestand(ScoreFile::pad(), top);
+    ScoreFile::readFile(ScoreLocation::path(), top);
     for (int i = 1; i <= 10; ++i)
-        lstScores->addItem(ScoreFile::regel(i, top));
+        lstScores->addItem(ScoreFile::line(i, top));
 }
 
 void frmScores1::cmdSluiten_Click() {

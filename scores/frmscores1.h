@@ -34,7 +34,7 @@ public:
     QPushButton *cmdSluiten = nullptr;
 
     // The window's own copy of the table, filled only by ToonScores.
-    TopTabel top;
+    TopTable top;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -1,4 +1,5 @@
 #include "scores/scorefile.h"
+#include "common/textcodec.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QThread>
 #include <QDeadlineTimer>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -19,35 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Windows-1252 code points for the bytes 0x80..0x9F; the other bytes are Latin-1.
-// The five undefined bytes map to the C1 control with the same value.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString fromCp1252(const QByteArray &bytes) {
-    QString s;
-    s.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        s.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b));
-    }
-    return s;
-}
-
-// UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is dropped), else Windows-1252.
-QString decode(const QByteArray &bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString s = utf8.decode(bytes);
-    if (utf8.hasError())
-        return fromCp1252(bytes);
-    if (s.startsWith(QChar(0xFEFF)))
-        s.remove(0, 1);
-    return s;
-}
 
 bool parseNumber(QStringView field, double &out) {
     bool ok = false;
@@ -94,8 +65,8 @@ QString storedName(QString name) {
 
 namespace ScoreFile {
 
-void lees(QIODevice &in, TopTabel &t) {
-    const QString text = decode(in.readAll());
+void read(QIODevice &in, TopTable &t) {
+    const QString text = TextCodec::decode(in.readAll());
     int n = 0;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         if (n >= 10)
@@ -113,7 +84,7 @@ void lees(QIODevice &in, TopTabel &t) {
     }
 }
 
-bool schrijf(QIODevice &out, const TopTabel &t) {
+bool write(QIODevice &out, const TopTable &t) {
     QString text;
     for (int i = 1; i <= 10; ++i)
         text += QLatin1Char('"') + storedName(t.topNaam[i]) + QStringLiteral("\",") + number(t.topScore[i]) +
@@ -122,16 +93,16 @@ bool schrijf(QIODevice &out, const TopTabel &t) {
     return out.write(bytes) == bytes.size();
 }
 
-void leesBestand(const QString &path, TopTabel &t) {
+void readFile(const QString &path, TopTable &t) {
     if (QFileInfo(path).isDir())
         return;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    lees(f, t);
+    read(f, t);
 }
 
-bool schrijfBestand(const QString &path, const TopTabel &t, QString *error) {
+bool writeFile(const QString &path, const TopTable &t, QString *error) {
     auto fail = [error](const QString &why) {
         if (error)
             *error = why;
@@ -146,7 +117,7 @@ bool schrijfBestand(const QString &path, const TopTabel &t, QString *error) {
     if (f.open(QIODevice::WriteOnly)) {
         // Flush before commit and check it: commit() alone has been seen to accept a short write
         // (file-size limit, full disk) and put a cut-off file in place of the old one.
-        if (!schrijf(f, t) || !f.flush()) {
+        if (!write(f, t) || !f.flush()) {
             const QString why = f.errorString();
             f.cancelWriting();
             return fail(why);
@@ -167,7 +138,7 @@ bool schrijfBestand(const QString &path, const TopTabel &t, QString *error) {
         return fail(direct.errorString());
     QBuffer text;
     text.open(QIODevice::WriteOnly);
-    schrijf(text, t);
+    write(text, t);
     const QByteArray &bytes = text.data();
     if (direct.write(bytes) != bytes.size() || !direct.flush() || !direct.resize(bytes.size()))
         return fail(direct.errorString());
@@ -197,7 +168,7 @@ void prepare(const QString &path, const QString &shipped) {
     }
 }
 
-QString regel(int i, const TopTabel &t) {
+QString line(int i, const TopTable &t) {
     const QString &name = t.topNaam[i];
     // Filler counted in characters (code points), not in bytes or UTF-16 units.
     const qsizetype len = name.toUcs4().size();

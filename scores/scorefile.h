@@ -7,7 +7,7 @@ class QIODevice;
 class QLockFile;
 
 // The top-10 table: entries 1..10 (index 0 unused), best first.
-struct TopTabel {
+struct TopTable {
     std::array<QString, 11> topNaam;
     std::array<double, 11> topScore{};
     std::array<double, 11> topNiveau{};
@@ -15,23 +15,17 @@ struct TopTabel {
 
 namespace ScoreFile {
 // Reads records into entries 1..n of t; entries without a record keep their values.
-void lees(QIODevice &in, TopTabel &t);
+void read(QIODevice &in, TopTable &t);
 // Writes the ten records.
-bool schrijf(QIODevice &out, const TopTabel &t);
+bool write(QIODevice &out, const TopTable &t);
 // Reads the file at path; a missing or unreadable file leaves t as it is.
-void leesBestand(const QString &path, TopTabel &t);
+void readFile(const QString &path, TopTable &t);
 // Writes the file at path; on failure the old file stays untouched, false is returned and the
 // reason goes to *error. The file is replaced atomically; where nothing new can be made in its
 // folder but the file itself is writable, it is rewritten in place.
-bool schrijfBestand(const QString &path, const TopTabel &t, QString *error = nullptr);
+bool writeFile(const QString &path, const TopTable &t, QString *error = nullptr);
 // The display line of entry i (1..10).
-QString regel(int i, const TopTabel &t);
-// Where the top 10 is kept: the file named by "file" in the group [scores] of tarvik.conf;
-// else Data/scores1.dat in a portable program folder the player can write; else
-// $XDG_DATA_HOME/tarvik/scores1.dat (by default ~/.local/share/tarvik/).
-QString pad();
-// The empty top 10 that comes with the program: program folder + "/Data/scores1.dat".
-QString shippedPath();
+QString line(int i, const TopTable &t);
 // Makes the folder of path and, when path is missing, copies the shipped file there.
 void prepare(const QString &path, const QString &shipped);
 } // namespace ScoreFile

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace TopTien {
+namespace TopTen {
 
-int verwerkScore(TopTabel &t, const QString &naam, double score, double niveau) {
+int enter(TopTable &t, const QString &naam, double score, double niveau) {
     if (!(score > t.topScore[10]))
         return 0;
     // The first entry whose score the whole-number part beats. Scores are whole numbers, so
@@ -27,4 +27,4 @@ int verwerkScore(TopTabel &t, const QString &naam, double score, double niveau) 
     return plaats;
 }
 
-} // namespace TopTien
+} // namespace TopTen

@@ -71,6 +71,6 @@ void frmMuziek::Form_Unload() {
         return;
     m_unloaded = true;
     MediaPlayer &speler = MediaPlayer1();
-    if (speler.playState() == 2)
+    if (speler.playState() == MediaPlayer::Playing)
         speler.stop();
 }

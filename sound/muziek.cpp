@@ -25,9 +25,9 @@ void StartMuziek() {
 
 void MuziekAanUit() {
     MediaPlayer &speler = frmMuziek::Load()->MediaPlayer1();
-    if (speler.playState() == 2) {
+    if (speler.playState() == MediaPlayer::Playing) {
         speler.stop();
-    } else if (speler.playState() == 0) {
+    } else if (speler.playState() == MediaPlayer::Stopped) {
         speler.play();
     }
 }

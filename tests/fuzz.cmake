@@ -40,5 +40,6 @@ tarvik_fuzz(fuzz_gifsplit
 # The score file reader.
 tarvik_fuzz(fuzz_scorefile
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_scorefile.cpp ${CMAKE_SOURCE_DIR}/scores/scorefile.cpp
-    HEADERS ${CMAKE_SOURCE_DIR}/scores/scorefile.h
+            ${CMAKE_SOURCE_DIR}/common/textcodec.cpp
+    HEADERS ${CMAKE_SOURCE_DIR}/scores/scorefile.h ${CMAKE_SOURCE_DIR}/common/textcodec.h
     SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/seeds-scores)

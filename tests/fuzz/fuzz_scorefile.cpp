@@ -22,14 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     QBuffer in;
     in.setData(reinterpret_cast<const char *>(data), qsizetype(size));
     in.open(QIODevice::ReadOnly);
-    TopTabel t;
-    ScoreFile::lees(in, t);
+    TopTable t;
+    ScoreFile::read(in, t);
     for (int i = 1; i <= 10; ++i)
-        (void)ScoreFile::regel(i, t);
+        (void)ScoreFile::line(i, t);
 
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    if (!ScoreFile::schrijf(out, t))
+    if (!ScoreFile::write(out, t))
         std::abort();
     const QByteArray written = out.data();
     if (written.count("\r\n") != 10 || !written.endsWith("\r\n"))
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     QBuffer again;
     again.setData(written);
     again.open(QIODevice::ReadOnly);
-    TopTabel t2;
-    ScoreFile::lees(again, t2);
+    TopTable t2;
+    ScoreFile::read(again, t2);
     for (int i = 1; i <= 10; ++i)
         if (t2.topNaam[i] != stored(t.topNaam[i]) || !same(t2.topScore[i], t.topScore[i]) ||
             !same(t2.topNiveau[i], t.topNiveau[i]))

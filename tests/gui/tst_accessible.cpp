@@ -67,7 +67,7 @@ class TstAccessible : public QObject {
         QTest::newRow("board, after a roll") << WindowMaker([] {
             auto *b = new frmTarvik();
             roll(*b);
-            b->cmdAntwoord_Click(b->txtIndex.toInt());
+            b->cmdAntwoord_Click(b->rules().txtIndex().toInt());
             return b;
         });
         QTest::newRow("help") << WindowMaker([]() -> QWidget * { return frmHelp::openOrRaise(); });

@@ -63,14 +63,14 @@ class TstAnimGif : public QObject {
     const QString kTitle = QStringLiteral("OEPS ! EEN FOUT !");
     const QString kText = QStringLiteral("Bestand niet gevonden.");
 
-    void load(const QString &path) { board->LaadAnimGif(path, board->imgAnimGif); }
+    void load(const QString &path) { board->frames().LaadAnimGif(path); }
     void loadBytes(const QByteArray &gif) {
         QVERIFY(writeFile(QStringLiteral("anim.gif"), gif));
         load(QStringLiteral("anim.gif"));
     }
     QList<bool> visible() const {
         QList<bool> v;
-        for (VbImage *e : board->imgAnimGif)
+        for (VbImage *e : board->frames().elements())
             v << !e->isHidden();
         return v;
     }
@@ -100,15 +100,15 @@ private Q_SLOTS:
     void boardAnimation() {
         QVERIFY(dialogs->shown.isEmpty());
         const QList<int> delays = {150, 120, 90, 80, 80, 80, 80, 90, 110, 130};
-        QCOMPARE(board->imgAnimGif.size(), delays.size());
+        QCOMPARE(board->frames().elements().size(), delays.size());
         for (int k = 0; k < delays.size(); ++k) {
-            QCOMPARE(board->imgAnimGif[k]->Tag, QString::number(delays[k]));
-            QVERIFY(!board->imgAnimGif[k]->picture().isNull());
+            QCOMPARE(board->frames().elements()[k]->Tag, QString::number(delays[k]));
+            QVERIFY(!board->frames().elements()[k]->picture().isNull());
         }
-        QCOMPARE(board->laatsteBeeld, 9);
-        QCOMPARE(board->huidigBeeld, 0);
-        QVERIFY(board->tmrAnimGif->enabled());
-        QCOMPARE(board->tmrAnimGif->interval(), 150);
+        QCOMPARE(board->frames().lastFrame(), 9);
+        QCOMPARE(board->frames().currentFrame(), 0);
+        QVERIFY(board->frames().timer()->enabled());
+        QCOMPARE(board->frames().timer()->interval(), 150);
         QVERIFY(!QFile::exists(folder->path(QStringLiteral("tmp.gif"))));
         // The frame file's folder belongs to this process alone, outside the current directory.
         const QString priv = AppPaths::privateTempDir();
@@ -117,28 +117,28 @@ private Q_SLOTS:
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         // Running the load handler again replaces the elements instead of adding to them.
-        QPointer<VbImage> old = board->imgAnimGif[5];
+        QPointer<VbImage> old = board->frames().elements()[5];
         QDir::setCurrent(folder->path());
         board->Form_Load();
         QDir::setCurrent(scratch->path());
         QVERIFY(old.isNull());
-        QCOMPARE(board->imgAnimGif.size(), delays.size());
+        QCOMPARE(board->frames().elements().size(), delays.size());
         QVERIFY(dialogs->shown.isEmpty());
 
         // A strip of what the board shows through one cycle and the first frame after it.
-        VbImage *e0 = board->imgAnimGif[0];
+        VbImage *e0 = board->frames().elements()[0];
         const QRect area = e0->geometry().adjusted(-6, -6, 40, 40);
         QImage strip(area.width() * 3 * 11 + 10 * 4, area.height() * 3, QImage::Format_RGB32);
         strip.fill(Qt::white);
         QPainter p(&strip);
         for (int tick = 0; tick <= 10; ++tick) {
             if (tick > 0)
-                board->tmrAnimGif->fire();
+                board->frames().timer()->fire();
             const QImage shot = board->grab(area).toImage();
             p.drawImage(QRect(tick * (area.width() * 3 + 4), 0, area.width() * 3, area.height() * 3), shot);
         }
         p.end();
-        QCOMPARE(board->huidigBeeld, 0);
+        QCOMPARE(board->frames().currentFrame(), 0);
         QVERIFY(strip.save(screensDir() + QStringLiteral("/animgif_cycle.png")));
     }
 
@@ -149,14 +149,14 @@ private Q_SLOTS:
         QFETCH(QList<int>, delays);
         QFETCH(QList<QPoint>, offsets);
 
-        board->tmrAnimGif->setInterval(4321); // stays when the first delay is not a 16-bit number
+        board->frames().timer()->setInterval(4321); // stays when the first delay is not a 16-bit number
         loadBytes(gif);
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->shown.value(0).prompt));
 
-        const QVector<VbImage *> &e = board->imgAnimGif;
+        const QVector<VbImage *> &e = board->frames().elements();
         QCOMPARE(e.size(), frames.size());
-        QCOMPARE(board->laatsteBeeld, frames.size() - 1);
-        QCOMPARE(board->huidigBeeld, 0);
+        QCOMPARE(board->frames().lastFrame(), frames.size() - 1);
+        QCOMPARE(board->frames().currentFrame(), 0);
         QCOMPARE(e[0]->geometry(), QRect(704, 472, 70, 72));
         QWidget *parent = e[0]->parentWidget();
         for (int k = 0; k < frames.size(); ++k) {
@@ -176,8 +176,8 @@ private Q_SLOTS:
             QVERIFY(parent->children().indexOf(e[k]) > parent->children().indexOf(e[k - 1]));
         }
         QVERIFY(!e[0]->isHidden());
-        QVERIFY(board->tmrAnimGif->enabled());
-        QCOMPARE(board->tmrAnimGif->interval(), delays[0] <= 32767 ? delays[0] : 4321);
+        QVERIFY(board->frames().timer()->enabled());
+        QCOMPARE(board->frames().timer()->interval(), delays[0] <= 32767 ? delays[0] : 4321);
         QVERIFY(!standsThere("tmp.gif"));
     }
 
@@ -185,10 +185,10 @@ private Q_SLOTS:
     void eventsRunDuringTheSplit() {
         qsizetype seen = -1;
         QMetaObject::invokeMethod(
-            board.get(), [&] { seen = board->imgAnimGif.size(); }, Qt::QueuedConnection);
+            board.get(), [&] { seen = board->frames().elements().size(); }, Qt::QueuedConnection);
         loadBytes(threeFrames());
         QCOMPARE(seen, 1);
-        QCOMPARE(board->imgAnimGif.size(), 3);
+        QCOMPARE(board->frames().elements().size(), 3);
     }
 
     // A file that cannot be found shows the message and changes nothing; one that is found but
@@ -216,9 +216,9 @@ private Q_SLOTS:
         const QString row = QString::fromLatin1(QTest::currentDataTag());
 
         loadBytes(threeFrames());
-        QCOMPARE(board->imgAnimGif.size(), 3);
-        const qint64 before = board->imgAnimGif[0]->picture().cacheKey();
-        QPointer<VbImage> second = board->imgAnimGif[1];
+        QCOMPARE(board->frames().elements().size(), 3);
+        const qint64 before = board->frames().elements()[0]->picture().cacheKey();
+        QPointer<VbImage> second = board->frames().elements()[1];
 
         QVERIFY(QDir().mkpath(QStringLiteral("map.gif")));
         if (!contents.isEmpty())
@@ -244,15 +244,15 @@ private Q_SLOTS:
         QCOMPARE(dialogs->shown[0].title, kTitle);
         QCOMPARE(dialogs->shown[0].style, 48);
         if (!found) {
-            QCOMPARE(board->imgAnimGif.size(), 3);
+            QCOMPARE(board->frames().elements().size(), 3);
             QVERIFY(!second.isNull());
-            QCOMPARE(board->imgAnimGif[0]->picture().cacheKey(), before);
-            QVERIFY(board->tmrAnimGif->enabled());
-            QCOMPARE(board->tmrAnimGif->interval(), 100);
+            QCOMPARE(board->frames().elements()[0]->picture().cacheKey(), before);
+            QVERIFY(board->frames().timer()->enabled());
+            QCOMPARE(board->frames().timer()->interval(), 100);
         } else {
             QVERIFY(second.isNull()); // the old frames were removed before the cut began
-            QVERIFY(!board->tmrAnimGif->enabled());
-            QVERIFY(!board->tmrAnimGif->isTicking());
+            QVERIFY(!board->frames().timer()->enabled());
+            QVERIFY(!board->frames().timer()->isTicking());
         }
         if (row == QLatin1String("tmp.gif is a full folder")) {
             QCOMPARE(readFile(inPrivate(QStringLiteral("tmp.gif/keep.txt"))), QByteArray("keep"));
@@ -282,7 +282,7 @@ private Q_SLOTS:
         }
         loadBytes(threeFrames());
         QVERIFY(dialogs->shown.isEmpty());
-        QCOMPARE(board->imgAnimGif.size(), 3);
+        QCOMPARE(board->frames().elements().size(), 3);
         QVERIFY(!standsThere("tmp.gif"));
         if (kind == QLatin1String("link"))
             QCOMPARE(readFile(target), QByteArray("keep me"));
@@ -292,19 +292,19 @@ private Q_SLOTS:
 
     void ticksOneFrame() {
         loadBytes(GifCases::all().at(3).gif); // one extension, 400 ms
-        QCOMPARE(board->laatsteBeeld, 0);
+        QCOMPARE(board->frames().lastFrame(), 0);
         for (int tick = 0; tick < 3; ++tick) {
-            board->tmrAnimGif->fire();
-            QCOMPARE(board->huidigBeeld, 0);
+            board->frames().timer()->fire();
+            QCOMPARE(board->frames().currentFrame(), 0);
             QCOMPARE(visible(), QList<bool>({true}));
-            QCOMPARE(board->tmrAnimGif->interval(), 400);
-            QVERIFY(board->tmrAnimGif->enabled());
+            QCOMPARE(board->frames().timer()->interval(), 400);
+            QVERIFY(board->frames().timer()->enabled());
         }
     }
 
     void ticksThreeFrames() {
         loadBytes(threeFrames());
-        QCOMPARE(board->tmrAnimGif->interval(), 100);
+        QCOMPARE(board->frames().timer()->interval(), 100);
         struct Step {
             int huidig;
             QList<bool> shown;
@@ -315,34 +315,34 @@ private Q_SLOTS:
                                    {0, {true, false, false}, 100},
                                    {1, {true, true, false}, 200}};
         for (const Step &s : cycle) {
-            board->tmrAnimGif->fire();
-            QCOMPARE(board->huidigBeeld, s.huidig);
+            board->frames().timer()->fire();
+            QCOMPARE(board->frames().currentFrame(), s.huidig);
             QCOMPARE(visible(), s.shown);
-            QCOMPARE(board->tmrAnimGif->interval(), s.interval);
-            QVERIFY(board->tmrAnimGif->enabled());
+            QCOMPARE(board->frames().timer()->interval(), s.interval);
+            QVERIFY(board->frames().timer()->enabled());
         }
     }
 
     // A Tag of 0 stops the ticks for good; one above 65535 ms is held at 65535.
     void tickDelays() {
         loadBytes(threeFrames());
-        board->imgAnimGif[1]->Tag = QStringLiteral("0");
-        board->imgAnimGif[2]->Tag = QStringLiteral("248890");
-        board->tmrAnimGif->fire();
-        QCOMPARE(board->tmrAnimGif->interval(), 0);
-        QVERIFY(board->tmrAnimGif->enabled());
-        QVERIFY(!board->tmrAnimGif->isTicking());
-        board->tmrAnimGif->fire();
-        QCOMPARE(board->huidigBeeld, 2);
-        QCOMPARE(board->tmrAnimGif->interval(), 65535);
+        board->frames().elements()[1]->Tag = QStringLiteral("0");
+        board->frames().elements()[2]->Tag = QStringLiteral("248890");
+        board->frames().timer()->fire();
+        QCOMPARE(board->frames().timer()->interval(), 0);
+        QVERIFY(board->frames().timer()->enabled());
+        QVERIFY(!board->frames().timer()->isTicking());
+        board->frames().timer()->fire();
+        QCOMPARE(board->frames().currentFrame(), 2);
+        QCOMPARE(board->frames().timer()->interval(), 65535);
     }
 
     // The real timer drives the player.
     void timerPlays() {
         loadBytes(threeFrames());
-        QVERIFY(board->tmrAnimGif->isTicking());
-        QTRY_COMPARE_WITH_TIMEOUT(board->huidigBeeld, 2, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(board->huidigBeeld, 0, 5000);
+        QVERIFY(board->frames().timer()->isTicking());
+        QTRY_COMPARE_WITH_TIMEOUT(board->frames().currentFrame(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(board->frames().currentFrame(), 0, 5000);
     }
 };
 

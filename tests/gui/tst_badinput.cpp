@@ -16,7 +16,7 @@
 #include "board/frmintro.h"
 #include "board/frmtarvik.h"
 #include "help/frmhelp.h"
-#include "platform/sdlsound.h"
+#include "platform/soundbackend.h"
 #include "platform/vbtimer.h"
 #include "scores/frmeinde.h"
 #include "scores/frmscores1.h"
@@ -82,10 +82,10 @@ class TstBadInput : public QObject {
     Outcome playSession(ProgramFolderCopy &folder, const QString &name) {
         Outcome out;
         QDir::setCurrent(folder.path());
-        SdlSoundOut sound;
-        SdlMediaPlayer player;
-        SoundOut::setInstance(&sound);
-        MediaPlayer::setInstance(&player);
+        const std::unique_ptr<SoundOut> sound = SoundBackend::makeSoundOut();
+        const std::unique_ptr<MediaPlayer> player = SoundBackend::makeMediaPlayer();
+        SoundOut::setInstance(sound.get());
+        MediaPlayer::setInstance(player.get());
         ScriptedDialogs dialogs;
         dialogs.inputAnswers = {name};
         frmEinde::setQuitHandler([&out](int code) { out.exitCode = code; });
@@ -101,8 +101,8 @@ class TstBadInput : public QObject {
             for (VbTimer *t : board->tmrTarviksteen)
                 t->fire();
             board->tmrTijd->fire();
-            board->cmdAntwoord_Click(board->txtIndex.toInt());
-            board->txtAntwoord->setText(n == 0 ? board->txtOplossing2 : QStringLiteral("x"));
+            board->cmdAntwoord_Click(board->rules().txtIndex().toInt());
+            board->txtAntwoord->setText(n == 0 ? board->rules().txtOplossing2() : QStringLiteral("x"));
             board->cmdOK_Click();
         }
         board->imgHelp_Click();
@@ -110,7 +110,7 @@ class TstBadInput : public QObject {
             for (int i = 0; i < 400; ++i)
                 help->tmrVeld->fire();
         board->imgMuziek2_Click();
-        board->optMuziek[3]->click();
+        control<QRadioButton>(*board, QStringLiteral("optMuziek%1").arg(3))->click();
         board->cmdMuziekKeuze_Click();
         board->imgMuziek_Click();
         board->imgSluiten_Click(); // Yes: the top 10
@@ -134,7 +134,7 @@ class TstBadInput : public QObject {
         return out;
     }
 
-    static bool holds(const TopTabel &t, const QString &name) {
+    static bool holds(const TopTable &t, const QString &name) {
         return std::find(t.topNaam.begin() + 1, t.topNaam.end(), name) != t.topNaam.end();
     }
     static QByteArray readAll(const QString &path) {
@@ -190,16 +190,16 @@ private Q_SLOTS:
         }
         // The score file now holds ten good records with the player's entry, and every
         // record that was readable before is still there.
-        TopTabel t;
-        ScoreFile::leesBestand(scores, t);
+        TopTable t;
+        ScoreFile::readFile(scores, t);
         QVERIFY(holds(t, QStringLiteral("Pim")));
         const QByteArray after = readAll(scores);
         QCOMPARE(after.count("\r\n"), 10);
-        TopTabel old;
+        TopTable old;
         QBuffer buf;
         buf.setData(before);
         buf.open(QIODevice::ReadOnly);
-        ScoreFile::lees(buf, old);
+        ScoreFile::read(buf, old);
         for (int i = 1; i <= 10; ++i)
             if (!old.topNaam[i].isEmpty())
                 QVERIFY2(holds(t, old.topNaam[i]), qPrintable(old.topNaam[i] + QStringLiteral(" lost")));
@@ -231,8 +231,8 @@ private Q_SLOTS:
         const Outcome out = playSession(folder, name);
         QCOMPARE(out.exitCode, 0);
         QCOMPARE(out.farewellName, name.isEmpty() ? QStringLiteral("vriendje") : name);
-        TopTabel t;
-        ScoreFile::leesBestand(scores, t);
+        TopTable t;
+        ScoreFile::readFile(scores, t);
         QVERIFY(holds(t, stored));
         for (const char *old : {"Oma", "Opa", "Tante, Els"})
             QVERIFY(holds(t, QString::fromLatin1(old)));

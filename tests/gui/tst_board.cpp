@@ -11,7 +11,7 @@
 
 #include "board/frmtarvik.h"
 #include "board/algemeen.h"
-#include "board/tabel.h"
+#include "board/table.h"
 #include "platform/look.h"
 #include "platform/vbimage.h"
 #include "platform/vbrandom.h"
@@ -43,7 +43,7 @@ class TstBoard : public QObject {
     void roll() { ::roll(*board); }
     // Opens the lit cell, types the answer and presses OK.
     void answer(const QString &text) {
-        const int k = board->txtIndex.toInt();
+        const int k = board->rules().txtIndex().toInt();
         QTest::mouseClick(board->cmdAntwoord[k], Qt::LeftButton);
         QVERIFY(board->fraAntwoord->isVisible());
         board->txtAntwoord->clear();
@@ -60,7 +60,7 @@ class TstBoard : public QObject {
             QCOMPARE(board->cmdAntwoord[k]->text(), QStringLiteral("?"));
             QCOMPARE(Look::backColor(board->cmdAntwoord[k]), grey);
             QVERIFY(!board->cmdAntwoord[k]->isEnabled());
-            QVERIFY(board->txtOplossing[k].isEmpty());
+            QVERIFY(board->rules().txtOplossing(k).isEmpty());
         }
         for (int d = 0; d < 11; ++d)
             QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), board->facePicture(d, 6).cacheKey());
@@ -93,8 +93,8 @@ private Q_SLOTS:
         QCOMPARE(board->lblMaxScore->text(), QStringLiteral("0"));
         QCOMPARE(board->lblOperand->text(), QStringLiteral("+"));
         QCOMPARE(board->lblOperand2->text(), QStringLiteral("+"));
-        QCOMPARE(board->soortOef, qint16(1));
-        QCOMPARE(board->txtAantalOef, QStringLiteral("10"));
+        QCOMPARE(board->rules().soortOef(), int(1));
+        QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("10"));
         QVERIFY(board->fotoNummer >= 1 && board->fotoNummer <= 14);
         QVERIFY(!board->tmrTijd->enabled());
         for (VbTimer *t : board->tmrTarviksteen)
@@ -102,10 +102,10 @@ private Q_SLOTS:
         QVERIFY(board->tmrTitel->enabled());
         QCOMPARE(board->windowTitle(), QStringLiteral("- "));
         for (int i = 0; i < 11; ++i)
-            QCOMPARE(board->waardeSteen[i], 0);
+            QCOMPARE(board->rules().waardeSteen(i), 0);
         // Hidden frames.
-        for (QWidget *w : {(QWidget *)board->fraInstellen, (QWidget *)board->fraInstellen2,
-                           (QWidget *)board->fraInstellen3, (QWidget *)board->fraMuziek})
+        for (QWidget *w : {(QWidget *)control<QGroupBox>(*board, QStringLiteral("fraInstellen")), (QWidget *)control<QGroupBox>(*board, QStringLiteral("fraInstellen2")),
+                           (QWidget *)control<QGroupBox>(*board, QStringLiteral("fraInstellen3")), (QWidget *)control<QGroupBox>(*board, QStringLiteral("fraMuziek"))})
             QVERIFY(!w->isVisible());
     }
 
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(board->windowTitle(), QString(29, QLatin1Char(' ')) + QStringLiteral("TARVIK "));
         for (int i = 1; i < 36; ++i)
             board->tmrTitel->fire();
-        QCOMPARE(board->windowTitle(), Tabel::beginTitel());
+        QCOMPARE(board->windowTitle(), Table::startTitle());
     }
 
     void rollShowsExercise() {
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(!board->tmrTijd->enabled());
         for (int d = 0; d < 11; ++d) {
             QVERIFY(!board->tmrTarviksteen[d]->enabled());
-            const int face = board->waardeSteen[d];
+            const int face = board->rules().waardeSteen(d);
             QVERIFY(face >= 1 && face <= 6);
             QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), board->facePicture(d, face).cacheKey());
         }
@@ -144,16 +144,16 @@ private Q_SLOTS:
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
         const int k = enabledCell(*board);
         QVERIFY(k >= 0);
-        QCOMPARE(QString::number(k), board->txtIndex);
-        QCOMPARE(int(board->gekozenVak), k);
+        QCOMPARE(QString::number(k), board->rules().txtIndex());
+        QCOMPARE(int(board->rules().gekozenVak()), k);
         for (int c = 0; c < 30; ++c)
             QCOMPARE(Look::backColor(board->cmdAntwoord[c]), c == k ? cyan : yellow);
-        QCOMPARE(board->txtGetal1, QString::number(board->waardeSteen[k % 5]));
-        QCOMPARE(board->txtGetal2, QString::number(board->waardeSteen[5 + k / 5]));
-        QCOMPARE(board->lblGetal1->text(), board->txtGetal1);
-        QCOMPARE(board->lblGetal2->text(), board->txtGetal2);
-        QCOMPARE(board->txtOplossing2, board->txtOplossing[k]);
-        QCOMPARE(board->txtOplossing2, rightAnswer());
+        QCOMPARE(board->rules().txtGetal1(), QString::number(board->rules().waardeSteen(k % 5)));
+        QCOMPARE(board->rules().txtGetal2(), QString::number(board->rules().waardeSteen(5 + k / 5)));
+        QCOMPARE(board->lblGetal1->text(), board->rules().txtGetal1());
+        QCOMPARE(board->lblGetal2->text(), board->rules().txtGetal2());
+        QCOMPARE(board->rules().txtOplossing2(), board->rules().txtOplossing(k));
+        QCOMPARE(board->rules().txtOplossing2(), rightAnswer());
     }
 
     void dieFacesUseTheirSet() {
@@ -164,7 +164,7 @@ private Q_SLOTS:
         for (int d : {0, 4, 5, 10}) {
             board->tmrTarviksteen[d]->fire();
             QCOMPARE(board->imgTarviksteen[d]->picture().toImage(),
-                     board->facePicture(d, board->waardeSteen[d]).toImage());
+                     board->facePicture(d, board->rules().waardeSteen(d)).toImage());
         }
     }
 
@@ -191,14 +191,14 @@ private Q_SLOTS:
         QFETCH(bool, right);
         roll();
         // Make the exercise 3 + 4 = 7 on the lit cell.
-        const int k = board->txtIndex.toInt();
-        board->txtOplossing2 = QStringLiteral("7");
+        const int k = board->rules().txtIndex().toInt();
+        board->rules().setExercise(board->rules().txtIndex(), QStringLiteral("7"));
         board->lblGetal1->setText(QStringLiteral("3"));
         board->lblGetal2->setText(QStringLiteral("4"));
         answer(typed);
         QCOMPARE(board->cmdAntwoord[k]->text(), QStringLiteral("?")); // cleared for the next roll
         QCOMPARE(board->lblMaxScore->text(), QStringLiteral("1"));
-        QCOMPARE(board->punten, qint16(right ? 1 : 0));
+        QCOMPARE(board->rules().punten(), int(right ? 1 : 0));
         QCOMPARE(dialogs->shown.size(), 1);
         const auto &box = dialogs->shown.first();
         if (right) {
@@ -218,7 +218,7 @@ private Q_SLOTS:
 
     void feedbackBeforeTheBoardClears() {
         roll();
-        const int k = board->txtIndex.toInt();
+        const int k = board->rules().txtIndex().toInt();
         bool checked = false;
         dialogs->onShow = [&](const ScriptedDialogs::Shown &) {
             checked = true;
@@ -234,7 +234,7 @@ private Q_SLOTS:
     }
 
     void soundOffPlaysNothing() {
-        board->chkGeluid->setChecked(false);
+        control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->setChecked(false);
         roll();
         answer(rightAnswer());
         roll();
@@ -251,8 +251,8 @@ private Q_SLOTS:
     void wholeGame() {
         QFETCH(bool, multiply);
         if (multiply) {
-            board->opt2->setChecked(true);
-            board->cmdInstellen->click();
+            control<QRadioButton>(*board, QStringLiteral("opt2"))->setChecked(true);
+            control<QPushButton>(*board, QStringLiteral("cmdInstellen"))->click();
         }
         Algemeen::spelerNaam = QStringLiteral("Sanne");
         int expected = 0;
@@ -263,7 +263,7 @@ private Q_SLOTS:
             answer(right ? rightAnswer() : QStringLiteral("x"));
             if (right)
                 expected += multiply ? 2 : 1;
-            QCOMPARE(int(board->punten), expected);
+            QCOMPARE(int(board->rules().punten()), expected);
             QCOMPARE(board->lblScore->text(), QString::number(expected));
             QCOMPARE(board->lblMaxScore->text(), QString::number(n));
         }
@@ -278,13 +278,13 @@ private Q_SLOTS:
         QVERIFY(!board->cmdRollen->isVisible());
         QVERIFY(!board->fraAntwoord->isVisible()); // the same answer cannot be checked twice
         QCOMPARE(enabledCell(*board), -1);
-        const int k = board->txtIndex.toInt();
+        const int k = board->rules().txtIndex().toInt();
         QCOMPARE(board->cmdAntwoord[k]->text(), QStringLiteral("x"));
         QVERIFY(board->imgControle->isVisible());
 
         QTest::mouseClick(board->cmdOpnieuw, Qt::LeftButton);
-        QCOMPARE(board->punten, qint16(0));
-        QCOMPARE(board->aantalGemaakt, qint16(0));
+        QCOMPARE(board->rules().punten(), int(0));
+        QCOMPARE(board->rules().aantalGemaakt(), int(0));
         QVERIFY(!board->cmdOpnieuw->isVisible());
         checkCleared();
         QCOMPARE(board->lblOperand->text(), multiply ? QStringLiteral("x") : QStringLiteral("+"));
@@ -293,13 +293,13 @@ private Q_SLOTS:
     void wisBordKeepsScoresAndFaces() {
         roll();
         answer(rightAnswer());
-        const auto faces = board->waardeSteen;
+        const auto faces = board->rules().dice();
         board->WisBord();
-        QCOMPARE(board->waardeSteen, faces);
+        QCOMPARE(board->rules().dice(), faces);
         QCOMPARE(board->lblScore->text(), QStringLiteral("1"));
         QCOMPARE(board->lblMaxScore->text(), QStringLiteral("1"));
-        QCOMPARE(board->punten, qint16(1));
-        QCOMPARE(board->aantalGemaakt, qint16(1));
+        QCOMPARE(board->rules().punten(), int(1));
+        QCOMPARE(board->rules().aantalGemaakt(), int(1));
     }
 
     void loadHandlerMidGameStartsOver() {
@@ -308,10 +308,10 @@ private Q_SLOTS:
         roll();
         board->tmrTitel->fire();
         board->Form_Load();
-        QCOMPARE(board->punten, qint16(0));
+        QCOMPARE(board->rules().punten(), int(0));
         QCOMPARE(board->lblScore->text(), QStringLiteral("0"));
         QVERIFY(!board->lblScore->isVisible());
-        QCOMPARE(board->titelTekst, Tabel::beginTitel());
+        QCOMPARE(board->titelTekst, Table::startTitle());
         checkCleared();
     }
 
@@ -325,7 +325,7 @@ private Q_SLOTS:
         QVERIFY(board->imgTarviksteen[0]->picture().isNull());
         roll();
         answer(rightAnswer());
-        QCOMPARE(board->punten, qint16(1));
+        QCOMPARE(board->rules().punten(), int(1));
     }
 
     void screenshot() {
@@ -334,7 +334,7 @@ private Q_SLOTS:
         // The settings panel and the answer frame, open over the board.
         board->imgInstellen_Click();
         roll();
-        QTest::mouseClick(board->cmdAntwoord[board->txtIndex.toInt()], Qt::LeftButton);
+        QTest::mouseClick(board->cmdAntwoord[board->rules().txtIndex().toInt()], Qt::LeftButton);
         QVERIFY(board->grab().save(screensDir() + QStringLiteral("/board-frames.png")));
     }
 };

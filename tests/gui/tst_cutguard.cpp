@@ -35,11 +35,11 @@ class TstCutGuard : public QObject {
 
     // A finished game: "Nog eens" shown and enabled.
     void playToTheEnd() {
-        board->opt3->setChecked(true);
+        control<QRadioButton>(*board, QStringLiteral("opt3"))->setChecked(true);
         board->Form_Load();
         for (int i = 0; i < 10; ++i) {
             roll(*board);
-            board->cmdAntwoord_Click(board->txtIndex.toInt());
+            board->cmdAntwoord_Click(board->rules().txtIndex().toInt());
             QTest::keyClicks(board->txtAntwoord, QStringLiteral("0"));
             board->cmdOK_Click();
         }
@@ -89,7 +89,7 @@ class TstCutGuard : public QObject {
             starter = board->cmdOpnieuw;
         } else {
             board->imgInstellen_Click();
-            starter = board->cmdInstellen;
+            starter = control<QPushButton>(*board, QStringLiteral("cmdInstellen"));
         }
         env->dialogs.shown.clear();
         env->dialogs.msgAnswers = {Dialogs::Yes};
@@ -108,10 +108,10 @@ class TstCutGuard : public QObject {
                  qPrintable(env->dialogs.titles().join(QLatin1String(" | "))));
         QVERIFY(board);
         QVERIFY(!board->cutting());
-        QCOMPARE(board->imgAnimGif.size(), 10);
+        QCOMPARE(board->frames().elements().size(), 10);
         QVERIFY(!board->cmdRollen->isHidden());
         QVERIFY(!board->cmdOpnieuw->isEnabled());
-        QCOMPARE(board->punten, 0);
+        QCOMPARE(board->rules().punten(), 0);
 
         // Input was refused during the cut; a close request was answered and the board
         // goes only now, after the cut.

@@ -37,13 +37,13 @@ public:
 
 // What the player sees of a game.
 struct Game {
-    qint16 punten, aantalGemaakt;
+    int punten, aantalGemaakt;
     QString txtIndex, txtOplossing2, lblScore, lblMaxScore;
     QStringList cells;
     QList<QColor> colours;
     bool cellEnabled[30];
     static Game of(const frmTarvik &b) {
-        Game g{b.punten, b.aantalGemaakt, b.txtIndex, b.txtOplossing2, b.lblScore->text(), b.lblMaxScore->text(), {}, {}, {}};
+        Game g{b.rules().punten(), b.rules().aantalGemaakt(), b.rules().txtIndex(), b.rules().txtOplossing2(), b.lblScore->text(), b.lblMaxScore->text(), {}, {}, {}};
         for (int k = 0; k < 30; ++k) {
             g.cells << b.cmdAntwoord[k]->text();
             g.colours << Look::backColor(b.cmdAntwoord[k]);
@@ -69,8 +69,8 @@ class TstGebruik : public QObject {
 
     void roll() { ::roll(*board); }
     void answerRight() {
-        QTest::mouseClick(board->cmdAntwoord[board->txtIndex.toInt()], Qt::LeftButton);
-        board->txtAntwoord->setText(board->txtOplossing2);
+        QTest::mouseClick(board->cmdAntwoord[board->rules().txtIndex().toInt()], Qt::LeftButton);
+        board->txtAntwoord->setText(board->rules().txtOplossing2());
         QTest::mouseClick(board->cmdOK, Qt::LeftButton);
     }
     frmGebruik *openInfo() {
@@ -169,9 +169,9 @@ private Q_SLOTS:
             answerRight();
         }
         roll();
-        QVERIFY(!board->txtIndex.isEmpty());
+        QVERIFY(!board->rules().txtIndex().isEmpty());
         const Game before = Game::of(*board);
-        QCOMPARE(before.aantalGemaakt, qint16(answered));
+        QCOMPARE(before.aantalGemaakt, int(answered));
 
         QPointer<frmGebruik> info = openInfo();
         QVERIFY(info && info->isVisible());
@@ -187,8 +187,8 @@ private Q_SLOTS:
 
         // The lit cell can still be answered, and counts in the same game.
         answerRight();
-        QCOMPARE(board->aantalGemaakt, qint16(answered + 1));
-        QCOMPARE(board->punten, qint16(answered + 1));
+        QCOMPARE(board->rules().aantalGemaakt(), int(answered + 1));
+        QCOMPARE(board->rules().punten(), int(answered + 1));
 
         // Each click loads the screen afresh.
         QPointer<frmGebruik> again = openInfo();
@@ -211,12 +211,12 @@ private Q_SLOTS:
             t->fire();
         board->tmrTijd->fire();
         // The exercise is chosen as usual, behind the information screen.
-        QVERIFY(!board->txtIndex.isEmpty());
-        QCOMPARE(Look::backColor(board->cmdAntwoord[board->txtIndex.toInt()]), QColor(0, 255, 255));
+        QVERIFY(!board->rules().txtIndex().isEmpty());
+        QCOMPARE(Look::backColor(board->cmdAntwoord[board->rules().txtIndex().toInt()]), QColor(0, 255, 255));
         QVERIFY(!board->tmrTijd->enabled());
         QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
         QVERIFY(board->isVisible());
-        QVERIFY(board->cmdAntwoord[board->txtIndex.toInt()]->isEnabled());
+        QVERIFY(board->cmdAntwoord[board->rules().txtIndex().toInt()]->isEnabled());
     }
 
     void altA() {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "board/frmtarvik.h"
-#include "board/tabel.h"
+#include "board/table.h"
 #include "platform/look.h"
 #include "platform/vbimage.h"
 #include "platform/vbrandom.h"
@@ -28,19 +28,19 @@ class TstInstellen : public QObject {
     void roll() { ::roll(*board); }
     // Answers the lit cell right through the answer frame.
     void answerRight() {
-        const int k = board->txtIndex.toInt();
+        const int k = board->rules().txtIndex().toInt();
         QTest::mouseClick(board->cmdAntwoord[k], Qt::LeftButton);
-        board->txtAntwoord->setText(board->txtOplossing2);
+        board->txtAntwoord->setText(board->rules().txtOplossing2());
         QTest::mouseClick(board->cmdOK, Qt::LeftButton);
     }
     void openPanel() { QTest::mouseClick(board->imgInstellen, Qt::LeftButton); }
-    void closePanel() { QTest::mouseClick(board->cmdInstellen, Qt::LeftButton); }
+    void closePanel() { QTest::mouseClick(control<QPushButton>(*board, QStringLiteral("cmdInstellen")), Qt::LeftButton); }
     bool panelOpen() const {
-        return board->fraInstellen->isVisible() && board->fraInstellen2->isVisible() && board->fraInstellen3->isVisible();
+        return control<QGroupBox>(*board, QStringLiteral("fraInstellen"))->isVisible() && control<QGroupBox>(*board, QStringLiteral("fraInstellen2"))->isVisible() && control<QGroupBox>(*board, QStringLiteral("fraInstellen3"))->isVisible();
     }
     bool panelClosed() const {
-        return !board->fraInstellen->isVisible() && !board->fraInstellen2->isVisible() &&
-               !board->fraInstellen3->isVisible();
+        return !control<QGroupBox>(*board, QStringLiteral("fraInstellen"))->isVisible() && !control<QGroupBox>(*board, QStringLiteral("fraInstellen2"))->isVisible() &&
+               !control<QGroupBox>(*board, QStringLiteral("fraInstellen3"))->isVisible();
     }
     bool anyRollTimerOn() const {
         bool on = board->tmrTijd->enabled() || board->tmrTijd->isTicking();
@@ -50,8 +50,8 @@ class TstInstellen : public QObject {
     }
     // A new game's board: cleared, counters 0, score labels hidden.
     void checkNewGame() {
-        QCOMPARE(board->punten, qint16(0));
-        QCOMPARE(board->aantalGemaakt, qint16(0));
+        QCOMPARE(board->rules().punten(), int(0));
+        QCOMPARE(board->rules().aantalGemaakt(), int(0));
         QCOMPARE(board->lblScore->text(), QStringLiteral("0"));
         QCOMPARE(board->lblMaxScore->text(), QStringLiteral("0"));
         for (QWidget *w : {(QWidget *)board->lbl1, (QWidget *)board->lbl2, (QWidget *)board->lblScore,
@@ -67,7 +67,7 @@ class TstInstellen : public QObject {
             QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), board->facePicture(d, 6).cacheKey());
         QVERIFY(board->cmdRollen->isVisible() && board->cmdRollen->isEnabled());
         QVERIFY(!anyRollTimerOn());
-        QCOMPARE(board->titelTekst, Tabel::beginTitel());
+        QCOMPARE(board->titelTekst, Table::startTitle());
         QVERIFY(board->tmrTitel->enabled());
     }
 
@@ -86,25 +86,25 @@ private Q_SLOTS:
 
     void startValues() {
         QVERIFY(panelClosed());
-        QVERIFY(board->chkGeluid->isChecked());
-        QVERIFY(board->opt1->isChecked() && !board->opt2->isChecked());
-        QVERIFY(board->opt3->isChecked() && !board->opt4->isChecked() && !board->opt5->isChecked() &&
-                !board->opt6->isChecked());
-        QCOMPARE(board->chkGeluid->text(), QStringLiteral("aan / uit"));
-        QCOMPARE(board->opt2->text(), QStringLiteral("x  vermenigvuldigen"));
-        QCOMPARE(board->cmdInstellen->text(), QStringLiteral("Sluiten"));
+        QVERIFY(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked());
+        QVERIFY(control<QRadioButton>(*board, QStringLiteral("opt1"))->isChecked() && !control<QRadioButton>(*board, QStringLiteral("opt2"))->isChecked());
+        QVERIFY(control<QRadioButton>(*board, QStringLiteral("opt3"))->isChecked() && !control<QRadioButton>(*board, QStringLiteral("opt4"))->isChecked() && !control<QRadioButton>(*board, QStringLiteral("opt5"))->isChecked() &&
+                !control<QRadioButton>(*board, QStringLiteral("opt6"))->isChecked());
+        QCOMPARE(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->text(), QStringLiteral("aan / uit"));
+        QCOMPARE(control<QRadioButton>(*board, QStringLiteral("opt2"))->text(), QStringLiteral("x  vermenigvuldigen"));
+        QCOMPARE(control<QPushButton>(*board, QStringLiteral("cmdInstellen"))->text(), QStringLiteral("Sluiten"));
         QCOMPARE(board->imgInstellen->toolTip(), QStringLiteral("INSTELLINGEN"));
         // The choices live in the board's controls only: a new board starts from the start values.
         openPanel();
-        board->opt2->click();
-        board->opt6->click();
-        board->chkGeluid->click();
+        control<QRadioButton>(*board, QStringLiteral("opt2"))->click();
+        control<QRadioButton>(*board, QStringLiteral("opt6"))->click();
+        control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->click();
         closePanel();
         board.reset();
         board = std::make_unique<frmTarvik>();
-        QVERIFY(board->chkGeluid->isChecked() && board->opt1->isChecked() && board->opt3->isChecked());
-        QCOMPARE(board->soortOef, qint16(1));
-        QCOMPARE(board->txtAantalOef, QStringLiteral("10"));
+        QVERIFY(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked() && control<QRadioButton>(*board, QStringLiteral("opt1"))->isChecked() && control<QRadioButton>(*board, QStringLiteral("opt3"))->isChecked());
+        QCOMPARE(board->rules().soortOef(), int(1));
+        QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("10"));
         QCOMPARE(board->lblOperand->text(), QStringLiteral("+"));
     }
 
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTest::qWait(200);
         for (int d = 0; d < 11; ++d)
             QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), faces[d]);
-        QVERIFY(board->txtIndex.isEmpty());
+        QVERIFY(board->rules().txtIndex().isEmpty());
         for (int k = 0; k < 30; ++k)
             QVERIFY(!board->cmdAntwoord[k]->isEnabled());
         // Nothing else is stopped.
@@ -141,14 +141,14 @@ private Q_SLOTS:
     void midGame() {
         roll();
         answerRight();
-        QCOMPARE(board->punten, qint16(1));
-        QCOMPARE(board->aantalGemaakt, qint16(1));
+        QCOMPARE(board->rules().punten(), int(1));
+        QCOMPARE(board->rules().aantalGemaakt(), int(1));
         roll();
-        QVERIFY(!board->txtIndex.isEmpty());
+        QVERIFY(!board->rules().txtIndex().isEmpty());
         openPanel();
         // An exercise on show stays as it is while the panel is open.
-        QCOMPARE(board->punten, qint16(1));
-        QVERIFY(board->cmdAntwoord[board->txtIndex.toInt()]->isEnabled());
+        QCOMPARE(board->rules().punten(), int(1));
+        QVERIFY(board->cmdAntwoord[board->rules().txtIndex().toInt()]->isEnabled());
         closePanel();
         checkNewGame();
     }
@@ -172,11 +172,11 @@ private Q_SLOTS:
         QFETCH(QString, txtAantalOef);
         // Start from another choice, so that each row really changes something.
         openPanel();
-        board->opt2->click();
-        board->opt5->click();
+        control<QRadioButton>(*board, QStringLiteral("opt2"))->click();
+        control<QRadioButton>(*board, QStringLiteral("opt5"))->click();
         closePanel();
-        QCOMPARE(board->soortOef, qint16(2));
-        QCOMPARE(board->txtAantalOef, QStringLiteral("30"));
+        QCOMPARE(board->rules().soortOef(), int(2));
+        QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("30"));
 
         openPanel();
         QTest::mouseClick(board->findChild<QRadioButton *>(soort), Qt::LeftButton);
@@ -184,23 +184,23 @@ private Q_SLOTS:
         QVERIFY(board->findChild<QRadioButton *>(soort)->isChecked());
         QVERIFY(board->findChild<QRadioButton *>(aantal)->isChecked());
         // The game's values follow the buttons only when the panel closes.
-        QCOMPARE(board->soortOef, qint16(2));
-        QCOMPARE(board->txtAantalOef, QStringLiteral("30"));
+        QCOMPARE(board->rules().soortOef(), int(2));
+        QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("30"));
         QCOMPARE(board->lblOperand->text(), QStringLiteral("x"));
         closePanel();
         QCOMPARE(board->lblOperand->text(), operand);
         QCOMPARE(board->lblOperand2->text(), operand);
-        QCOMPARE(board->soortOef, qint16(soortOef));
-        QCOMPARE(board->txtAantalOef, txtAantalOef);
+        QCOMPARE(board->rules().soortOef(), int(soortOef));
+        QCOMPARE(board->rules().txtAantalOef(), txtAantalOef);
         checkNewGame();
 
         // A right answer is worth 1 point for an addition, 2 for a multiplication; the table follows.
         roll();
-        const int k = board->txtIndex.toInt();
-        const int a = board->waardeSteen[Tabel::kolom(k)], b = board->waardeSteen[5 + Tabel::rij(k)];
-        QCOMPARE(board->txtOplossing2, QString::number(soortOef == 2 ? a * b : a + b));
+        const int k = board->rules().txtIndex().toInt();
+        const int a = board->rules().waardeSteen(Table::column(k)), b = board->rules().waardeSteen(5 + Table::row(k));
+        QCOMPARE(board->rules().txtOplossing2(), QString::number(soortOef == 2 ? a * b : a + b));
         answerRight();
-        QCOMPARE(board->punten, qint16(soortOef));
+        QCOMPARE(board->rules().punten(), int(soortOef));
     }
 
     void soundCountsAtOnce_data() {
@@ -217,13 +217,12 @@ private Q_SLOTS:
         // Switch the sound the other way and back, through the panel left open.
         openPanel();
         if (!geluidAan)
-            QTest::mouseClick(board->chkGeluid, Qt::LeftButton);
-        QCOMPARE(board->chkGeluid->isChecked(), geluidAan);
+            QTest::mouseClick(control<QCheckBox>(*board, QStringLiteral("chkGeluid")), Qt::LeftButton);
+        QCOMPARE(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked(), geluidAan);
         QVERIFY(panelOpen());
 
         // A scripted exercise: cell 7 expects "12".
-        board->txtIndex = QStringLiteral("7");
-        board->txtOplossing2 = QStringLiteral("12");
+        board->rules().setExercise(QStringLiteral("7"), QStringLiteral("12"));
         board->txtAntwoord->setText(juist ? QStringLiteral("12") : QStringLiteral("13"));
         board->cmdOK_Click();
         if (geluidAan)
@@ -234,10 +233,9 @@ private Q_SLOTS:
         QCOMPARE(dialogs->shown[0].title, juist ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS ! FOUT !"));
 
         // Turning it back the other way counts for the very next answer.
-        QTest::mouseClick(board->chkGeluid, Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(*board, QStringLiteral("chkGeluid")), Qt::LeftButton);
         sound->played.clear();
-        board->txtIndex = QStringLiteral("3");
-        board->txtOplossing2 = QStringLiteral("5");
+        board->rules().setExercise(QStringLiteral("3"), QStringLiteral("5"));
         board->txtAntwoord->setText(QStringLiteral("5"));
         board->cmdOK_Click();
         QCOMPARE(sound->played.size(), geluidAan ? 0 : 1);

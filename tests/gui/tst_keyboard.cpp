@@ -57,20 +57,20 @@ class TstKeyboard : public QObject {
             for (VbTimer *t : board->tmrTarviksteen)
                 t->fire();
             board->tmrTijd->fire();
-            QPushButton *lit = board->cmdAntwoord[board->txtIndex.toInt()];
+            QPushButton *lit = board->cmdAntwoord[board->rules().txtIndex().toInt()];
             QCOMPARE(QApplication::focusWidget(), lit);
             press(Qt::Key_Space);
             QVERIFY(board->fraAntwoord->isVisible());
             QCOMPARE(QApplication::focusWidget(), board->txtAntwoord);
             QTest::keyClicks(QApplication::focusWidget(),
-                             n % 3 ? board->txtOplossing2 : QStringLiteral("99"));
+                             n % 3 ? board->rules().txtOplossing2() : QStringLiteral("99"));
             press(Qt::Key_Return);
-            QCOMPARE(board->aantalGemaakt, n);
+            QCOMPARE(board->rules().aantalGemaakt(), n);
         }
-        QCOMPARE(board->punten, 7);
+        QCOMPARE(board->rules().punten(), 7);
         QCOMPARE(QApplication::focusWidget(), board->cmdOpnieuw);
         press(Qt::Key_Return);
-        QTRY_COMPARE(board->aantalGemaakt, 0);
+        QTRY_COMPARE(board->rules().aantalGemaakt(), 0);
         QVERIFY(board->cmdRollen->isVisible());
     }
 
@@ -92,7 +92,7 @@ class TstKeyboard : public QObject {
         // Enter on a focused icon clicks it: the settings panel opens.
         board->imgInstellen->setFocus();
         press(Qt::Key_Return);
-        QVERIFY(board->fraInstellen->isVisible());
+        QVERIFY(control<QGroupBox>(*board, QStringLiteral("fraInstellen"))->isVisible());
     }
 
     void buttonStates_data() {
@@ -110,9 +110,9 @@ class TstKeyboard : public QObject {
         QPushButton *b = nullptr;
         if (name == QLatin1String("lit") || name == QLatin1String("cmdOK")) {
             roll(*board);
-            b = board->cmdAntwoord[board->txtIndex.toInt()];
+            b = board->cmdAntwoord[board->rules().txtIndex().toInt()];
             if (name == QLatin1String("cmdOK")) {
-                board->cmdAntwoord_Click(board->txtIndex.toInt());
+                board->cmdAntwoord_Click(board->rules().txtIndex().toInt());
                 b = board->cmdOK;
             }
         } else if (name == QLatin1String("cmdOpnieuw")) {
@@ -121,7 +121,7 @@ class TstKeyboard : public QObject {
             b->setEnabled(true);
         } else if (name == QLatin1String("cmdInstellen")) {
             board->imgInstellen_Click();
-            b = board->cmdInstellen;
+            b = control<QPushButton>(*board, QStringLiteral("cmdInstellen"));
         } else {
             b = board->cmdRollen;
         }
@@ -166,7 +166,7 @@ class TstKeyboard : public QObject {
         QTRY_VERIFY(board->tmrTijd->enabled());
         QVERIFY(board->cmdRollen->isHidden());
         board->tmrTijd->fire(); // the roll ends: the lit cell takes the focus
-        QCOMPARE(QApplication::focusWidget(), board->cmdAntwoord[board->txtIndex.toInt()]);
+        QCOMPARE(QApplication::focusWidget(), board->cmdAntwoord[board->rules().txtIndex().toInt()]);
     }
 };
 

@@ -39,8 +39,7 @@ class TstMuziek : public QObject {
     }
     // Sets up the exercise "3 + 4" on cell 8 and answers it.
     void answer(frmTarvik *b, const QString &typed) {
-        b->txtIndex = QStringLiteral("8");
-        b->txtOplossing2 = QStringLiteral("7");
+        b->rules().setExercise(QStringLiteral("8"), QStringLiteral("7"));
         b->txtAntwoord->setText(typed);
         b->cmdOK_Click();
     }
@@ -157,18 +156,18 @@ class TstMuziek : public QObject {
         QFETCH(QString, tag);
         QFETCH(QString, file);
         frmTarvik *b = board();
-        QCOMPARE(b->optMuziek[index]->text(), caption);
-        QVERIFY(!b->fraMuziek->isVisible());
+        QCOMPARE(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index))->text(), caption);
+        QVERIFY(!control<QGroupBox>(*b, QStringLiteral("fraMuziek"))->isVisible());
         QTest::mouseClick(b->imgMuziek2, Qt::LeftButton);
-        QVERIFY(b->fraMuziek->isVisible());
+        QVERIFY(control<QGroupBox>(*b, QStringLiteral("fraMuziek"))->isVisible());
         QVERIFY(!b->imgMuziek2->isEnabled());
         QTest::mouseClick(b->imgMuziek2, Qt::LeftButton); // disabled: nothing
-        QTest::mouseClick(b->optMuziek[index], Qt::LeftButton);
-        QVERIFY(b->optMuziek[index]->isChecked());
+        QTest::mouseClick(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index)), Qt::LeftButton);
+        QVERIFY(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index))->isChecked());
         QCOMPARE(frmMuziek::instance()->txtMuziek->text(), tag);
         QVERIFY(player->calls.isEmpty()); // the music changes only with "O.K."
-        QTest::mouseClick(b->cmdMuziekKeuze, Qt::LeftButton);
-        QVERIFY(!b->fraMuziek->isVisible());
+        QTest::mouseClick(control<QPushButton>(*b, QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
+        QVERIFY(!control<QGroupBox>(*b, QStringLiteral("fraMuziek"))->isVisible());
         QVERIFY(b->imgMuziek2->isEnabled());
         QCOMPARE(player->calls, (QStringList{"stop", tune(file), "set 1030 20", "play"}));
     }
@@ -176,7 +175,7 @@ class TstMuziek : public QObject {
     void okWithoutChoicePlaysTuneSeven() {
         frmTarvik *b = board();
         QTest::mouseClick(b->imgMuziek2, Qt::LeftButton);
-        QTest::mouseClick(b->cmdMuziekKeuze, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*b, QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
         QCOMPARE(player->calls, (QStringList{"stop", tune("pipeswed.mid"), "set 1030 20", "play"}));
         // The music icon then stops and restarts that same tune.
         player->calls.clear();
@@ -265,7 +264,7 @@ class TstMuziek : public QObject {
         QFETCH(QString, file);
         QFETCH(QString, title);
         frmTarvik *b = board();
-        b->chkGeluid->setChecked(sounds);
+        control<QCheckBox>(*b, QStringLiteral("chkGeluid"))->setChecked(sounds);
         int playedAtBox = -1;
         dialogs->onShow = [&](const ScriptedDialogs::Shown &s) {
             if (s.title == title)

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "board/algemeen.h"
+#include "scores/scorelocation.h"
 #include "testsupport.h"
 
 namespace {
@@ -35,8 +36,8 @@ private Q_SLOTS:
         board.show();
         for (int n = 0; n < 3; ++n) {
             roll(board);
-            board.cmdAntwoord_Click(board.txtIndex.toInt());
-            board.txtAntwoord->setText(board.txtOplossing2);
+            board.cmdAntwoord_Click(board.rules().txtIndex().toInt());
+            board.txtAntwoord->setText(board.rules().txtOplossing2());
             board.cmdOK_Click();
         }
         QStringList titles = env.dialogs.titles();
@@ -46,7 +47,7 @@ private Q_SLOTS:
                                        [](const auto &s) { return s.title == QLatin1String("TARVIK"); });
         QVERIFY(told->prompt.contains(file));
         QCOMPARE(told->style, 48);
-        QCOMPARE(board.punten, qint16(3));
+        QCOMPARE(board.rules().punten(), int(3));
     }
 
     // A shared file that the player may write in a folder the player may not change (nothing
@@ -73,8 +74,8 @@ private Q_SLOTS:
             frmTarvik board;
             board.show();
             roll(board);
-            board.cmdAntwoord_Click(board.txtIndex.toInt());
-            board.txtAntwoord->setText(board.txtOplossing2);
+            board.cmdAntwoord_Click(board.rules().txtIndex().toInt());
+            board.txtAntwoord->setText(board.rules().txtOplossing2());
             board.cmdOK_Click();
             QCOMPARE(env.dialogs.titles().join(QLatin1Char('|')), QStringLiteral("PRIMA !"));
         }
@@ -149,14 +150,14 @@ private Q_SLOTS:
                 QFile::setPermissions(programFile, QFile::ReadOwner);
             }
             const QString want = expected == QLatin1String("program") ? programFile : r + expected;
-            QCOMPARE(ScoreFile::pad(), want);
+            QCOMPARE(ScoreLocation::path(), want);
 
             Algemeen::spelerNaam = QStringLiteral("Pim");
             frmTarvik board;
             board.show();
             roll(board);
-            board.cmdAntwoord_Click(board.txtIndex.toInt());
-            board.txtAntwoord->setText(board.txtOplossing2);
+            board.cmdAntwoord_Click(board.rules().txtIndex().toInt());
+            board.txtAntwoord->setText(board.rules().txtOplossing2());
             board.cmdOK_Click();
             QCOMPARE(env.dialogs.titles().join(QLatin1Char('|')), QStringLiteral("PRIMA !"));
 

@@ -64,8 +64,7 @@ class TstScoresGui : public QObject {
     }
     // One right answer "7" to the exercise 3 + 4 in cell 3.
     static void answerSeven(frmTarvik *b) {
-        b->txtIndex = QStringLiteral("3");
-        b->txtOplossing2 = QStringLiteral("7");
+        b->rules().setExercise(QStringLiteral("3"), QStringLiteral("7"));
         b->lblGetal1->setText(QStringLiteral("3"));
         b->lblGetal2->setText(QStringLiteral("4"));
         b->txtAntwoord->setText(QStringLiteral("7"));
@@ -322,10 +321,10 @@ private Q_SLOTS:
         answerSeven(board);
         // The game goes on.
         QVERIFY(board->cmdRollen->isVisible());
-        QCOMPARE(board->aantalGemaakt, qint16(1));
+        QCOMPARE(board->rules().aantalGemaakt(), int(1));
         answerSeven(board);
         QCOMPARE(board->lblScore->text(), QStringLiteral("2"));
-        QCOMPARE(board->aantalGemaakt, qint16(2));
+        QCOMPARE(board->rules().aantalGemaakt(), int(2));
 
         frmScores1 *f = frmScores1::loaded();
         QVERIFY(f);

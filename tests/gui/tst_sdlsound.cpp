@@ -105,9 +105,8 @@ class TstSdlSound : public QObject {
 
         {
             frmTarvik board;
-            board.chkGeluid->setChecked(true);
-            board.txtIndex = QStringLiteral("2");
-            board.txtOplossing2 = QStringLiteral("9");
+            control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(true);
+            board.rules().setExercise(QStringLiteral("2"), QStringLiteral("9"));
             board.txtAntwoord->setText(QStringLiteral("9"));
             const qint64 before = g_loudFrames;
             const qint64 fileFramesBefore = written().size() / 2;
@@ -169,11 +168,10 @@ class TstSdlSound : public QObject {
         QDir::setCurrent(folder.path());
         frmTarvik board;
         QDir::setCurrent(oldCwd);
-        board.chkGeluid->setChecked(false);
+        control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(false);
         const qint64 before = g_loudFrames;
         for (const char *typed : {"9", "4"}) {
-            board.txtIndex = QStringLiteral("2");
-            board.txtOplossing2 = QStringLiteral("9");
+            board.rules().setExercise(QStringLiteral("2"), QStringLiteral("9"));
             board.txtAntwoord->setText(QString::fromLatin1(typed));
             board.cmdOK_Click();
         }

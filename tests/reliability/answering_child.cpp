@@ -44,10 +44,10 @@ int main(int argc, char **argv) {
     if (argc >= 5)
         Algemeen::spelerNaam = QString::fromLocal8Bit(argv[4]);
     frmTarvik board;
-    board.opt6->setChecked(true); // 50 exercises a game; a run that goes on forever never gets that far
+    board.findChild<QRadioButton *>(QStringLiteral("opt6"))->setChecked(true); // 50 exercises a game; a run that goes on forever never gets that far
     board.Form_Load();
     // Go on from the points of the previous run, so every confirmed entry has its own score.
-    board.punten = qint16(base);
+    board.rules().setScore(base, board.rules().aantalGemaakt());
     board.lblScore->setText(QString::number(base));
     if (count >= 0) {
         // Set up; both writers start answering at the same moment.
@@ -63,10 +63,8 @@ int main(int argc, char **argv) {
             // cycle, so the two writers spend most of their time in it. The exercise "3 + 4" on
             // cell 8, answered right (worth 1 point); the game never ends.
             const int score = i % 40 == 17 ? 1000 + 2 * i + base % 2 : 0;
-            board.punten = qint16(score - 1);
-            board.aantalGemaakt = 0;
-            board.txtIndex = QStringLiteral("8");
-            board.txtOplossing2 = QStringLiteral("7");
+            board.rules().setScore(score - 1, 0);
+            board.rules().setExercise(QStringLiteral("8"), QStringLiteral("7"));
             board.txtAntwoord->setText(QStringLiteral("7"));
             board.cmdOK_Click();
         } else {
@@ -74,11 +72,11 @@ int main(int argc, char **argv) {
             for (VbTimer *t : board.tmrTarviksteen)
                 t->fire();
             board.tmrTijd->fire();
-            board.cmdAntwoord_Click(board.txtIndex.toInt());
-            board.txtAntwoord->setText(board.txtOplossing2);
+            board.cmdAntwoord_Click(board.rules().txtIndex().toInt());
+            board.txtAntwoord->setText(board.rules().txtOplossing2());
             board.cmdOK_Click();
         }
-        std::printf("%d\n", int(board.punten));
+        std::printf("%d\n", int(board.rules().punten()));
         std::fflush(stdout);
     }
     return 0;

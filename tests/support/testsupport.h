@@ -1,120 +1,28 @@
 #pragma once
-// Helpers shared by the tests: scripted dialogs, a prepared program folder, and screenshots.
-#include <QDir>
-#include <QFile>
-#include <QList>
-#include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <functional>
-
+// Helpers of the board's tests: a board's surroundings and a whole roll.
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
+#include "animation/frameplayer.h"
 #include "board/frmtarvik.h"
-#include "platform/apppaths.h"
-#include "platform/dialogs.h"
-#include "platform/soundout.h"
+#include "panels/settingspanel.h"
+#include "scores/scorebook.h"
+#include "sound/musicchoice.h"
 #include "platform/vbrandom.h"
 #include "platform/vbtimer.h"
+#include "platformsupport.h"
 
-// Answers the boxes from a script and records what was shown.
-class ScriptedDialogs : public Dialogs {
-public:
-    struct Shown {
-        QString prompt;
-        int style;
-        QString title;
-    };
-    QList<Shown> shown;
-    QList<int> msgAnswers;       // taken in order; 1 (OK) when empty, 6 for a Yes/No box
-    QStringList inputAnswers;    // taken in order; empty (Cancel) when none left
-    std::function<void(const Shown &)> onShow; // runs while the box is "open"
-
-    ScriptedDialogs() { Dialogs::setInstance(this); }
-    ~ScriptedDialogs() override { Dialogs::setInstance(nullptr); }
-
-    int msgBox(const QString &prompt, int style, const QString &title) override {
-        shown.append({prompt, style, title});
-        if (onShow)
-            onShow(shown.last());
-        if (!msgAnswers.isEmpty())
-            return msgAnswers.takeFirst();
-        return (style & 7) == 4 ? Dialogs::Yes : Dialogs::OK;
-    }
-    QString inputBox(const QString &prompt, const QString &title) override {
-        shown.append({prompt, -1, title});
-        if (onShow)
-            onShow(shown.last());
-        return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
-    }
-    QStringList titles() const {
-        QStringList t;
-        for (const Shown &s : shown)
-            t << s.title;
-        return t;
-    }
-};
-
-// Records the sounds played, instead of playing them.
-class RecordingSound : public SoundOut {
-public:
-    QList<QByteArray> played;
-    RecordingSound() { SoundOut::setInstance(this); }
-    ~RecordingSound() override { SoundOut::setInstance(nullptr); }
-    void playMemory(const QByteArray &wav) override { played.append(wav); }
-};
-
-// Records what the music procedures ask of the player; the play state is scripted.
-class RecordingPlayer : public MediaPlayer {
-public:
-    QStringList calls;
-    int state = 0;
-    bool playingAfterPlay = true;
-    RecordingPlayer() { MediaPlayer::setInstance(this); }
-    ~RecordingPlayer() override { MediaPlayer::setInstance(nullptr); }
-    void setFileName(const QString &path) override { calls << QStringLiteral("file ") + path; }
-    int playState() override { return state; }
-    void play() override {
-        calls << QStringLiteral("play");
-        if (playingAfterPlay)
-            state = 2;
-    }
-    void stop() override {
-        calls << QStringLiteral("stop");
-        state = 0;
-    }
-    void setNumeric(int id, int value) override { calls << QStringLiteral("set %1 %2").arg(id).arg(value); }
-};
-
-// The program folder made by the build.
-inline QString builtAppDir() { return QStringLiteral(TARVIK_APP_DIR); }
-
-// A copy of the built program folder in a temporary folder, made the program folder; tests can
-// then damage or remove its files freely. The current directory is left alone.
-class ProgramFolderCopy {
-public:
-    QTemporaryDir dir;
-    ProgramFolderCopy() {
-        copyTree(builtAppDir(), dir.path());
-        AppPaths::setProgramFolder(dir.path());
-    }
-    ~ProgramFolderCopy() { AppPaths::setProgramFolder(QString()); }
-    QString path(const QString &rel = QString()) const { return rel.isEmpty() ? dir.path() : dir.path() + QLatin1Char('/') + rel; }
-
-    static void copyTree(const QString &from, const QString &to) {
-        QDir src(from);
-        QDir().mkpath(to);
-        for (const QString &d : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            copyTree(from + QLatin1Char('/') + d, to + QLatin1Char('/') + d);
-        for (const QString &f : src.entryList(QDir::Files)) {
-            if (f == QLatin1String("tarvik"))
-                continue;
-            QFile::copy(from + QLatin1Char('/') + f, to + QLatin1Char('/') + f);
-            QFile(to + QLatin1Char('/') + f).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        }
-    }
-};
+// A control of a form, found by its object name; the test stops when there is none.
+template <class T = QWidget>
+T *control(const QWidget &form, const QString &name) {
+    T *c = form.findChild<T *>(name);
+    if (!c)
+        qFatal("no control %s on %s", qPrintable(name), qPrintable(form.objectName()));
+    return c;
+}
 
 // What a board needs in a test: a copy of the program folder that is also the current
 // directory, scripted boxes and recorded sounds. Everything is put back when it goes.
@@ -142,9 +50,4 @@ inline void startRoll(frmTarvik &board) {
 inline void roll(frmTarvik &board) {
     startRoll(board);
     board.tmrTijd->fire();
-}
-
-inline QString screensDir() {
-    QDir().mkpath(QStringLiteral(TARVIK_SCREENS_DIR));
-    return QStringLiteral(TARVIK_SCREENS_DIR);
 }

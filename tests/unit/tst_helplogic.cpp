@@ -123,7 +123,7 @@ private Q_SLOTS:
     void decoding() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QCOMPARE(decodeer(bytes), text);
+        QCOMPARE(decode(bytes), text);
     }
 
     void splitting_data() {

@@ -10,8 +10,8 @@
 #include "scores/scorefile.h"
 
 namespace {
-TopTabel sentinelTable() {
-    TopTabel t;
+TopTable sentinelTable() {
+    TopTable t;
     for (int i = 1; i <= 10; ++i) {
         t.topNaam[i] = QStringLiteral("old%1").arg(i);
         t.topScore[i] = 100 + i;
@@ -20,18 +20,18 @@ TopTabel sentinelTable() {
     return t;
 }
 
-QByteArray written(const TopTabel &t) {
+QByteArray written(const TopTable &t) {
     QBuffer buf;
     buf.open(QIODevice::WriteOnly);
-    ScoreFile::schrijf(buf, t);
+    ScoreFile::write(buf, t);
     return buf.data();
 }
 
-TopTabel readBytes(const QByteArray &bytes, TopTabel t = sentinelTable()) {
+TopTable readBytes(const QByteArray &bytes, TopTable t = sentinelTable()) {
     QBuffer buf;
     buf.setData(bytes);
     buf.open(QIODevice::ReadOnly);
-    ScoreFile::lees(buf, t);
+    ScoreFile::read(buf, t);
     return t;
 }
 
@@ -74,7 +74,7 @@ private Q_SLOTS:
 };
 
 void TestScoreFile::recordBytes() {
-    TopTabel t;
+    TopTable t;
     t.topNaam[1] = QStringLiteral("vriendje");
     t.topScore[1] = 12;
     t.topNiveau[1] = 1;
@@ -113,13 +113,13 @@ void TestScoreFile::roundTrip() {
     QFETCH(QString, name);
     QFETCH(double, score);
     QFETCH(QString, readBack);
-    TopTabel t;
+    TopTable t;
     for (int i = 1; i <= 10; ++i) {
         t.topNaam[i] = name;
         t.topScore[i] = score;
         t.topNiveau[i] = i % 2 + 1;
     }
-    const TopTabel back = readBytes(written(t));
+    const TopTable back = readBytes(written(t));
     for (int i = 1; i <= 10; ++i) {
         QCOMPARE(back.topNaam[i], readBack);
         QCOMPARE(back.topScore[i], score);
@@ -170,8 +170,8 @@ void TestScoreFile::reading() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, names);
     QFETCH(QList<double>, scores);
-    const TopTabel before = sentinelTable();
-    const TopTabel t = readBytes(bytes, before);
+    const TopTable before = sentinelTable();
+    const TopTable t = readBytes(bytes, before);
     for (int i = 1; i <= 10; ++i) {
         if (i <= names.size()) {
             QCOMPARE(t.topNaam[i], names[i - 1]);
@@ -215,22 +215,22 @@ void TestScoreFile::displayLine() {
     QFETCH(double, score);
     QFETCH(double, level);
     QFETCH(QString, line);
-    TopTabel t;
+    TopTable t;
     t.topNaam[entry] = name;
     t.topScore[entry] = score;
     t.topNiveau[entry] = level;
-    QCOMPARE(ScoreFile::regel(entry, t), line);
+    QCOMPARE(ScoreFile::line(entry, t), line);
 }
 
 void TestScoreFile::displayColumns() {
-    TopTabel t;
+    TopTable t;
     for (int i = 1; i <= 10; ++i) {
         t.topNaam[i] = QString(i, QLatin1Char('n'));
         t.topScore[i] = i * 7;
         t.topNiveau[i] = 1;
     }
     for (int i = 1; i <= 10; ++i) {
-        const QString line = ScoreFile::regel(i, t);
+        const QString line = ScoreFile::line(i, t);
         QCOMPARE(line.mid(3, i), t.topNaam[i]);             // name in column 4
         QCOMPARE(line.mid(30, QString::number(i * 7).size()), QString::number(i * 7)); // score in column 31
         QVERIFY(!line.endsWith(QLatin1Char(' ')));
@@ -239,8 +239,8 @@ void TestScoreFile::displayColumns() {
 
 void TestScoreFile::missingFileKeepsTable() {
     QTemporaryDir dir;
-    TopTabel t = sentinelTable();
-    ScoreFile::leesBestand(dir.filePath(QStringLiteral("Data/scores1.dat")), t);
+    TopTable t = sentinelTable();
+    ScoreFile::readFile(dir.filePath(QStringLiteral("Data/scores1.dat")), t);
     QCOMPARE(t.topNaam, sentinelTable().topNaam);
     QCOMPARE(t.topScore, sentinelTable().topScore);
 }
@@ -249,11 +249,11 @@ void TestScoreFile::writeCreatesDataFolder() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Data/scores1.dat"));
     QVERIFY(!QDir(dir.filePath(QStringLiteral("Data"))).exists());
-    const TopTabel t = sentinelTable();
-    QVERIFY(ScoreFile::schrijfBestand(path, t));
+    const TopTable t = sentinelTable();
+    QVERIFY(ScoreFile::writeFile(path, t));
     QCOMPARE(fileBytes(path), written(t));
-    TopTabel back;
-    ScoreFile::leesBestand(path, back);
+    TopTable back;
+    ScoreFile::readFile(path, back);
     QCOMPARE(back.topNaam, t.topNaam);
     QCOMPARE(back.topScore, t.topScore);
     QCOMPARE(back.topNiveau, t.topNiveau);
@@ -277,10 +277,10 @@ void TestScoreFile::unwritable() {
     } else {
         writeBytes(data, keep);
     }
-    TopTabel t = sentinelTable();
-    ScoreFile::leesBestand(path, t); // nothing to read: the table stays
+    TopTable t = sentinelTable();
+    ScoreFile::readFile(path, t); // nothing to read: the table stays
     QCOMPARE(t.topNaam, sentinelTable().topNaam);
-    QVERIFY(!ScoreFile::schrijfBestand(path, t));
+    QVERIFY(!ScoreFile::writeFile(path, t));
     // Whatever stood there is untouched.
     if (kind == QLatin1String("dir")) {
         QVERIFY(QFileInfo(path).isDir());
@@ -297,14 +297,14 @@ void TestScoreFile::interruptedWriteKeepsOldFile() {
     const QString data = dir.filePath(QStringLiteral("Data"));
     QVERIFY(QDir().mkpath(data));
     const QString path = data + QStringLiteral("/scores1.dat");
-    TopTabel old;
+    TopTable old;
     old.topNaam[1] = QStringLiteral("kept");
     old.topScore[1] = 9;
     old.topNiveau[1] = 1;
-    QVERIFY(ScoreFile::schrijfBestand(path, old));
+    QVERIFY(ScoreFile::writeFile(path, old));
     const QByteArray before = fileBytes(path);
 
-    TopTabel bigger = sentinelTable();
+    TopTable bigger = sentinelTable();
     bigger.topNaam[1] = QString(500, QLatin1Char('x'));
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -312,7 +312,7 @@ void TestScoreFile::interruptedWriteKeepsOldFile() {
     rlimit small = saved;
     small.rlim_cur = 40;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = ScoreFile::schrijfBestand(path, bigger);
+    const bool ok = ScoreFile::writeFile(path, bigger);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -324,7 +324,7 @@ void TestScoreFile::interruptedWriteKeepsOldFile() {
 void TestScoreFile::failingDevice() {
     FailingDevice dev;
     dev.open(QIODevice::WriteOnly);
-    QVERIFY(!ScoreFile::schrijf(dev, sentinelTable()));
+    QVERIFY(!ScoreFile::write(dev, sentinelTable()));
 }
 
 QTEST_GUILESS_MAIN(TestScoreFile)

@@ -5,15 +5,15 @@
 
 namespace {
 // "name:score:level" per entry, 1..10.
-QStringList describe(const TopTabel &t) {
+QStringList describe(const TopTable &t) {
     QStringList out;
     for (int i = 1; i <= 10; ++i)
         out << QStringLiteral("%1:%2:%3").arg(t.topNaam[i]).arg(t.topScore[i]).arg(t.topNiveau[i]);
     return out;
 }
 
-TopTabel tableOf(const QList<double> &scores) {
-    TopTabel t;
+TopTable tableOf(const QList<double> &scores) {
+    TopTable t;
     for (int i = 1; i <= 10; ++i) {
         t.topNaam[i] = QStringLiteral("e%1").arg(i);
         t.topScore[i] = scores.value(i - 1);
@@ -59,9 +59,9 @@ void TestVerwerkScore::insertion() {
     QFETCH(double, score);
     QFETCH(int, place);
     QFETCH(QList<double>, after);
-    TopTabel t = tableOf(scores);
-    const TopTabel before = t;
-    QCOMPARE(TopTien::verwerkScore(t, QStringLiteral("nieuw"), score, 2), place);
+    TopTable t = tableOf(scores);
+    const TopTable before = t;
+    QCOMPARE(TopTen::enter(t, QStringLiteral("nieuw"), score, 2), place);
     if (place == 0) {
         QCOMPARE(describe(t), describe(before));
         return;
@@ -99,9 +99,9 @@ void TestVerwerkScore::gameSequence() {
     QFETCH(QList<double>, totals);
     QFETCH(double, level);
     QFETCH(QStringList, top);
-    TopTabel t = tableOf(QList<double>(10, 0.0));
+    TopTable t = tableOf(QList<double>(10, 0.0));
     for (double total : totals)
-        TopTien::verwerkScore(t, QStringLiteral("Anna"), total, level);
+        TopTen::enter(t, QStringLiteral("Anna"), total, level);
     QCOMPARE(describe(t).mid(0, top.size()), top);
 }
 

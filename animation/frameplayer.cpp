@@ -1,6 +1,6 @@
 // The board's animated picture: cutting an animated GIF into one image element per frame
 // (LaadAnimGif) and playing the frames by stacking them (tmrAnimGif_Timer).
-#include "board/frmtarvik.h"
+#include "animation/frameplayer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -27,8 +27,8 @@ namespace {
 
 constexpr char kTmpName[] = "tmp.gif";
 
-void toonFout() {
-    Dialogs::instance().msgBox(QStringLiteral("Bestand niet gevonden."), 48, QStringLiteral("OEPS ! EEN FOUT !"));
+void showNotFound() {
+    Dialogs::instance().msgBox(QStringLiteral("Bestand niet gevonden."), Dialogs::Exclamation, QStringLiteral("OEPS ! EEN FOUT !"));
 }
 
 // The frame file "tmp.gif" in the process's private temporary folder (mode 0700, removed at
@@ -145,43 +145,45 @@ class BoardInputGuard : public QObject {
 
 } // namespace
 
-// One cut: marks the board as cutting and guards its input; at the end, a deletion that was
-// asked for during the cut goes ahead.
-class CutScope {
+// One cut: marks the player as cutting and guards the board's input; at the end, tells that
+// the cut is over.
+class FramePlayer::CutScope {
   public:
-    explicit CutScope(frmTarvik &board) : m_board(board), m_guard(&board) {
-        m_board.m_cutting = true;
+    explicit CutScope(FramePlayer &player) : m_player(player), m_guard(player.m_board) {
+        m_player.m_cutting = true;
         QCoreApplication::instance()->installEventFilter(&m_guard);
     }
     ~CutScope() {
         QCoreApplication::instance()->removeEventFilter(&m_guard);
-        m_board.m_cutting = false;
-        if (m_board.m_unloadHeld)
-            m_board.deleteLater();
+        m_player.m_cutting = false;
+        Q_EMIT m_player.cutFinished();
     }
     CutScope(const CutScope &) = delete;
     CutScope &operator=(const CutScope &) = delete;
 
   private:
-    frmTarvik &m_board;
+    FramePlayer &m_player;
     BoardInputGuard m_guard;
 };
 
-void frmTarvik::unloadLater() {
-    if (m_cutting)
-        m_unloadHeld = true;
-    else
-        deleteLater();
+FramePlayer::FramePlayer(QWidget *board, VbImage *element0) : QObject(board), m_board(board) {
+    setObjectName(QStringLiteral("framePlayer"));
+    imgAnimGif.append(element0);
+    tmrAnimGif = new VbTimer(this, 0, false);
+    tmrAnimGif->setObjectName(QStringLiteral("tmrAnimGif"));
+    connect(tmrAnimGif, &VbTimer::timer, this, &FramePlayer::tmrAnimGif_Timer);
 }
 
-void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) {
+void FramePlayer::LaadAnimGif(const QString &gifPad) { LaadAnimGif(gifPad, imgAnimGif); }
+
+void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) {
     // A cut never starts inside another: the outer one still works on the elements.
     if (m_cutting)
         return;
     // Existence test: a normal file (no folder, no hidden file) must stand under the path.
     const QFileInfo info(gifPad);
     if (gifPad.isEmpty() || !info.isFile() || info.isHidden() || beelden.isEmpty()) {
-        toonFout();
+        showNotFound();
         return;
     }
 
@@ -198,12 +200,12 @@ void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) 
     {
         QFile file(gifPad);
         if (!file.open(QIODevice::ReadOnly)) {
-            toonFout();
+            showNotFound();
             return;
         }
         gifInhoud = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            toonFout();
+            showNotFound();
             return;
         }
     }
@@ -254,7 +256,7 @@ void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) 
         animIndex = static_cast<qint32>(std::min<qsizetype>(splitter.cursor(), INT32_MAX));
         if (found && !maakBeeld(splitter.frameIndex())) {
             tmp.remove(); // our frame file does not outlive a failed cut
-            toonFout();
+            showNotFound();
             return;
         }
         // Timers and painting go on; clicks and keys from the desktop wait until the cut is over.
@@ -264,7 +266,7 @@ void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) 
     }
     if (splitter.lastFrame() && !maakBeeld(splitter.frameIndex())) {
         tmp.remove();
-        toonFout();
+        showNotFound();
         return;
     }
 
@@ -279,7 +281,7 @@ void frmTarvik::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) 
     tmrAnimGif->setEnabled(true);
 }
 
-void frmTarvik::tmrAnimGif_Timer() {
+void FramePlayer::tmrAnimGif_Timer() {
     if (huidigBeeld < laatsteBeeld) {
         // Show the next frame in front of those already shown.
         ++huidigBeeld;

@@ -1,4 +1,4 @@
-#include "scores/scorefile.h"
+#include "scores/scorelocation.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -6,8 +6,8 @@
 #include "platform/apppaths.h"
 #include "platform/tarvikconf.h"
 
-namespace ScoreFile {
-QString pad() {
+namespace ScoreLocation {
+QString path() {
     // A top 10 shared by a class or a family: one file for every account.
     const QString shared = TarvikConf::value(QStringLiteral("scores/file")).toString().trimmed();
     if (!shared.isEmpty()) {
@@ -21,4 +21,4 @@ QString pad() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tarvik/scores1.dat");
 }
 QString shippedPath() { return AppPaths::inProgram(QStringLiteral("Data"), QStringLiteral("scores1.dat")); }
-} // namespace ScoreFile
+} // namespace ScoreLocation

@@ -10,7 +10,7 @@
 
 #include "platform/apppaths.h"
 #include "sound/geluid.h"
-#include "testsupport.h"
+#include "platformsupport.h"
 
 namespace {
 

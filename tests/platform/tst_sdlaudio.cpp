@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "platform/sdlsound.h"
-#include "testsupport.h"
+#include "platformsupport.h"
 
 namespace {
 // Runs f with the process's stderr going to a file; returns what was written there.

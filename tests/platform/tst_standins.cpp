@@ -1,57 +1,19 @@
-// Pure board rules: the solution table, the title, the random generator and the timer semantics.
+// The platform's stand-ins for the random generator and the form timers.
 #include <QSignalSpy>
 #include <QTest>
 #include <array>
 
-#include "board/tabel.h"
 #include "platform/vbrandom.h"
 #include "platform/vbtimer.h"
 
-class TstTabel : public QObject {
+namespace {
+// A whole number 1..n from a draw r in [0, 1), as the dice take it.
+int draw(double r, int n) { return static_cast<int>(r * n + 1); }
+} // namespace
+
+class TstStandIns : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void solutions_data() {
-        QTest::addColumn<int>("soort");
-        QTest::addColumn<QStringList>("first");
-        QTest::addColumn<QStringList>("last");
-        QTest::newRow("addition") << 1 << QStringList{"7", "5", "10", "6", "9"} << QStringList{"6", "4", "9", "5", "8"};
-        QTest::newRow("multiplication") << 2 << QStringList{"12", "4", "24", "8", "20"}
-                                        << QStringList{"9", "3", "18", "6", "15"};
-    }
-    void solutions() {
-        QFETCH(int, soort);
-        QFETCH(QStringList, first);
-        QFETCH(QStringList, last);
-        // Column dice 3, 1, 6, 2, 5; row dice 4, 4, 1, 6, 2, 3.
-        const std::array<int, 11> w{3, 1, 6, 2, 5, 4, 4, 1, 6, 2, 3};
-        std::array<QString, 30> opl;
-        Tabel::berekenOplossingen(w, soort, opl);
-        for (int k = 0; k < 5; ++k) {
-            QCOMPARE(opl[k], first[k]);
-            QCOMPARE(opl[25 + k], last[k]);
-        }
-        // Cell 12: column 2 (6), row 2 (1).
-        QCOMPARE(opl[12], soort == 1 ? QStringLiteral("7") : QStringLiteral("6"));
-    }
-
-    void noKindLeavesTableAlone() {
-        std::array<QString, 30> opl;
-        opl.fill(QStringLiteral("x"));
-        Tabel::berekenOplossingen({}, 0, opl);
-        QCOMPARE(opl[0], QStringLiteral("x"));
-    }
-
-    void titleRotatesBackAfter36Ticks() {
-        QString t = Tabel::beginTitel();
-        QCOMPARE(t.size(), 36);
-        QCOMPARE(t, QString(30, QLatin1Char(' ')) + QStringLiteral("TARVIK"));
-        t = Tabel::roteer(t);
-        QCOMPARE(t, QString(29, QLatin1Char(' ')) + QStringLiteral("TARVIK "));
-        for (int i = 1; i < 36; ++i)
-            t = Tabel::roteer(t);
-        QCOMPARE(t, Tabel::beginTitel());
-    }
-
     // Eleven dice re-seeded in the same instant: each face about equally often on every die,
     // and two dice independent of each other.
     void diceAreUniformAndIndependent() {
@@ -63,7 +25,7 @@ private Q_SLOTS:
             std::array<int, 11> face{};
             for (int d = 0; d < 11; ++d) {
                 VbRandom::Randomize();
-                face[d] = Tabel::trek(VbRandom::Rnd(), 6);
+                face[d] = draw(VbRandom::Rnd(), 6);
                 QVERIFY(face[d] >= 1 && face[d] <= 6);
                 ++count[d][face[d]];
             }
@@ -115,5 +77,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstTabel)
-#include "tst_tabel.moc"
+QTEST_GUILESS_MAIN(TstStandIns)
+#include "tst_standins.moc"

@@ -1,4 +1,5 @@
 #include "platform/sdlsound.h"
+#include "platform/soundbackend.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -437,10 +438,10 @@ void SdlMediaPlayer::setFileName(const QString &path) {
 
 int SdlMediaPlayer::playState() {
     if (!m_music->loaded() || g_state != State::Open || m_music->generation != g_generation)
-        return 0;
+        return Stopped;
     if (!m_music->midi.isEmpty())
-        return g_midiPlaying ? 2 : 0;
-    return Mix_PlayingMusic() && !Mix_PausedMusic() ? 2 : 0;
+        return g_midiPlaying ? Playing : Stopped;
+    return Mix_PlayingMusic() && !Mix_PausedMusic() ? Playing : Stopped;
 }
 
 void SdlMediaPlayer::play() {
@@ -483,3 +484,10 @@ void SdlMediaPlayer::stop() {
 void SdlMediaPlayer::setNumeric(int id, int value) {
     m_numeric.insert(id, value);
 }
+
+namespace SoundBackend {
+const char *name() { return "sdl"; }
+std::unique_ptr<SoundOut> makeSoundOut() { return std::make_unique<SdlSoundOut>(); }
+std::unique_ptr<MediaPlayer> makeMediaPlayer() { return std::make_unique<SdlMediaPlayer>(); }
+void shutdown() { SdlAudio::close(); }
+} // namespace SoundBackend

@@ -1,0 +1,47 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class QWidget;
+class VbImage;
+class VbTimer;
+
+// The board's animated picture: the image elements imgAnimGif (element 0 is given; the cut makes
+// one more per frame, on the same parent, hidden), the timer tmrAnimGif that stacks them in
+// turn, and the cutting state. While LaadAnimGif cuts, pending events run once per frame, and
+// the board's input is refused.
+class FramePlayer : public QObject {
+    Q_OBJECT
+public:
+    FramePlayer(QWidget *board, VbImage *element0);
+
+    // Cuts the animated GIF at gifPad into imgAnimGif and starts the timer; "Bestand niet
+    // gevonden." when it cannot.
+    void LaadAnimGif(const QString &gifPad);
+    void LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden);
+    void tmrAnimGif_Timer();
+
+    // True while LaadAnimGif cuts frames.
+    bool cutting() const { return m_cutting; }
+    const QVector<VbImage *> &elements() const { return imgAnimGif; }
+    VbTimer *timer() const { return tmrAnimGif; }
+    // huidigBeeld and laatsteBeeld: the frame shown last and the last frame, counted from 0.
+    qint32 currentFrame() const { return huidigBeeld; }
+    qint32 lastFrame() const { return laatsteBeeld; }
+
+Q_SIGNALS:
+    // A cut has ended, whole or not.
+    void cutFinished();
+
+private:
+    class CutScope;
+
+    QWidget *m_board;
+    QVector<VbImage *> imgAnimGif;
+    VbTimer *tmrAnimGif = nullptr;
+    qint32 huidigBeeld = 0;
+    qint32 laatsteBeeld = 0;
+    qint32 animIndex = 0;
+    bool m_cutting = false;
+};

@@ -1,0 +1,86 @@
+// The board's side paths: the settings panel, the information screen, the music, the help
+// and the closing; and its part of the top 10.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "board/algemeen.h"
+#include "board/frmtarvik.h"
+#include "help/frmhelp.h"
+#include "panels/frmgebruik.h"
+#include "panels/settingspanel.h"
+#include "platform/dialogs.h"
+#include "platform/vbimage.h"
+#include "platform/vbtimer.h"
+#include "scores/frmeinde.h"
+#include "scores/frmscores1.h"
+#include "scores/scorebook.h"
+#include "sound/frmmuziek.h"
+#include "sound/muziek.h"
+#include "sound/musicchoice.h"
+
+void frmTarvik::imgInstellen_Click() {
+    // A roll in progress stops where it is; its end is never reached.
+    tmrTijd->setEnabled(false);
+    for (VbTimer *t : tmrTarviksteen)
+        t->setEnabled(false);
+    m_settings->show();
+}
+
+void frmTarvik::cmdInstellen_Click() {
+    m_settings->hide();
+    // Applies the choices: a new game with the current settings.
+    Form_Load();
+}
+
+void frmTarvik::imgInfo_Click() {
+    // The board's timers go on while it is hidden.
+    frmGebruik *info = frmGebruik::instance();
+    if (!info)
+        info = new frmGebruik();
+    connect(info, &frmGebruik::backToBoard, this, &QWidget::show, Qt::UniqueConnection);
+    info->showMaximized();
+    hide();
+}
+
+void frmTarvik::imgMuziek_Click() { Muziek::MuziekAanUit(); }
+
+void frmTarvik::imgMuziek2_Click() {
+    // The icon stays disabled until "O.K." closes the choice.
+    imgMuziek2->setEnabled(false);
+    m_music->show();
+}
+
+void frmTarvik::optMuziek_Click(int index) {
+    const QString tune = m_music->select(index);
+    if (tune.isEmpty())
+        return;
+    frmMuziek::Load()->txtMuziek->setText(tune);
+}
+
+void frmTarvik::cmdMuziekKeuze_Click() {
+    m_music->hide();
+    imgMuziek2->setEnabled(true);
+    Muziek::KiesMuziek();
+}
+
+void frmTarvik::imgHelp_Click() { frmHelp::openOrRaise(); }
+void frmTarvik::Form_Click() { frmHelp::unloadIfLoaded(); }
+
+void frmTarvik::LeesScores() { m_scores->LeesScores(); }
+void frmTarvik::SchrijfScores() { m_scores->SchrijfScores(); }
+void frmTarvik::VerwerkScore() { m_scores->VerwerkScore(lblScore->text(), m_rules.soortOef()); }
+
+void frmTarvik::imgSluiten_Click() {
+    keuze = Dialogs::instance().msgBox(QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information,
+                                       QStringLiteral("EINDE van ") + Algemeen::appTitle() + QStringLiteral("."));
+    // The next window shows before the board goes, so one stays on screen throughout.
+    if (keuze == Dialogs::Yes)
+        frmScores1::showCentred();
+    else
+        frmEinde::showMaximised();
+    frmHelp::unloadIfLoaded();
+    setProperty("unloading", true);
+    close();
+    unloadLater();
+}

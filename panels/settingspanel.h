@@ -1,0 +1,42 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The settings panel on the board: the kind of exercise (fraInstellen2: opt1 addition, opt2
+// multiplication), the number of exercises (fraInstellen3: opt3..opt6 for 10, 20, 30, 50) and
+// the sounds (fraInstellen: chkGeluid, and cmdInstellen "Sluiten"). Its frames are children of
+// the board, hidden until shown. "Sluiten" emits chosen() with what is chosen.
+class SettingsPanel : public QObject {
+    Q_OBJECT
+public:
+    explicit SettingsPanel(QWidget *board);
+
+    void show();
+    void hide();
+    bool isShown() const;
+    // Puts the frames in front of the board's other controls.
+    void raise();
+
+    // 1 addition, 2 multiplication; 0 when neither is chosen.
+    int kind() const;
+    // "10", "20", "30" or "50"; empty when none is chosen.
+    QString gameLength() const;
+    // The answer sounds are on.
+    bool soundOn() const;
+
+Q_SIGNALS:
+    void chosen(int kind, const QString &gameLength, bool soundOn);
+
+private:
+    QGroupBox *fraInstellen2 = nullptr, *fraInstellen3 = nullptr, *fraInstellen = nullptr;
+    QRadioButton *opt1 = nullptr, *opt2 = nullptr, *opt3 = nullptr, *opt4 = nullptr, *opt5 = nullptr,
+                 *opt6 = nullptr;
+    QCheckBox *chkGeluid = nullptr;
+    QPushButton *cmdInstellen = nullptr;
+};

@@ -1,0 +1,69 @@
+#include "platform/formcontrols.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/vbimage.h"
+
+namespace Controls {
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
+                  const QColor &fore, Qt::Alignment align, bool autoSize) {
+    QLabel *l = Look::label(parent, name, text, geo, font, fore, align);
+    if (autoSize) {
+        l->setProperty("autoSize", true);
+        l->adjustSize();
+    }
+    return l;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
+                        const QColor &back) {
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(font);
+    b->setGeometry(geo);
+    b->setFocusPolicy(Qt::StrongFocus);
+    Look::clickOnEnter(b);
+    Look::setBackColor(b, back);
+    Look::setForeColor(b, QColor(0, 0, 0));
+    return b;
+}
+
+QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect geo, const QFont &font,
+                     const QColor &back, const QColor &fore) {
+    auto *g = new QGroupBox(caption, parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setFont(font);
+    g->setGeometry(geo);
+    Look::setBackColor(g, back);
+    Look::setForeColor(g, fore);
+    g->hide();
+    return g;
+}
+
+QFrame *makeLine(QWidget *parent, const char *name, QRect geo, const QColor &c) {
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(geo);
+    f->setAutoFillBackground(true);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Window, c);
+    f->setPalette(pal);
+    return f;
+}
+
+VbImage *makeImage(QWidget *parent, const QString &name, QRect geo, bool stretch) {
+    auto *i = new VbImage(parent);
+    i->setObjectName(name);
+    i->setGeometry(geo);
+    i->setStretch(stretch);
+    return i;
+}
+
+void setCaption(QLabel *l, const QString &text) {
+    l->setText(text);
+    if (l->property("autoSize").toBool())
+        l->adjustSize();
+}
+} // namespace Controls

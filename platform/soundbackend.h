@@ -1,0 +1,15 @@
+#pragma once
+// The sound back-end the build chose (TARVIK_SOUND_BACKEND in CMake): one source file per
+// back-end, platform/sound_<name>.cpp. "sdl" plays through SDL2_mixer; "silent" plays nothing.
+#include <memory>
+
+#include "platform/soundout.h"
+
+namespace SoundBackend {
+// The back-end's name, as chosen in CMake.
+const char *name();
+std::unique_ptr<SoundOut> makeSoundOut();
+std::unique_ptr<MediaPlayer> makeMediaPlayer();
+// Gives the audio device back; called once at the end, after every player is gone.
+void shutdown();
+} // namespace SoundBackend

@@ -1,0 +1,66 @@
+#include "scores/scorebook.h"
+#include "scores/scorelocation.h"
+
+#include <QDir>
+#include <cstdio>
+#include <QListWidget>
+
+#include "board/algemeen.h"
+#include "platform/dialogs.h"
+#include "scores/frmscores1.h"
+#include "scores/verwerkscore.h"
+
+ScoreBook::ScoreBook(QObject *parent) : QObject(parent) { setObjectName(QStringLiteral("scoreBook")); }
+
+QString ScoreBook::beginCycle() {
+    scoreFile = ScoreLocation::path();
+    ScoreFile::prepare(scoreFile, ScoreLocation::shippedPath());
+    return scoreFile;
+}
+
+void ScoreBook::endCycle() { scoreFile.clear(); }
+
+void ScoreBook::LeesScores() {
+    // Referring to the top-10 list loads its window (hidden) the first time.
+    QListWidget *lst = frmScores1::load()->lstScores;
+    lst->clear();
+    // A missing or unreadable file leaves the table as it is.
+    ScoreFile::readFile(scoreFile.isEmpty() ? ScoreLocation::path() : scoreFile, top);
+    for (int i = 1; i <= 10; ++i)
+        lst->addItem(ScoreFile::line(i, top));
+}
+
+void ScoreBook::SchrijfScores() {
+    // Written aside and renamed over the old file; when that fails the old file stays as it was
+    // and the game goes on.
+    const QString file = scoreFile.isEmpty() ? ScoreLocation::path() : scoreFile;
+    QString why;
+    if (!ScoreFile::writeFile(file, top, &why))
+        reportFailure(why, file);
+}
+
+void ScoreBook::reportFailure(const QString &why, const QString &file) {
+    const QString path = file.isEmpty() ? scoreFile : file;
+    std::fprintf(stderr, "tarvik: cannot save the top 10 in %s: %s\n", qPrintable(path), qPrintable(why));
+    if (failureShown)
+        return;
+    failureShown = true;
+    Dialogs::instance().msgBox(QStringLiteral("De 10 hoogste scores kunnen niet bewaard worden in het bestand") +
+                                   QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(path) +
+                                   QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."),
+                               Dialogs::Exclamation, Algemeen::appTitle());
+}
+
+void ScoreBook::VerwerkScore(const QString &scoreText, int niveau) {
+    if (Algemeen::spelerNaam.isEmpty())
+        Algemeen::spelerNaam = QStringLiteral("vriendje");
+    nieuweNaam = Algemeen::spelerNaam;
+    bool ok = false;
+    const double score = scoreText.trimmed().toDouble(&ok);
+    nieuweScore = QString::number(ok ? score : 0.0);
+    nieuwNiveau = QString::number(niveau);
+    const int p = TopTen::enter(top, nieuweNaam, nieuweScore.toDouble(), nieuwNiveau.toDouble());
+    if (p > 0)
+        plaats = static_cast<qint16>(p);
+}
+
