@@ -9,6 +9,7 @@
 
 #include "board/algemeen.h"
 #include "board/frmtarvik.h"
+#include "platform/formcontrols.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
 #include "platform/picture.h"
@@ -22,10 +23,7 @@ using Look::twRect;
 frmIntro::frmIntro(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(pal);
+    Controls::fillBackground(this, Controls::kFormGrey);
     setFixedSize(Look::tw(6756), Look::tw(5124));
     if (QScreen *s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());

@@ -45,10 +45,7 @@ frmTarvik::frmTarvik(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("- "));
     setAccessibleName(QStringLiteral("TARVIK"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(pal);
+    Controls::fillBackground(this, Controls::kFormGrey);
     resize(tw(12060), tw(8460));
 
     buildLayout();

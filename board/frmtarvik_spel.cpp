@@ -102,25 +102,19 @@ void frmTarvik::ControleerAntwoord() {
     QPushButton *lit = cmdAntwoord[m_rules.litCell()];
     lit->setText(txtAntwoord->text());
 
+    // The sound, the picture, the cell's colour and the score; then the message.
+    if (m_settings->soundOn())
+        SoundOut::instance().playMemory(right ? geluidGoed : geluidFout);
+    imgControle->setPicture(right ? imgGoed->picture() : imgFout->picture());
+    imgControle->show();
+    Look::setBackColor(lit, right ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    lblScore->setText(QString::number(m_rules.punten()));
+    lblScore->adjustSize();
     if (right) {
-        if (m_settings->soundOn())
-            SoundOut::instance().playMemory(geluidGoed);
-        imgControle->setPicture(imgGoed->picture());
-        imgControle->show();
-        Look::setBackColor(lit, QColor(0, 255, 0));
-        lblScore->setText(QString::number(m_rules.punten()));
-        lblScore->adjustSize();
         keuze = Dialogs::instance().msgBox(QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCrLf + kCrLf +
                                                QStringLiteral("Probeer de volgende oefening eens."),
                                            Dialogs::Information, QStringLiteral("PRIMA !"));
     } else {
-        if (m_settings->soundOn())
-            SoundOut::instance().playMemory(geluidFout);
-        imgControle->setPicture(imgFout->picture());
-        imgControle->show();
-        Look::setBackColor(lit, QColor(255, 0, 0));
-        lblScore->setText(QString::number(m_rules.punten()));
-        lblScore->adjustSize();
         keuze = Dialogs::instance().msgBox(
             QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCrLf + kCrLf +
                 QStringLiteral("Het antwoord op  ") + lblGetal1->text() + QStringLiteral(" ") + lblOperand2->text() +

@@ -7,6 +7,7 @@
 
 #include "board/algemeen.h"
 #include "help/helplogic.h"
+#include "platform/formcontrols.h"
 #include "platform/apppaths.h"
 #include "platform/blockcopy.h"
 #include "platform/look.h"
@@ -38,10 +39,7 @@ frmHelp::frmHelp(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     g_help = this;
     setObjectName(QStringLiteral("frmHelp"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(pal);
+    Controls::fillBackground(this, Controls::kFormGrey);
     setFixedSize(tw(8424), tw(4920));
 
     const QRect vlak = twRect(0, 0, 8415, 4215);

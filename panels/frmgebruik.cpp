@@ -12,6 +12,7 @@
 
 #include "panels/korand.h"
 #include "panels/overeenkomst.h"
+#include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
 #include "platform/links.h"
 #include "platform/look.h"
@@ -54,10 +55,7 @@ frmGebruik::frmGebruik(QWidget *parent) : QWidget(parent) {
     // No control box: the agree button is the way back.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("   KORAND - Uw partner in educatieve software"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(pal);
+    Controls::fillBackground(this, Controls::kFormGrey);
     resize(Look::tw(16020), Look::tw(10116));
     // The board is hidden meanwhile: this screen is the only way back to it.
     LastWindow::keepOnScreen(this);

@@ -7,6 +7,13 @@
 #include "platform/vbimage.h"
 
 namespace Controls {
+void fillBackground(QWidget *w, const QColor &c) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+}
+
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
                   const QColor &fore, Qt::Alignment align, bool autoSize) {
     QLabel *l = Look::label(parent, name, text, geo, font, fore, align);
@@ -46,10 +53,7 @@ QFrame *makeLine(QWidget *parent, const char *name, QRect geo, const QColor &c) 
     auto *f = new QFrame(parent);
     f->setObjectName(QString::fromLatin1(name));
     f->setGeometry(geo);
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, c);
-    f->setPalette(pal);
+    fillBackground(f, c);
     return f;
 }
 

@@ -21,6 +21,11 @@ inline const QColor kDarkRed(192, 0, 0);
 inline const QColor kDarkBlue(0, 0, 192);
 inline const QColor kBlue(0, 0, 255);
 inline const QColor kGreen(0, 255, 0);
+// The background of the windows.
+inline const QColor kFormGrey(224, 224, 224);
+
+// Fills the widget's background with a plain colour.
+void fillBackground(QWidget *w, const QColor &c);
 
 // A label; with autoSize it keeps the size of its text (see setCaption).
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,

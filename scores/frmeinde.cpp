@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "board/algemeen.h"
+#include "platform/formcontrols.h"
 #include "platform/apppaths.h"
 #include "platform/lastwindow.h"
 #include "platform/look.h"
@@ -38,10 +39,7 @@ void frmEinde::setQuitHandler(std::function<void(int)> handler) { g_quit = std::
 frmEinde::frmEinde(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmEinde"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(pal);
+    Controls::fillBackground(this, Controls::kFormGrey);
     resize(Look::tw(15636), Look::tw(10908));
 
     imgEinde = new VbImage(this);

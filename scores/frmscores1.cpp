@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "board/algemeen.h"
+#include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
 #include "platform/look.h"
 #include "scores/frmeinde.h"
@@ -66,10 +67,7 @@ frmScores1::frmScores1(QWidget *parent) : QWidget(parent) {
     // Fixed tool window without minimise, maximise or close button; tool windows stay off the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(Look::tw(6432), Look::tw(4296));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(pal);
+    Controls::fillBackground(this, Controls::kFormGrey);
 
     // The list sits in a disabled box: clicking or scrolling it does nothing.
     picDisabled = new QWidget(this);
