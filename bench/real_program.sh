@@ -75,7 +75,7 @@ start_board() {
     by=$(xwininfo -id "$board" | awk '/Absolute upper-left Y/ {print $4}')
     xdotool mousemove --sync $((bx + 900)) $((by + 700))
 }
-m_rss=() m_cpu=() o_rss=() o_cpu=() k_rss=() k_cpu=() f_cpu=() e_cpu=()
+m_rss=() m_cpu=() o_rss=() o_cpu=() k_rss=() k_cpu=() f_rss=() f_cpu=() e_rss=() e_cpu=()
 for r in $(seq 1 "$repeat"); do
     start_board
     m_rss+=("$(rss $pid)"); m_cpu+=("$(cpu30 $pid)")
@@ -94,18 +94,20 @@ for r in $(seq 1 "$repeat"); do
 
     QT_QPA_PLATFORM=xcb "$floor" --same-work 2>/dev/null &
     pid=$!; wait_visible $pid; sleep 3
-    f_cpu+=("$(cpu30 $pid)")
+    f_rss+=("$(rss $pid)"); f_cpu+=("$(cpu30 $pid)")
     kill $pid; wait $pid 2>/dev/null
 
     QT_QPA_PLATFORM=xcb "$floor" 2>/dev/null &
     pid=$!; wait_visible $pid; sleep 3
-    e_cpu+=("$(cpu30 $pid)")
+    e_rss+=("$(rss $pid)"); e_cpu+=("$(cpu30 $pid)")
     kill $pid; wait $pid 2>/dev/null
 done
 med() { printf '%s\n' "$@" | median; }
 row "resident memory of the board, music playing" "$(med "${m_rss[@]}") MB" "<= 50 MB"
 row "resident memory of the board, music off" "$(med "${o_rss[@]}") MB" "<= 40 MB"
 row "  KBruch, same run" "$(med "${k_rss[@]}") MB" "-"
+row "  plain Qt window, the board's idle work" "$(med "${f_rss[@]}") MB" "floor"
+row "  plain Qt window, nothing to do" "$(med "${e_rss[@]}") MB" "floor"
 row "CPU of the board over 30 s, music playing" "$(med "${m_cpu[@]}") %" "<= 1.0 % of one core"
 row "CPU of the board over 30 s, music off" "$(med "${o_cpu[@]}") %" "<= 0.3 % of one core"
 row "  KBruch idle, same run" "$(med "${k_cpu[@]}") %" "-"

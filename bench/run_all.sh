@@ -20,5 +20,9 @@ for b in build/release/bench/bench_*; do
     [ -f "$b" ] && [ -x "$b" ] || continue
     "$b" 2>/dev/null | grep ' | ' || echo "$(basename "$b"): failed"
 done
+# What FluidSynth alone costs on our tunes: the floor under the music's CPU figure below.
+sf=/usr/share/sounds/sf2/TimGM6mb.sf2
+[ -f "$sf" ] || sf=/usr/share/sounds/sf3/default-GM.sf3
+build/release/bench/synth_floor "$sf" build/app/Geluid/*.mid
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash bench/real_program.sh "$PWD/build/app" \
     "$PWD/build/release/bench/floor_window"

@@ -19,6 +19,8 @@ foreach(i RANGE 1 10)
 endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/shipped/scores1.dat "${empty_top10}")
 
+# The program links system libraries only: no run path of its own once installed.
+set_target_properties(tarvik PROPERTIES INSTALL_RPATH "")
 install(TARGETS tarvik RUNTIME DESTINATION ${TARVIK_INSTALL_BINDIR})
 install(DIRECTORY "${TARVIK_APP_DIR}/Beeld" "${TARVIK_APP_DIR}/Geluid" DESTINATION ${TARVIK_INSTALL_DATADIR}
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

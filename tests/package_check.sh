@@ -16,7 +16,10 @@ if [ -z "${TARVIK_IN_X:-}" ]; then
     echo "package: $(basename "$deb")"
     dpkg-deb -f "$deb" Section Depends
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in section games"
-    dpkg-deb -f "$deb" Depends | grep -q 'timgm6mb-soundfont' || fail "the soundfont is no dependency"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for d in timgm6mb-soundfont fonts-liberation2 libqt6svg6 libqt6widgets6 libsdl2-mixer-2.0-0; do
+        [[ $depends == *"$d"* ]] || fail "$d is no dependency"
+    done
     lintian --fail-on error --allow-root --tag-display-limit 0 "$deb" || fail "lintian reports errors"
     dpkg-deb -c "$deb" >"$tmp/contents"
     for f in usr/games/tarvik usr/share/games/tarvik/Beeld/tarviksteen.gif usr/share/games/tarvik/Geluid/cooleys.mid \
