@@ -7,7 +7,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 #include <cstdio>
@@ -95,6 +98,26 @@ class ScaledStyle : public QProxyStyle {
         default:
             return base;
         }
+    }
+    // The style draws these marks at its own size whatever room they get: drawn at that size
+    // in a painter scaled to the room.
+    void drawPrimitive(PrimitiveElement e, const QStyleOption *o, QPainter *p, const QWidget *w = nullptr) const override {
+        if (g_scale == 1.0 || (e != PE_IndicatorRadioButton && e != PE_IndicatorCheckBox)) {
+            QProxyStyle::drawPrimitive(e, o, p, w);
+            return;
+        }
+        QStyleOptionButton own;
+        if (const auto *b = qstyleoption_cast<const QStyleOptionButton *>(o))
+            own = *b;
+        else
+            static_cast<QStyleOption &>(own) = *o;
+        own.rect = QRect(0, 0, static_cast<int>(std::lround(o->rect.width() / g_scale)),
+                          static_cast<int>(std::lround(o->rect.height() / g_scale)));
+        p->save();
+        p->translate(o->rect.topLeft());
+        p->scale(g_scale, g_scale);
+        QProxyStyle::drawPrimitive(e, &own, p, w);
+        p->restore();
     }
 };
 } // namespace
@@ -184,7 +207,15 @@ void applySheet(QWidget *w) {
                              .arg(px(2)));
         return;
     }
-    w->setStyleSheet(sheet.isEmpty() ? QString() : cls + QStringLiteral(" { ") + sheet + QStringLiteral(" }"));
+    QString extra;
+    if (g_scale != 1.0 && (cls == QLatin1String("QRadioButton") || cls == QLatin1String("QCheckBox"))) {
+        // A style sheet draws the mark at the style's plain size unless it is given one.
+        const int mark = w->style()->pixelMetric(cls == QLatin1String("QRadioButton") ? QStyle::PM_ExclusiveIndicatorWidth
+                                                                                     : QStyle::PM_IndicatorWidth,
+                                                 nullptr, w);
+        extra = QStringLiteral(" %1::indicator { width: %2px; height: %2px; }").arg(cls).arg(mark);
+    }
+    w->setStyleSheet(sheet.isEmpty() ? extra : cls + QStringLiteral(" { ") + sheet + QStringLiteral(" }") + extra);
 }
 } // namespace
 

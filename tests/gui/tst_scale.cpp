@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QImageReader>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -211,6 +215,17 @@ private Q_SLOTS:
         QCOMPARE(board.Line4->height(), 5);                           // 3 pixels at 1
         QCOMPARE(board.Line1->height(), 3);                           // 2 pixels at 1
         QCOMPARE(Look::focusFrame(), 5);
+        // The marks of the option buttons and the check box grow too.
+        Look::applyScale(1.0);
+        const int mark1 = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+        Look::applyScale(1.5);
+        QStyleOptionButton o;
+        o.initFrom(board.opt1);
+        o.text = board.opt1->text();
+        const QRect mark = board.opt1->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, board.opt1);
+        QCOMPARE(mark.width(), static_cast<int>(std::floor(mark1 * 1.5 + 0.5)));
+        board.fraInstellen2->show();
+        board.fraInstellen2->grab().save(screensDir() + QStringLiteral("/settings-scale-1.5.png"));
 
         // A die shows its face at 1.5 times the picture's own size, made from the file.
         const QSize own = QImageReader(env.folder.path(QStringLiteral("Beeld/tarviksteen6B.jpg"))).size();
