@@ -123,6 +123,9 @@ def board_at(name, scale_conf, extra_env, ratio=1):
     app = subprocess.Popen(['./tarvik'], cwd=WORK, env=env,
                            stdout=open(os.path.join(WORK, 'stdout.log'), 'w'),
                            stderr=open(os.path.join(WORK, 'stderr.log'), 'w'))
+    wait('the splash', lambda: xdo('search', '--onlyvisible', '--class', 'tarvik'), 20)
+    time.sleep(0.5)
+    shot(name + '-splash')
     box = wait('the name question', lambda: window('JE NAAM IS'), 20)
     xdo('windowactivate', '--sync', box)
     xdo('type', '--delay', '60', 'Pim')
