@@ -128,9 +128,9 @@ bool frmHelp::Form_Load() {
     // that of 12 points on a 96 dpi screen, whatever the screen, so that the text fits the
     // 18-pixel rows the line positions give. Line positions and colours are worked out in
     // pixels at scale 1 and drawn at the windows' scale.
-    m_schaal = Look::scale();
+    m_scale = Look::scale();
     m_bufferFont = QFont(QStringLiteral("Arial"));
-    m_bufferFont.setPixelSize(static_cast<int>(std::lround(kBufferPunten * 96 / 72 * m_schaal)));
+    m_bufferFont.setPixelSize(static_cast<int>(std::lround(kBufferPunten * 96 / 72 * m_scale)));
     m_bufferFont.setBold(true);
     m_bufferForeColor = QColor(255, 255, 255);
     if (picBuffer->image.size() != picBuffer->size()) {
@@ -139,7 +139,7 @@ bool frmHelp::Form_Load() {
     }
     picBuffer->hide();
     const QFontMetrics fm(m_bufferFont);
-    m_regelHoogte = static_cast<int>(std::ceil(fm.height() / m_schaal));
+    m_regelHoogte = static_cast<int>(std::ceil(fm.height() / m_scale));
 
     if (!leesHelpTekst())
         return false;
@@ -164,7 +164,7 @@ bool frmHelp::leesHelpTekst() {
 
 // The load steps after the reading of the text.
 void frmHelp::rondLadenAf() {
-    verschuiving = naarRegels(picBuffer->height());
+    verschuiving = toLayoutY(picBuffer->height());
     TekenAchtergrond();
     tmrVeld->setInterval(100);
     tmrVeld->setEnabled(true);
@@ -208,7 +208,7 @@ void frmHelp::tekenRegel(QPainter &p, int i, int y) {
     }
     p.setPen(HelpLogic::regelKleur(y));
     // The text's top lies at y, in pixels at scale 1.
-    p.drawStaticText(QPointF(HelpLogic::regelX(picBuffer->width(), it->breedte), naarBeeld(y)), it->tekst);
+    p.drawStaticText(QPointF(HelpLogic::regelX(picBuffer->width(), it->breedte), toBufferY(y)), it->tekst);
 }
 
 // Drops the laid-out lines outside eerste..laatste: the text only rises, so they are not
@@ -233,7 +233,7 @@ void frmHelp::tmrVeld_Timer() {
     const int n = aantalRegels;
     const Bereik bereik = tekenAlleRegels
                               ? Bereik{1, n}
-                              : zichtbareRegels(kBufferPunten, verschuiving, n, 0, naarRegels(hoogte) + 1,
+                              : zichtbareRegels(kBufferPunten, verschuiving, n, 0, toLayoutY(hoogte) + 1,
                                                 m_regelHoogte + 1, m_regelHoogte + 1);
     const int laatsteY = regelY(kBufferPunten, n, verschuiving);
     const bool einde = n > 0 && isPassageEinde(n, n, laatsteY);
@@ -267,9 +267,13 @@ void frmHelp::tmrVeld_Timer() {
     --verschuiving;
 }
 
-int frmHelp::naarBeeld(int y) const { return static_cast<int>(std::lround(y * m_schaal)); }
+int frmHelp::toBufferY(int y) const {
+    return static_cast<int>(std::lround(y * m_scale));
+}
 
-int frmHelp::naarRegels(int pixels) const { return static_cast<int>(std::lround(pixels / m_schaal)); }
+int frmHelp::toLayoutY(int pixels) const {
+    return static_cast<int>(std::lround(pixels / m_scale));
+}
 
 void frmHelp::cmdEinde_Click() {
     tmrVeld->setEnabled(false);

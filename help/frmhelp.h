@@ -67,10 +67,10 @@ private:
     void tekenRegel(class QPainter &p, int i, int y);
     void vergeetRegels(int eerste, int laatste);
     // Pixels at scale 1 (the line positions) to pixels of the buffer, and back.
-    int naarBeeld(int y) const;
-    int naarRegels(int pixels) const;
+    int toBufferY(int y) const;
+    int toLayoutY(int pixels) const;
 
-    double m_schaal = 1.0;
+    double m_scale = 1.0;
     QFont m_bufferFont;
     QColor m_bufferForeColor;
     int m_regelHoogte = 0;

@@ -2,17 +2,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
-#include <cmath>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QProxyStyle>
-#include <QStyleOption>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVariant>
 #include <QWidget>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/tarvikconf.h"
@@ -23,19 +23,30 @@ double g_scale = 1.0;
 constexpr double kMaxScale = 4.0;
 
 // To the nearest step of 0.25.
-double toStep(double s) { return std::round(s * 4) / 4; }
+double toStep(double s) {
+    return std::round(s * 4) / 4;
+}
 } // namespace
 
-double scale() { return g_scale; }
-void setScale(double s) { g_scale = s; }
+double scale() {
+    return g_scale;
+}
+void setScale(double s) {
+    g_scale = s;
+}
 
-int tw(int twips) { return static_cast<int>(std::floor(twips * g_scale / 15.0 + 0.5)); }
+int tw(int twips) {
+    return static_cast<int>(std::floor(twips * g_scale / 15.0 + 0.5));
+}
 
-int px(int pixels) { return std::max(1, static_cast<int>(std::floor(pixels * g_scale + 0.5))); }
+int px(int pixels) {
+    return std::max(1, static_cast<int>(std::floor(pixels * g_scale + 0.5)));
+}
 
 double fitScale(const QSize &available) {
     double s = 1.0;
-    while (s + 0.25 <= kMaxScale && kBoardSize.width() * (s + 0.25) + kFrameMargin.width() <= available.width() &&
+    while (s + 0.25 <= kMaxScale &&
+           kBoardSize.width() * (s + 0.25) + kFrameMargin.width() <= available.width() &&
            kBoardSize.height() * (s + 0.25) + kFrameMargin.height() <= available.height())
         s += 0.25;
     return s;
@@ -58,8 +69,9 @@ double startScale(QString *why) {
             tell(QStringLiteral("display/scale in tarvik.conf"));
             return toStep(s);
         }
-        std::fprintf(stderr, "tarvik: display/scale=%s in tarvik.conf is no number from 1 to %g; "
-                             "the scale is chosen for the screen\n",
+        std::fprintf(stderr,
+                     "tarvik: display/scale=%s in tarvik.conf is no number from 1 to %g; "
+                     "the scale is chosen for the screen\n",
                      qPrintable(conf.toString()), kMaxScale);
     }
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -76,7 +88,8 @@ namespace {
 // icon and margins of the message and input boxes) at the windows' scale.
 class ScaledStyle : public QProxyStyle {
   public:
-    int pixelMetric(PixelMetric m, const QStyleOption *o = nullptr, const QWidget *w = nullptr) const override {
+    int pixelMetric(PixelMetric m, const QStyleOption *o = nullptr,
+                    const QWidget *w = nullptr) const override {
         const int base = QProxyStyle::pixelMetric(m, o, w);
         switch (m) {
         case PM_IndicatorWidth:
@@ -101,7 +114,8 @@ class ScaledStyle : public QProxyStyle {
     }
     // The style draws these marks at its own size whatever room they get: drawn at that size
     // in a painter scaled to the room.
-    void drawPrimitive(PrimitiveElement e, const QStyleOption *o, QPainter *p, const QWidget *w = nullptr) const override {
+    void drawPrimitive(PrimitiveElement e, const QStyleOption *o, QPainter *p,
+                       const QWidget *w = nullptr) const override {
         if (g_scale == 1.0 || (e != PE_IndicatorRadioButton && e != PE_IndicatorCheckBox)) {
             QProxyStyle::drawPrimitive(e, o, p, w);
             return;
@@ -112,7 +126,7 @@ class ScaledStyle : public QProxyStyle {
         else
             static_cast<QStyleOption &>(own) = *o;
         own.rect = QRect(0, 0, static_cast<int>(std::lround(o->rect.width() / g_scale)),
-                          static_cast<int>(std::lround(o->rect.height() / g_scale)));
+                         static_cast<int>(std::lround(o->rect.height() / g_scale)));
         p->save();
         p->translate(o->rect.topLeft());
         p->scale(g_scale, g_scale);
@@ -198,24 +212,27 @@ void applySheet(QWidget *w) {
     if (cls == QLatin1String("QGroupBox") && back.isValid()) {
         // A frame is filled to its edges; its caption sits on the top border line.
         const QString fill = QStringLiteral("background-color: %1;").arg(back.name());
-        w->setStyleSheet(QStringLiteral("QGroupBox { %1 border: %3px solid #808080; margin-top: 0px; padding-top: 0px; }"
-                                        "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
-                                        " left: %4px; top: 0px; padding: 0px %5px; %1 color: %2; }")
-                             .arg(fill, fore.isValid() ? fore.name() : QStringLiteral("black"))
-                             .arg(px(1))
-                             .arg(px(6))
-                             .arg(px(2)));
+        w->setStyleSheet(
+            QStringLiteral("QGroupBox { %1 border: %3px solid #808080; margin-top: 0px; padding-top: 0px; }"
+                           "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
+                           " left: %4px; top: 0px; padding: 0px %5px; %1 color: %2; }")
+                .arg(fill, fore.isValid() ? fore.name() : QStringLiteral("black"))
+                .arg(px(1))
+                .arg(px(6))
+                .arg(px(2)));
         return;
     }
     QString extra;
     if (g_scale != 1.0 && (cls == QLatin1String("QRadioButton") || cls == QLatin1String("QCheckBox"))) {
         // A style sheet draws the mark at the style's plain size unless it is given one.
-        const int mark = w->style()->pixelMetric(cls == QLatin1String("QRadioButton") ? QStyle::PM_ExclusiveIndicatorWidth
-                                                                                     : QStyle::PM_IndicatorWidth,
-                                                 nullptr, w);
+        const int mark =
+            w->style()->pixelMetric(cls == QLatin1String("QRadioButton") ? QStyle::PM_ExclusiveIndicatorWidth
+                                                                         : QStyle::PM_IndicatorWidth,
+                                    nullptr, w);
         extra = QStringLiteral(" %1::indicator { width: %2px; height: %2px; }").arg(cls).arg(mark);
     }
-    w->setStyleSheet(sheet.isEmpty() ? extra : cls + QStringLiteral(" { ") + sheet + QStringLiteral(" }") + extra);
+    w->setStyleSheet(sheet.isEmpty() ? extra
+                                     : cls + QStringLiteral(" { ") + sheet + QStringLiteral(" }") + extra);
 }
 } // namespace
 

@@ -27,7 +27,8 @@
 
 namespace {
 QByteArray frameHash(const QImage &img) {
-    return QCryptographicHash::hash(QByteArrayView(img.constBits(), img.sizeInBytes()), QCryptographicHash::Md5);
+    return QCryptographicHash::hash(QByteArrayView(img.constBits(), img.sizeInBytes()),
+                                    QCryptographicHash::Md5);
 }
 
 // Sets the scale for the life of the object.
@@ -43,7 +44,7 @@ class TstScale : public QObject {
     QString confPath() const { return config.path() + QStringLiteral("/tarvik/tarvik.conf"); }
     double ratio() const { return qApp->devicePixelRatio(); }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         // Before the first read of tarvik.conf: the player's settings live in a folder of ours.
         QVERIFY(config.isValid());
@@ -106,17 +107,22 @@ private Q_SLOTS:
         const QString screen = QStringLiteral("fits the screen's available area");
         const QString file = QStringLiteral("display/scale in tarvik.conf");
         const double fits = Look::fitScale(QGuiApplication::primaryScreen()->availableGeometry().size());
-        // Each file differs in size from the one before, so that it is read anew.
         QTest::newRow("no file") << QByteArray() << QByteArray() << fits << screen;
-        QTest::newRow("scale=1 turns it off") << QByteArray("[display]\nscale=1\n") << QByteArray() << 1.0 << file;
+        QTest::newRow("scale=1 turns it off")
+            << QByteArray("[display]\nscale=1\n") << QByteArray() << 1.0 << file;
         QTest::newRow("scale=2") << QByteArray("[display]\nscale=2\n;\n") << QByteArray() << 2.0 << file;
-        QTest::newRow("to the nearest step") << QByteArray("[display]\nscale=1.6\n") << QByteArray() << 1.5 << file;
-        QTest::newRow("not a number") << QByteArray("[display]\nscale=big\n") << QByteArray() << fits << screen;
-        QTest::newRow("below 1") << QByteArray("[display]\nscale=0.5\n;;;\n") << QByteArray() << fits << screen;
-        QTest::newRow("above 4") << QByteArray("[display]\nscale=9\n;;;;;;;\n") << QByteArray() << fits << screen;
+        QTest::newRow("to the nearest step")
+            << QByteArray("[display]\nscale=1.6\n") << QByteArray() << 1.5 << file;
+        QTest::newRow("not a number")
+            << QByteArray("[display]\nscale=big\n") << QByteArray() << fits << screen;
+        QTest::newRow("below 1") << QByteArray("[display]\nscale=0.5\n;;;\n") << QByteArray() << fits
+                                 << screen;
+        QTest::newRow("above 4") << QByteArray("[display]\nscale=9\n;;;;;;;\n") << QByteArray() << fits
+                                 << screen;
         QTest::newRow("another group") << QByteArray("[scores]\nscale=2\n") << QByteArray() << fits << screen;
-        QTest::newRow("QT_SCALE_FACTOR wins") << QByteArray("[display]\nscale=3\n;;;;;;;;;;\n") << QByteArray("2")
-                                              << 1.0 << QStringLiteral("QT_SCALE_FACTOR is set");
+        QTest::newRow("QT_SCALE_FACTOR wins")
+            << QByteArray("[display]\nscale=3\n;;;;;;;;;;\n") << QByteArray("2") << 1.0
+            << QStringLiteral("QT_SCALE_FACTOR is set");
     }
     void startScale() {
         QFETCH(QByteArray, conf);
@@ -127,7 +133,10 @@ private Q_SLOTS:
         if (!conf.isEmpty()) {
             QFile f(confPath());
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(conf);
+            // QSettings reads a file again only when its size or time changed: each row's file is
+            // longer than the one before by more than the rows differ.
+            static int row = 0;
+            f.write(conf + "; " + QByteArray(16 * ++row, '-') + "\n");
         }
         const QByteArray oldFactor = qgetenv("QT_SCALE_FACTOR");
         if (!qtScaleFactor.isEmpty())
@@ -166,7 +175,8 @@ private Q_SLOTS:
             const QPixmap pm = loadPicture(path);
             const QSize logical(std::lround(own.width() * scale), std::lround(own.height() * scale));
             QCOMPARE(pm.deviceIndependentSize().toSize(), logical);
-            QCOMPARE(pm.size(), QSize(std::lround(logical.width() * ratio()), std::lround(logical.height() * ratio())));
+            QCOMPARE(pm.size(),
+                     QSize(std::lround(logical.width() * ratio()), std::lround(logical.height() * ratio())));
         }
         // An SVG is drawn at the size asked for, not enlarged from a small drawing: its edges stay
         // sharp, so a row across it has few shades between its colours.
@@ -181,9 +191,9 @@ private Q_SLOTS:
                 seen.insert(img.pixel(x, img.height() / 2));
             return seen.size();
         };
-        QVERIFY2(shades(big) < shades(blown), qPrintable(QStringLiteral("%1 shades drawn, %2 enlarged")
-                                                              .arg(shades(big))
-                                                              .arg(shades(blown))));
+        QVERIFY2(
+            shades(big) < shades(blown),
+            qPrintable(QStringLiteral("%1 shades drawn, %2 enlarged").arg(shades(big)).arg(shades(blown))));
     }
 
     // The board at 1.5: every place, size, font and line width follows the scale, the dice show
@@ -212,8 +222,8 @@ private Q_SLOTS:
         QCOMPARE(board.cmdAntwoord[0]->font().pointSizeF(), 27.6 * 1.5);
         QCOMPARE(board.cmdRollen->font().pointSizeF(), 18 * 1.5);
         QCOMPARE(board.cmdRollen->geometry(), QRect(288, 408, 170, 74)); // (2880, 4080), 1695 x 735
-        QCOMPARE(board.Line4->height(), 5);                           // 3 pixels at 1
-        QCOMPARE(board.Line1->height(), 3);                           // 2 pixels at 1
+        QCOMPARE(board.Line4->height(), 5);                              // 3 pixels at 1
+        QCOMPARE(board.Line1->height(), 3);                              // 2 pixels at 1
         QCOMPARE(Look::focusFrame(), 5);
         // The marks of the option buttons and the check box grow too.
         Look::applyScale(1.0);
@@ -222,7 +232,8 @@ private Q_SLOTS:
         QStyleOptionButton o;
         o.initFrom(board.opt1);
         o.text = board.opt1->text();
-        const QRect mark = board.opt1->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, board.opt1);
+        const QRect mark =
+            board.opt1->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, board.opt1);
         QCOMPARE(mark.width(), static_cast<int>(std::floor(mark1 * 1.5 + 0.5)));
         board.fraInstellen2->show();
         board.fraInstellen2->grab().save(screensDir() + QStringLiteral("/settings-scale-1.5.png"));
@@ -230,7 +241,8 @@ private Q_SLOTS:
         // A die shows its face at 1.5 times the picture's own size, made from the file.
         const QSize own = QImageReader(env.folder.path(QStringLiteral("Beeld/tarviksteen6B.jpg"))).size();
         const QPixmap face = board.imgTarviksteen[0]->picture();
-        QCOMPARE(face.deviceIndependentSize().toSize(), QSize(std::lround(own.width() * 1.5), std::lround(own.height() * 1.5)));
+        QCOMPARE(face.deviceIndependentSize().toSize(),
+                 QSize(std::lround(own.width() * 1.5), std::lround(own.height() * 1.5)));
         QCOMPARE(face.devicePixelRatio(), ratio());
         // A tool icon is drawn at its control's size.
         QCOMPARE(board.imgInfo->picture().deviceIndependentSize().toSize(), board.imgInfo->size());
