@@ -10,7 +10,9 @@ sys.path.insert(0, os.path.dirname(__file__))
 import screen
 
 WORK, SCREENS = sys.argv[1], sys.argv[2]
-TW = lambda t: (t + 7) // 15          # twips to pixels
+# The program's scale (TARVIK_SCALE, 1 by default) and its twips to pixels.
+SCALE = float(os.environ.get('TARVIK_SCALE', '1'))
+TW = lambda t: int(t * SCALE / 15 + 0.5)
 CYAN, GREEN, RED = (0, 255, 255), (0, 255, 0), (255, 0, 0)
 
 
@@ -132,7 +134,7 @@ def cell_colour(img, k):
 
 def die_value(img, i):
     left, top = (1440 + 960 * i, 960) if i < 5 else (240, 2040 + 840 * (i - 5))
-    return screen.count_pips(img, BX + TW(left), BY + TW(top), 50, 46)
+    return screen.count_pips(img, BX + TW(left), BY + TW(top), TW(750), TW(690))
 
 
 def lit_cell(img):
