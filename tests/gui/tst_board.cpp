@@ -311,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(board->punten, qint16(0));
         QCOMPARE(board->lblScore->text(), QStringLiteral("0"));
         QVERIFY(!board->lblScore->isVisible());
-        QCOMPARE(board->titelTekst, Tabel::beginTitel());
+        QVERIFY2(titleStartedOver(board->titelTekst), qPrintable(board->titelTekst));
         checkCleared();
     }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "board/frmtarvik.h"
+#include "board/tabel.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/soundout.h"
@@ -142,6 +143,17 @@ inline void startRoll(frmTarvik &board) {
 inline void roll(frmTarvik &board) {
     startRoll(board);
     board.tmrTijd->fire();
+}
+
+// The title stands at the start of a game. The real 600 ms title timer keeps running, and on a
+// slow machine it may have moved the title on a step or two while the load handler cut the
+// animated picture (the cut lets pending events run).
+inline bool titleStartedOver(const QString &title) {
+    QString start = Tabel::beginTitel();
+    for (int step = 0; step < 4; ++step, start = Tabel::roteer(start))
+        if (title == start)
+            return true;
+    return false;
 }
 
 inline QString screensDir() {

@@ -209,8 +209,8 @@ for n in range(1, EXERCISES + 1):
     wait('the message to close', lambda: not answer_box_title())
 
 if EXERCISES < 10:
-    if not scores_hold_player():
-        fail('the score file ' + SCORES + ' holds no entry of the player')
+    # The top 10 is brought up to date after the message has closed.
+    wait('the player in the score file ' + SCORES, scores_hold_player, 10)
     if not animation_moves():
         fail('the animated picture does not move')
     if window('OEPS ! EEN FOUT !'):
