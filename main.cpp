@@ -22,6 +22,8 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("tarvik"));
     QApplication::setQuitOnLastWindowClosed(false);
     Look::registerFontSubstitutes();
+    // One scale for every window, chosen once for the screen the program starts on.
+    Look::applyScale(Look::startScale());
     // The animated picture and the tunes are read from the current directory: start in the
     // program folder, wherever the program was started from.
     QDir::setCurrent(AppPaths::programFolder());

@@ -237,10 +237,8 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
             beeld->hide();
             beeld->raise();
             beelden.append(beeld);
-            // Twips, 15 to a GIF pixel, from element 0's place.
-            const int leftTw = e0->x() * 15 + 15 * f->left;
-            const int topTw = e0->y() * 15 + 15 * f->top;
-            beeld->move(Look::tw(leftTw), Look::tw(topTw));
+            // 15 twips to a GIF pixel, from element 0's place.
+            beeld->move(e0->x() + Look::tw(15 * f->left), e0->y() + Look::tw(15 * f->top));
         }
         beeld->Tag = QString::number(f->delayMs);
         QImage picture = tmp.load();

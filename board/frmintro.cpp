@@ -38,7 +38,7 @@ frmIntro::frmIntro(QWidget *parent) : QWidget(parent) {
     imgKoarnd->setObjectName(QStringLiteral("imgKoarnd"));
     imgKoarnd->setGeometry(twRect(120, 240, 3255, 2175));
     imgKoarnd->setStretch(true);
-    imgKoarnd->setPicture(loadPicture(QStringLiteral(":/res/logo.svg")));
+    imgKoarnd->setPicture(loadPicture(QStringLiteral(":/res/logo.svg"), imgKoarnd->size()));
     setAccessibleName(QStringLiteral("TARVIK"));
     FrameIntro->setAccessibleName(QStringLiteral("TARVIK, versie 1.0"));
     imgKoarnd->setAccessibleName(QStringLiteral("Logo van KORAND"));

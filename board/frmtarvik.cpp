@@ -98,10 +98,12 @@ void frmTarvik::buildLayout() {
         imgTarviksteen[i]->setAccessibleName(i < 5 ? QStringLiteral("Dobbelsteen van kolom %1").arg(i + 1)
                                                    : QStringLiteral("Dobbelsteen van rij %1").arg(i - 4));
     }
-    Line4 = makeLine(this, "Line4", QRect(tw(240), tw(1800) - 1, tw(6000) - tw(240), 3), kNavy);
-    Line3 = makeLine(this, "Line3", QRect(tw(1200) - 1, tw(960), 3, tw(6960) - tw(960)), kNavy);
-    Line1 = makeLine(this, "Line1", QRect(0, tw(8400) - 1, tw(12000), 2), QColor(128, 128, 128));
-    Line2 = makeLine(this, "Line2", QRect(tw(12000) - 1, 0, 2, tw(8400)), QColor(128, 128, 128));
+    // The lines are 3 and 2 pixels wide at scale 1, centred on their twip positions.
+    const int dik = Look::px(3), dun = Look::px(2);
+    Line4 = makeLine(this, "Line4", QRect(tw(240), tw(1800) - dik / 2, tw(6000) - tw(240), dik), kNavy);
+    Line3 = makeLine(this, "Line3", QRect(tw(1200) - dik / 2, tw(960), dik, tw(6960) - tw(960)), kNavy);
+    Line1 = makeLine(this, "Line1", QRect(0, tw(8400) - dun / 2, tw(12000), dun), QColor(128, 128, 128));
+    Line2 = makeLine(this, "Line2", QRect(tw(12000) - dun / 2, 0, dun, tw(8400)), QColor(128, 128, 128));
     Line4->setAccessibleName(QStringLiteral("Lijn onder de bovenste dobbelstenen"));
     Line3->setAccessibleName(QStringLiteral("Lijn naast de linker dobbelstenen"));
     Line1->setAccessibleName(QStringLiteral("Rand van het speelveld"));
@@ -143,6 +145,7 @@ void frmTarvik::buildLayout() {
     shp1->setObjectName(QStringLiteral("shp1"));
     shp1->setGeometry(twRect(240, 7560, 3732, 732));
     shp1->setFrameShape(QFrame::Box);
+    shp1->setLineWidth(Look::px(1));
     shp1->setAccessibleName(QStringLiteral("Knoppenbalk"));
     shp1->setAutoFillBackground(true);
     {
@@ -171,7 +174,7 @@ void frmTarvik::buildLayout() {
         VbImage *img = makeImage(this, QString::fromLatin1(ic.name), twRect(ic.left, 7680, 504, 504), true);
         img->setToolTip(QString::fromUtf8(ic.tip));
         img->setAccessibleName(QString::fromUtf8(ic.tip));
-        img->setPicture(loadPicture(QString::fromLatin1(ic.res)));
+        img->setPicture(loadPicture(QString::fromLatin1(ic.res), img->size())); // drawn at its size
         img->setCursor(Qt::PointingHandCursor);
         img->setFocusPolicy(Qt::StrongFocus); // Tab reaches the icons; Space or Enter clicks them
         connect(img, &VbImage::clicked, this, ic.handler);

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
 
 #include "board/algemeen.h"
 #include "help/helplogic.h"
@@ -123,9 +124,11 @@ bool frmHelp::Form_Load() {
 
     // picBuffer: pixel units, white text on black, Arial 12 bold. The font's pixel size is
     // that of 12 points on a 96 dpi screen, whatever the screen, so that the text fits the
-    // 18-pixel rows the line positions give.
+    // 18-pixel rows the line positions give. Line positions and colours are worked out in
+    // pixels at scale 1 and drawn at the windows' scale.
+    m_scale = Look::scale();
     m_bufferFont = QFont(QStringLiteral("Arial"));
-    m_bufferFont.setPixelSize(kBufferPunten * 96 / 72);
+    m_bufferFont.setPixelSize(static_cast<int>(std::lround(kBufferPunten * 96 / 72 * m_scale)));
     m_bufferFont.setBold(true);
     m_bufferForeColor = QColor(255, 255, 255);
     if (picBuffer->image.size() != picBuffer->size()) {
@@ -134,7 +137,7 @@ bool frmHelp::Form_Load() {
     }
     picBuffer->hide();
     const QFontMetrics fm(m_bufferFont);
-    m_regelHoogte = fm.height();
+    m_regelHoogte = static_cast<int>(std::ceil(fm.height() / m_scale));
 
     if (!leesHelpTekst())
         return false;
@@ -159,7 +162,7 @@ bool frmHelp::leesHelpTekst() {
 
 // The load steps after the reading of the text.
 void frmHelp::rondLadenAf() {
-    verschuiving = picBuffer->height();
+    verschuiving = toLayoutY(picBuffer->height());
     TekenAchtergrond();
     tmrVeld->setInterval(100);
     tmrVeld->setEnabled(true);
@@ -202,8 +205,8 @@ void frmHelp::tekenRegel(QPainter &p, int i, int y) {
         it = m_opgemaakt.insert(i, o);
     }
     p.setPen(HelpLogic::regelKleur(y));
-    // The text's top lies at y.
-    p.drawStaticText(QPointF(HelpLogic::regelX(picBuffer->width(), it->breedte), y), it->tekst);
+    // The text's top lies at y, in pixels at scale 1.
+    p.drawStaticText(QPointF(HelpLogic::regelX(picBuffer->width(), it->breedte), toBufferY(y)), it->tekst);
 }
 
 // Drops the laid-out lines outside eerste..laatste: the text only rises, so they are not
@@ -228,7 +231,8 @@ void frmHelp::tmrVeld_Timer() {
     const int n = aantalRegels;
     const Bereik bereik = tekenAlleRegels
                               ? Bereik{1, n}
-                              : zichtbareRegels(kBufferPunten, verschuiving, n, 0, hoogte, m_regelHoogte, m_regelHoogte);
+                              : zichtbareRegels(kBufferPunten, verschuiving, n, 0, toLayoutY(hoogte) + 1,
+                                                m_regelHoogte + 1, m_regelHoogte + 1);
     const int laatsteY = regelY(kBufferPunten, n, verschuiving);
     const bool einde = n > 0 && isPassageEinde(n, n, laatsteY);
     if (bereik.eerste <= bereik.laatste) {
@@ -259,6 +263,14 @@ void frmHelp::tmrVeld_Timer() {
     picEinde->update();
 
     --verschuiving;
+}
+
+int frmHelp::toBufferY(int y) const {
+    return static_cast<int>(std::lround(y * m_scale));
+}
+
+int frmHelp::toLayoutY(int pixels) const {
+    return static_cast<int>(std::lround(pixels / m_scale));
 }
 
 void frmHelp::cmdEinde_Click() {

@@ -52,7 +52,7 @@ public:
     qint16 aantalRegels = 0;
     qint32 verschuiving = 0;
 
-    // Font size of picBuffer in points; the rows lie (points + 6) pixels apart.
+    // Font size of picBuffer in points; the rows lie (points + 6) pixels apart at scale 1.
     static constexpr int kBufferPunten = 12;
     // Draw every line of the text at each tick instead of only those that can be seen (tests
     // compare both).
@@ -66,7 +66,11 @@ private:
     void rondLadenAf();
     void tekenRegel(class QPainter &p, int i, int y);
     void forgetLines(int eerste, int laatste);
+    // Pixels at scale 1 (the line positions) to pixels of the buffer, and back.
+    int toBufferY(int y) const;
+    int toLayoutY(int pixels) const;
 
+    double m_scale = 1.0;
     QFont m_bufferFont;
     QColor m_bufferForeColor;
     int m_regelHoogte = 0;

@@ -67,7 +67,7 @@ frmGebruik::frmGebruik(QWidget *parent) : QWidget(parent) {
     imgKorand->setObjectName(QStringLiteral("imgKorand"));
     imgKorand->setGeometry(twRect(360, 240, 3240, 2220));
     imgKorand->setStretch(true);
-    imgKorand->setPicture(loadPicture(QStringLiteral(":/res/logo.svg")));
+    imgKorand->setPicture(loadPicture(QStringLiteral(":/res/logo.svg"), imgKorand->size()));
 
     lblEmail = Look::label(this, "lblEmail", QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375), arial12b, kBlauw);
     lblMail = Look::label(this, "lblMail", Korand::email, twRect(5760, 240, 3255, 375), arial12bu, kBlauw);
@@ -128,9 +128,13 @@ void frmGebruik::Form_Load() {
     QCursor hand(Qt::PointingHandCursor);
     const QPixmap pm = curHand->picture();
     if (!pm.isNull()) {
-        // A 32 x 32 cursor; the fingertip of our hand picture is its hot spot.
-        const QPixmap cursor = pm.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        hand = QCursor(cursor, cursor.width() * 11 / 32, cursor.height() / 32);
+        // A cursor of 32 x 32 at scale 1, drawn from the picture's source at the windows' scale;
+        // the fingertip of our hand picture is its hot spot.
+        const int zijde = Look::px(32);
+        const QPixmap cursor = pm.deviceIndependentSize().toSize() == QSize(zijde, zijde)
+                                   ? pm
+                                   : pm.scaled(zijde, zijde, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        hand = QCursor(cursor, zijde * 11 / 32, zijde / 32);
     }
     lblMail->setCursor(hand);
     lblURL->setCursor(hand);

@@ -1,15 +1,161 @@
 #include "platform/look.h"
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVariant>
 #include <QWidget>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/tarvikconf.h"
 
 namespace Look {
+namespace {
+double g_scale = 1.0;
+constexpr double kMaxScale = 4.0;
+
+// To the nearest step of 0.25.
+double toStep(double s) {
+    return std::round(s * 4) / 4;
+}
+} // namespace
+
+double scale() {
+    return g_scale;
+}
+void setScale(double s) {
+    g_scale = s;
+}
+
+int tw(int twips) {
+    return static_cast<int>(std::floor(twips * g_scale / 15.0 + 0.5));
+}
+
+int px(int pixels) {
+    return std::max(1, static_cast<int>(std::floor(pixels * g_scale + 0.5)));
+}
+
+double fitScale(const QSize &available) {
+    double s = 1.0;
+    while (s + 0.25 <= kMaxScale &&
+           kBoardSize.width() * (s + 0.25) + kFrameMargin.width() <= available.width() &&
+           kBoardSize.height() * (s + 0.25) + kFrameMargin.height() <= available.height())
+        s += 0.25;
+    return s;
+}
+
+double startScale(QString *why) {
+    const auto tell = [why](const QString &text) {
+        if (why)
+            *why = text;
+    };
+    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        tell(QStringLiteral("QT_SCALE_FACTOR is set"));
+        return 1.0;
+    }
+    const QVariant conf = TarvikConf::value(QStringLiteral("display/scale"));
+    if (conf.isValid()) {
+        bool ok = false;
+        const double s = conf.toString().trimmed().toDouble(&ok);
+        if (ok && s >= 1.0 && s <= kMaxScale) {
+            tell(QStringLiteral("display/scale in tarvik.conf"));
+            return toStep(s);
+        }
+        std::fprintf(stderr,
+                     "tarvik: display/scale=%s in tarvik.conf is no number from 1 to %g; "
+                     "the scale is chosen for the screen\n",
+                     qPrintable(conf.toString()), kMaxScale);
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        tell(QStringLiteral("no screen"));
+        return 1.0;
+    }
+    tell(QStringLiteral("fits the screen's available area"));
+    return fitScale(screen->availableGeometry().size());
+}
+
+namespace {
+// The style's own measures (check and option marks, the spacing beside them, scroll bars, the
+// icon and margins of the message and input boxes) at the windows' scale.
+class ScaledStyle : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric m, const QStyleOption *o = nullptr,
+                    const QWidget *w = nullptr) const override {
+        const int base = QProxyStyle::pixelMetric(m, o, w);
+        switch (m) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        case PM_MessageBoxIconSize:
+        case PM_ScrollBarExtent:
+        case PM_ButtonMargin:
+        case PM_LayoutLeftMargin:
+        case PM_LayoutTopMargin:
+        case PM_LayoutRightMargin:
+        case PM_LayoutBottomMargin:
+        case PM_LayoutHorizontalSpacing:
+        case PM_LayoutVerticalSpacing:
+            return base > 0 ? static_cast<int>(std::floor(base * g_scale + 0.5)) : base;
+        default:
+            return base;
+        }
+    }
+    // The style draws these marks at its own size whatever room they get: drawn at that size
+    // in a painter scaled to the room.
+    void drawPrimitive(PrimitiveElement e, const QStyleOption *o, QPainter *p,
+                       const QWidget *w = nullptr) const override {
+        if (g_scale == 1.0 || (e != PE_IndicatorRadioButton && e != PE_IndicatorCheckBox)) {
+            QProxyStyle::drawPrimitive(e, o, p, w);
+            return;
+        }
+        QStyleOptionButton own;
+        if (const auto *b = qstyleoption_cast<const QStyleOptionButton *>(o))
+            own = *b;
+        else
+            static_cast<QStyleOption &>(own) = *o;
+        own.rect = QRect(0, 0, static_cast<int>(std::lround(o->rect.width() / g_scale)),
+                         static_cast<int>(std::lround(o->rect.height() / g_scale)));
+        p->save();
+        p->translate(o->rect.topLeft());
+        p->scale(g_scale, g_scale);
+        QProxyStyle::drawPrimitive(e, &own, p, w);
+        p->restore();
+    }
+};
+} // namespace
+
+void applyScale(double s) {
+    static const QFont base = QApplication::font();
+    g_scale = s;
+    // Installed once; it reads the scale each time, so 1 gives the plain style's measures.
+    static bool styled = false;
+    if (s != 1.0 && !styled && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QApplication::setStyle(new ScaledStyle);
+        styled = true;
+    }
+    QFont f = base;
+    if (base.pointSizeF() > 0)
+        f.setPointSizeF(base.pointSizeF() * s);
+    else if (base.pixelSize() > 0)
+        f.setPixelSize(static_cast<int>(std::lround(base.pixelSize() * s)));
+    QApplication::setFont(f);
+}
+
 QFont font(const QString &family, double points, bool bold, bool underline) {
     QFont f(family);
-    f.setPointSizeF(points);
+    f.setPointSizeF(points * g_scale);
     f.setBold(bold);
     f.setUnderline(underline);
     return f;
@@ -31,7 +177,7 @@ QColor pressedFace(const QColor &face) {
     return face.darker(140);
 }
 int focusFrame() {
-    return 3;
+    return px(3);
 }
 
 namespace {
@@ -43,7 +189,7 @@ void applySheet(QWidget *w) {
     if (back.isValid()) {
         sheet += QStringLiteral("background-color: %1;").arg(back.name());
         if (cls == QLatin1String("QPushButton"))
-            sheet += QStringLiteral("border: 1px solid #404040; border-radius: 2px;");
+            sheet += QStringLiteral("border: %1px solid #404040; border-radius: %2px;").arg(px(1)).arg(px(2));
     }
     if (fore.isValid())
         sheet += QStringLiteral("color: %1;").arg(fore.name());
@@ -51,26 +197,42 @@ void applySheet(QWidget *w) {
         // The resting face keeps its colour; under the mouse it lightens, pressed it darkens,
         // and the keyboard focus draws a thick navy frame.
         const QString forePart = fore.isValid() ? QStringLiteral("color: %1;").arg(fore.name()) : QString();
-        w->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040;"
-                                        " border-radius: 2px; %2 }"
+        w->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: %6px solid #404040;"
+                                        " border-radius: %7px; %2 }"
                                         "QPushButton:enabled:hover { background-color: %3; }"
                                         "QPushButton:enabled:pressed { background-color: %4;"
-                                        " border: 2px inset #202020; }"
+                                        " border: %7px inset #202020; }"
                                         "QPushButton:focus { border: %5px solid #000080; }")
                              .arg(back.name(), forePart, hoverFace(back).name(), pressedFace(back).name())
-                             .arg(focusFrame()));
+                             .arg(focusFrame())
+                             .arg(px(1))
+                             .arg(px(2)));
         return;
     }
     if (cls == QLatin1String("QGroupBox") && back.isValid()) {
         // A frame is filled to its edges; its caption sits on the top border line.
         const QString fill = QStringLiteral("background-color: %1;").arg(back.name());
-        w->setStyleSheet(QStringLiteral("QGroupBox { %1 border: 1px solid #808080; margin-top: 0px; padding-top: 0px; }"
-                                        "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
-                                        " left: 6px; top: 0px; padding: 0px 2px; %1 color: %2; }")
-                             .arg(fill, fore.isValid() ? fore.name() : QStringLiteral("black")));
+        w->setStyleSheet(
+            QStringLiteral("QGroupBox { %1 border: %3px solid #808080; margin-top: 0px; padding-top: 0px; }"
+                           "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
+                           " left: %4px; top: 0px; padding: 0px %5px; %1 color: %2; }")
+                .arg(fill, fore.isValid() ? fore.name() : QStringLiteral("black"))
+                .arg(px(1))
+                .arg(px(6))
+                .arg(px(2)));
         return;
     }
-    w->setStyleSheet(sheet.isEmpty() ? QString() : cls + QStringLiteral(" { ") + sheet + QStringLiteral(" }"));
+    QString extra;
+    if (g_scale != 1.0 && (cls == QLatin1String("QRadioButton") || cls == QLatin1String("QCheckBox"))) {
+        // A style sheet draws the mark at the style's plain size unless it is given one.
+        const int mark =
+            w->style()->pixelMetric(cls == QLatin1String("QRadioButton") ? QStyle::PM_ExclusiveIndicatorWidth
+                                                                         : QStyle::PM_IndicatorWidth,
+                                    nullptr, w);
+        extra = QStringLiteral(" %1::indicator { width: %2px; height: %2px; }").arg(cls).arg(mark);
+    }
+    w->setStyleSheet(sheet.isEmpty() ? extra
+                                     : cls + QStringLiteral(" { ") + sheet + QStringLiteral(" }") + extra);
 }
 } // namespace
 

@@ -1,9 +1,35 @@
 #include "platform/picture.h"
+#include <QGuiApplication>
 #include <QImageReader>
+#include <cmath>
 
-QPixmap loadPicture(const QString &path) {
+#include "platform/look.h"
+
+QPixmap loadPicture(const QString &path, const QSize &size) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    const QImage img = reader.read();
-    return img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+    const double ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QSize logical = size;
+    if (!logical.isValid()) {
+        const QSize own = reader.size();
+        if (own.isValid())
+            logical = QSize(static_cast<int>(std::lround(own.width() * Look::scale())),
+                            static_cast<int>(std::lround(own.height() * Look::scale())));
+    }
+    const QSize device = logical.isValid() ? QSize(static_cast<int>(std::lround(logical.width() * ratio)),
+                                                   static_cast<int>(std::lround(logical.height() * ratio)))
+                                           : QSize();
+    const bool vector = reader.format() == "svg" || reader.format() == "svgz";
+    if (vector && device.isValid() && !device.isEmpty())
+        reader.setScaledSize(device);
+    QImage img = reader.read();
+    if (img.isNull())
+        return QPixmap();
+    if (device.isValid() && !device.isEmpty() && img.size() != device)
+        img = img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pm = QPixmap::fromImage(std::move(img));
+    pm.setDevicePixelRatio(device.isValid() && !device.isEmpty() && logical.width() > 0
+                               ? static_cast<double>(device.width()) / logical.width()
+                               : 1.0);
+    return pm;
 }

@@ -26,11 +26,18 @@ void VbImage::setBorder(bool on) {
 
 void VbImage::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    const QRect inner = m_border ? rect().adjusted(1, 1, -1, -1) : rect();
+    const int b = m_border ? Look::px(1) : 0;
+    const QRect inner = rect().adjusted(b, b, -b, -b);
     if (!m_picture.isNull()) {
         if (m_stretch) {
-            if (m_scaledKey != m_picture.cacheKey() || m_scaled.size() != inner.size()) {
-                m_scaled = m_picture.scaled(inner.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // Stretched once per picture and size, at the screen's device pixels.
+            const double ratio = devicePixelRatioF();
+            const QSize device(qRound(inner.width() * ratio), qRound(inner.height() * ratio));
+            if (m_scaledKey != m_picture.cacheKey() || m_scaled.size() != device) {
+                m_scaled = m_picture.size() == device
+                               ? m_picture
+                               : m_picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                m_scaled.setDevicePixelRatio(ratio);
                 m_scaledKey = m_picture.cacheKey();
             }
             p.drawPixmap(inner.topLeft(), m_scaled);
@@ -39,8 +46,13 @@ void VbImage::paintEvent(QPaintEvent *) {
         }
     }
     if (m_border) {
-        p.setPen(QColor(0, 0, 0));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (b == 1) {
+            p.setPen(QColor(0, 0, 0));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        } else {
+            p.setPen(QPen(QColor(0, 0, 0), b, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.drawRect(QRectF(rect()).adjusted(b / 2.0, b / 2.0, -b / 2.0, -b / 2.0));
+        }
     }
     if (hasFocus()) {
         const int f = Look::focusFrame();

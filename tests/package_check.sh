@@ -52,6 +52,10 @@ wm=$!
 trap 'kill $wm 2>/dev/null' EXIT
 sleep 0.5
 cp "$XAUTHORITY" "$TARVIK_HOME/.Xauthority"
+# Scale 1, so that the layout's pixels are the screen's.
+mkdir -p "$TARVIK_HOME/.config/tarvik"
+printf '[display]\nscale=1\n' >"$TARVIK_HOME/.config/tarvik/tarvik.conf"
+chown -R 65534:65534 "$TARVIK_HOME/.config"
 chown 65534:65534 "$TARVIK_HOME/.Xauthority"
 work=$(mktemp -d)
 chmod 755 "$work"

@@ -311,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(board->rules().punten(), int(0));
         QCOMPARE(board->lblScore->text(), QStringLiteral("0"));
         QVERIFY(!board->lblScore->isVisible());
-        QCOMPARE(board->titelTekst, Table::startTitle());
+        QVERIFY2(titleStartedOver(board->titelTekst), qPrintable(board->titelTekst));
         checkCleared();
     }
 

@@ -67,14 +67,7 @@ class TstInstellen : public QObject {
             QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), board->facePicture(d, 6).cacheKey());
         QVERIFY(board->cmdRollen->isVisible() && board->cmdRollen->isEnabled());
         QVERIFY(!anyRollTimerOn());
-        // The title starts over. The real 600 ms title timer keeps running, and on a slow
-        // machine it may already have moved the title on a step or two while the animated
-        // picture was being cut.
-        QString start = Table::startTitle();
-        bool startedOver = false;
-        for (int step = 0; step < 4 && !startedOver; ++step, start = Table::rotate(start))
-            startedOver = board->titelTekst == start;
-        QVERIFY2(startedOver, qPrintable(board->titelTekst));
+        QVERIFY2(titleStartedOver(board->titelTekst), qPrintable(board->titelTekst));
         QVERIFY(board->tmrTitel->enabled());
     }
 

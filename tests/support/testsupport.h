@@ -11,6 +11,7 @@
 #include "panels/settingspanel.h"
 #include "scores/scorebook.h"
 #include "sound/musicchoice.h"
+#include "board/table.h"
 #include "platform/vbrandom.h"
 #include "platform/vbtimer.h"
 #include "platformsupport.h"
@@ -50,4 +51,16 @@ inline void startRoll(frmTarvik &board) {
 inline void roll(frmTarvik &board) {
     startRoll(board);
     board.tmrTijd->fire();
+}
+#include "board/table.h"
+
+// The title stands at the start of a game. The real 600 ms title timer keeps running, and on a
+// slow machine it may have moved the title on a step or two while the load handler cut the
+// animated picture (the cut lets pending events run).
+inline bool titleStartedOver(const QString &title) {
+    QString start = Table::startTitle();
+    for (int step = 0; step < 4; ++step, start = Table::rotate(start))
+        if (title == start)
+            return true;
+    return false;
 }

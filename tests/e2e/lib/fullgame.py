@@ -10,7 +10,9 @@ sys.path.insert(0, os.path.dirname(__file__))
 import screen
 
 WORK, SCREENS = sys.argv[1], sys.argv[2]
-TW = lambda t: (t + 7) // 15          # twips to pixels
+# The program's scale (TARVIK_SCALE, 1 by default) and its twips to pixels.
+SCALE = float(os.environ.get('TARVIK_SCALE', '1'))
+TW = lambda t: int(t * SCALE / 15 + 0.5)
 CYAN, GREEN, RED = (0, 255, 255), (0, 255, 0), (255, 0, 0)
 
 
@@ -132,7 +134,7 @@ def cell_colour(img, k):
 
 def die_value(img, i):
     left, top = (1440 + 960 * i, 960) if i < 5 else (240, 2040 + 840 * (i - 5))
-    return screen.count_pips(img, BX + TW(left), BY + TW(top), 50, 46)
+    return screen.count_pips(img, BX + TW(left), BY + TW(top), TW(750), TW(690))
 
 
 def lit_cell(img):
@@ -207,8 +209,8 @@ for n in range(1, EXERCISES + 1):
     wait('the message to close', lambda: not answer_box_title())
 
 if EXERCISES < 10:
-    if not scores_hold_player():
-        fail('the score file ' + SCORES + ' holds no entry of the player')
+    # The top 10 is brought up to date after the message has closed.
+    wait('the player in the score file ' + SCORES, scores_hold_player, 10)
     if not animation_moves():
         fail('the animated picture does not move')
     if window('OEPS ! EEN FOUT !'):

@@ -1,16 +1,32 @@
 # Shared by the real-window tests: run the body on a private Xvfb display with openbox,
 # start the program from a copy of its folder, and small polling helpers.
 # Usage in a test: source this file, then `run_in_x "$@"` at the top.
+# The screen is 1280x1024 unless TARVIK_XVFB_SCREEN says otherwise (WIDTHxHEIGHTxDEPTH). The
+# program runs at scale 1 (scale=1 in a private tarvik.conf), so the tests' coordinates are the
+# layout's pixels; TARVIK_E2E_SCALE=auto leaves the scale to the program.
 
 run_in_x() {
     if [ -z "${TARVIK_IN_X:-}" ]; then
         export TARVIK_IN_X=1
-        exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+        exec xvfb-run -a -s "-screen 0 ${TARVIK_XVFB_SCREEN:-1280x1024x24} -nolisten tcp" bash "$0" "$@"
     fi
     openbox >/dev/null 2>&1 &
     WM_PID=$!
-    trap 'kill $WM_PID 2>/dev/null; [ -n "${APP_PID:-}" ] && kill $APP_PID 2>/dev/null; rm -rf "${WORK:-/nonexistent}"' EXIT
+    CONF_HOME=$(mktemp -d)
+    trap 'kill $WM_PID 2>/dev/null; [ -n "${APP_PID:-}" ] && kill $APP_PID 2>/dev/null; rm -rf "${WORK:-/nonexistent}" "$CONF_HOME"' EXIT
+    export XDG_CONFIG_HOME=$CONF_HOME
+    use_scale "${TARVIK_E2E_SCALE:-1}"
     sleep 0.5
+}
+
+# use_scale VALUE: the program's display/scale from now on; "auto" lets it choose.
+use_scale() {
+    mkdir -p "$CONF_HOME/tarvik"
+    if [ "$1" = auto ]; then
+        rm -f "$CONF_HOME/tarvik/tarvik.conf"
+    else
+        printf '[display]\nscale=%s\n' "$1" >"$CONF_HOME/tarvik/tarvik.conf"
+    fi
 }
 
 # Copies the program folder to a temporary one (so scores written there stay out of the build).
