@@ -28,7 +28,8 @@ namespace {
 constexpr char kTmpName[] = "tmp.gif";
 
 void showNotFound() {
-    Dialogs::instance().msgBox(QStringLiteral("Bestand niet gevonden."), Dialogs::Exclamation, QStringLiteral("OEPS ! EEN FOUT !"));
+    Dialogs::instance().msgBox(QStringLiteral("Bestand niet gevonden."), Dialogs::Exclamation,
+                               QStringLiteral("OEPS ! EEN FOUT !"));
 }
 
 // The frame file "tmp.gif" in the process's private temporary folder (mode 0700, removed at
@@ -37,7 +38,7 @@ void showNotFound() {
 // exclusively, so no write can go through a link or into someone else's file. The picture is
 // read back through the same descriptor.
 class TmpGif {
-public:
+  public:
     TmpGif() {
         const QString dir = AppPaths::privateTempDir();
         if (!dir.isEmpty())
@@ -76,7 +77,7 @@ public:
         ::unlink(m_path.constData());
     }
 
-private:
+  private:
     bool writeAll(QByteArrayView bytes) {
         const char *p = bytes.data();
         qsizetype left = bytes.size();
@@ -174,7 +175,9 @@ FramePlayer::FramePlayer(QWidget *board, VbImage *element0) : QObject(board), m_
     connect(tmrAnimGif, &VbTimer::timer, this, &FramePlayer::tmrAnimGif_Timer);
 }
 
-void FramePlayer::LaadAnimGif(const QString &gifPad) { LaadAnimGif(gifPad, imgAnimGif); }
+void FramePlayer::LaadAnimGif(const QString &gifPad) {
+    LaadAnimGif(gifPad, imgAnimGif);
+}
 
 void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) {
     // A cut never starts inside another: the outer one still works on the elements.

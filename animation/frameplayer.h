@@ -13,7 +13,7 @@ class VbTimer;
 // the board's input is refused.
 class FramePlayer : public QObject {
     Q_OBJECT
-public:
+  public:
     FramePlayer(QWidget *board, VbImage *element0);
 
     // Cuts the animated GIF at gifPad into imgAnimGif and starts the timer; "Bestand niet
@@ -30,11 +30,11 @@ public:
     qint32 currentFrame() const { return huidigBeeld; }
     qint32 lastFrame() const { return laatsteBeeld; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // A cut has ended, whole or not.
     void cutFinished();
 
-private:
+  private:
     class CutScope;
 
     QWidget *m_board;

@@ -4,7 +4,9 @@ namespace GifSplit {
 namespace {
 const QByteArrayView kMarker(beeldMarker, 3);
 
-inline qint32 byteAt(QByteArrayView w, qsizetype i) { return static_cast<uchar>(w[i]); }
+inline qint32 byteAt(QByteArrayView w, qsizetype i) {
+    return static_cast<uchar>(w[i]);
+}
 } // namespace
 
 std::optional<FrameFields> readFields(QByteArrayView chunk, bool withPosition) {

@@ -30,7 +30,7 @@ std::optional<FrameFields> readFields(QByteArrayView chunk, bool withPosition);
 //   while (s.searchPass()) { use s.chunk() for frame s.frameIndex(); }
 //   if (s.lastFrame()) { use s.chunk() for frame s.frameIndex(); }
 class GifSplitter {
-public:
+  public:
     explicit GifSplitter(QByteArray gifInhoud);
 
     // The header copied in front of every frame: everything before the first marker's F9
@@ -52,7 +52,7 @@ public:
     // The search cursor: a byte offset, right behind the marker found last.
     qsizetype cursor() const { return m_animIndex; }
 
-private:
+  private:
     QByteArray m_gifInhoud;
     QByteArray m_gifKop;
     qsizetype m_chunkStart = 0;

@@ -25,7 +25,7 @@ constexpr int kH = 240;
 constexpr int kRuns = 5;
 
 class QuietDialogs : public Dialogs {
-public:
+  public:
     int shown = 0;
     int msgBox(const QString &, int, const QString &) override {
         ++shown;
@@ -91,7 +91,7 @@ int main(int argc, char **argv) {
     frmTarvik board;
     board.show();
     QDir::setCurrent(work.path()); // "tmp.gif" is written here
-    dialogs.shown = 0; // the board's own picture may be missing in a bench-only build
+    dialogs.shown = 0;             // the board's own picture may be missing in a bench-only build
 
     std::vector<double> ours, qt, qtKept;
     for (int run = 0; run < kRuns; ++run) {
@@ -100,7 +100,8 @@ int main(int argc, char **argv) {
         board.frames().LaadAnimGif(QStringLiteral("groot.gif"));
         ours.push_back(t.nsecsElapsed() / 1e6);
         if (board.frames().elements().size() != kFrames || dialogs.shown != 0) {
-            std::fprintf(stderr, "the board made %lld frames\n", static_cast<long long>(board.frames().elements().size()));
+            std::fprintf(stderr, "the board made %lld frames\n",
+                         static_cast<long long>(board.frames().elements().size()));
             return 1;
         }
 
@@ -138,12 +139,14 @@ int main(int argc, char **argv) {
     const double oursFps = kFrames / (median(ours) / 1000.0);
     const double qtFps = kFrames / (median(qt) / 1000.0);
     const double keptFps = kFrames / (median(qtKept) / 1000.0);
-    std::printf("file: %d frames of %d x %d, %.1f MB; median of %d runs\n", kFrames, kW, kH, gif.size() / 1e6, kRuns);
-    std::printf("animgif LaadAnimGif (tmp files, elements) | %.0f frames/s (%.0f ms) | >= 0.8 x Qt\n", oursFps,
-                median(ours));
-    std::printf("animgif QImageReader every frame | %.0f frames/s (%.0f ms) | reference\n", qtFps, median(qt));
-    std::printf("animgif QImageReader every frame, kept as pixmaps | %.0f frames/s (%.0f ms) | reference\n", keptFps,
-                median(qtKept));
+    std::printf("file: %d frames of %d x %d, %.1f MB; median of %d runs\n", kFrames, kW, kH, gif.size() / 1e6,
+                kRuns);
+    std::printf("animgif LaadAnimGif (tmp files, elements) | %.0f frames/s (%.0f ms) | >= 0.8 x Qt\n",
+                oursFps, median(ours));
+    std::printf("animgif QImageReader every frame | %.0f frames/s (%.0f ms) | reference\n", qtFps,
+                median(qt));
+    std::printf("animgif QImageReader every frame, kept as pixmaps | %.0f frames/s (%.0f ms) | reference\n",
+                keptFps, median(qtKept));
     std::printf("animgif ratio to Qt | %.2f | >= 0.80\n", oursFps / qtFps);
     std::printf("animgif ratio to Qt keeping the frames | %.2f | >= 0.80\n", oursFps / keptFps);
     return 0;

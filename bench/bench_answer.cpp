@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include "benchutil.h"
-#include "scores/scorelocation.h"
 #include "board/algemeen.h"
 #include "board/frmtarvik.h"
 #include "platform/apppaths.h"
@@ -17,17 +16,18 @@
 #include "platform/look.h"
 #include "platform/soundout.h"
 #include "scores/scorefile.h"
+#include "scores/scorelocation.h"
 #include "scores/verwerkscore.h"
 
 namespace {
 class QuietDialogs : public Dialogs {
-public:
+  public:
     int msgBox(const QString &, int, const QString &) override { return OK; }
     QString inputBox(const QString &, const QString &) override { return QStringLiteral("bench"); }
 };
 
 class SilentSound : public SoundOut {
-public:
+  public:
     void playMemory(const QByteArray &) override {}
 };
 
@@ -101,6 +101,7 @@ int main(int argc, char **argv) {
             std::rename(tmp.constData(), dest.constData());
         }
     });
-    bench::row(QStringLiteral("  (aside + rename without sync, comparison)"), bench::us(noSync), QStringLiteral("-"));
+    bench::row(QStringLiteral("  (aside + rename without sync, comparison)"), bench::us(noSync),
+               QStringLiteral("-"));
     return 0;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 class QuietDialogs : public Dialogs {
-public:
+  public:
     int msgBox(const QString &, int, const QString &) override { return OK; }
     QString inputBox(const QString &, const QString &) override { return QStringLiteral("bench"); }
 };

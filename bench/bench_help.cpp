@@ -19,7 +19,9 @@ double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
-void report(const char *name, double ms, const char *goal) { std::printf("%s | %.4f ms | %s\n", name, ms, goal); }
+void report(const char *name, double ms, const char *goal) {
+    std::printf("%s | %.4f ms | %s\n", name, ms, goal);
+}
 } // namespace
 
 int main(int argc, char *argv[]) {

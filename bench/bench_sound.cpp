@@ -26,7 +26,9 @@ std::atomic<int> g_firstLoudFrame{0};
 std::atomic<int> g_bufferFrames{0};
 int g_channels = 2;
 
-qint64 nowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
+qint64 nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
 
 // Runs in the mixer's thread each time a buffer goes to the device.
 void postMix(void *, Uint8 *stream, int len) {
@@ -79,8 +81,8 @@ int main(int argc, char **argv) {
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &g_channels);
     Mix_SetPostMix(&postMix, nullptr);
-    std::printf("# driver %s, %d Hz, %d channels, requested buffer %d frames\n", SDL_GetCurrentAudioDriver(), freq,
-                g_channels, SdlAudio::bufferFrames());
+    std::printf("# driver %s, %d Hz, %d channels, requested buffer %d frames\n", SDL_GetCurrentAudioDriver(),
+                freq, g_channels, SdlAudio::bufferFrames());
 
     // Latency: play call -> first non-silent sample handed to the device, plus the device buffer
     // that plays out before it.

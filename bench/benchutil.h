@@ -27,6 +27,10 @@ inline void row(const QString &name, const QString &value, const QString &goal) 
     std::printf("%-44s | %14s | %s\n", qPrintable(name), qPrintable(value), qPrintable(goal));
     std::fflush(stdout);
 }
-inline QString us(double v) { return QString::number(v, 'f', v < 10 ? 2 : 1) + QStringLiteral(" us"); }
-inline QString ms(double v) { return QString::number(v, 'f', 2) + QStringLiteral(" ms"); }
+inline QString us(double v) {
+    return QString::number(v, 'f', v < 10 ? 2 : 1) + QStringLiteral(" us");
+}
+inline QString ms(double v) {
+    return QString::number(v, 'f', 2) + QStringLiteral(" ms");
+}
 } // namespace bench

@@ -5,9 +5,9 @@
 // Usage: synth_floor SOUNDFONT TUNE.mid...
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <ctime>
 #include <fluidsynth.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,7 +48,9 @@ int main(int argc, char **argv) {
             fluid_synth_write_s16(synth, kBlock, block.data(), 0, 2, block.data(), 1, 2);
         const double percent = (cpuSeconds() - start) * 100.0 / kSeconds;
         std::printf("%-44s | %12.2f %% | floor\n",
-                    (std::string("synthesis alone, ") + (std::strrchr(argv[i], '/') ? std::strrchr(argv[i], '/') + 1 : argv[i])).c_str(),
+                    (std::string("synthesis alone, ") +
+                     (std::strrchr(argv[i], '/') ? std::strrchr(argv[i], '/') + 1 : argv[i]))
+                        .c_str(),
                     percent);
         total += percent;
         ++tunes;

@@ -6,5 +6,7 @@ namespace Algemeen {
 // The player's name; "vriendje" when nothing was typed.
 extern QString spelerNaam;
 // The application title.
-inline const QString appTitle() { return QStringLiteral("TARVIK"); }
+inline const QString appTitle() {
+    return QStringLiteral("TARVIK");
+}
 } // namespace Algemeen

@@ -9,8 +9,8 @@
 
 #include "board/algemeen.h"
 #include "board/frmtarvik.h"
-#include "platform/formcontrols.h"
 #include "platform/dialogs.h"
+#include "platform/formcontrols.h"
 #include "platform/look.h"
 #include "platform/picture.h"
 #include "platform/vbimage.h"
@@ -44,22 +44,26 @@ frmIntro::frmIntro(QWidget *parent) : QWidget(parent) {
     imgKoarnd->setAccessibleName(QStringLiteral("Logo van KORAND"));
 
     const QColor rood(255, 0, 0), blauw(0, 0, 255);
-    Label1 = Look::label(FrameIntro, "Label1", QStringLiteral("Tarvik"), twRect(3660, 240, 2190, 765),
-                        Look::font(QStringLiteral("Arial"), 32.4, true), rood, Qt::AlignHCenter | Qt::AlignTop);
+    Label1 =
+        Look::label(FrameIntro, "Label1", QStringLiteral("Tarvik"), twRect(3660, 240, 2190, 765),
+                    Look::font(QStringLiteral("Arial"), 32.4, true), rood, Qt::AlignHCenter | Qt::AlignTop);
     Label1->adjustSize();
-    lblVersion = Look::label(FrameIntro, "lblVersion", QStringLiteral("Versie 1.0"), twRect(3960, 2160, 1125, 285),
-                            Look::font(QStringLiteral("Arial"), 12, true), blauw, Qt::AlignHCenter | Qt::AlignTop);
+    lblVersion =
+        Look::label(FrameIntro, "lblVersion", QStringLiteral("Versie 1.0"), twRect(3960, 2160, 1125, 285),
+                    Look::font(QStringLiteral("Arial"), 12, true), blauw, Qt::AlignHCenter | Qt::AlignTop);
     lblVersion->adjustSize();
     const QFont klein = Look::font(QStringLiteral("Arial"), 9.6, true);
     lblIntro2 = Look::label(FrameIntro, "lblIntro2", QStringLiteral(" Dit programma is \"FREEWARE\"."),
-                           twRect(840, 3000, 4455, 255), klein, blauw, Qt::AlignLeft | Qt::AlignTop);
-    lblIntro3 = Look::label(FrameIntro, "lblIntro3",
-                           QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORAND\" VOOR "
-                                          "MEER UITLEG."),
-                           twRect(480, 3480, 5055, 615), klein, blauw, Qt::AlignHCenter | Qt::AlignTop);
+                            twRect(840, 3000, 4455, 255), klein, blauw, Qt::AlignLeft | Qt::AlignTop);
+    lblIntro3 =
+        Look::label(FrameIntro, "lblIntro3",
+                    QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORAND\" VOOR "
+                                   "MEER UITLEG."),
+                    twRect(480, 3480, 5055, 615), klein, blauw, Qt::AlignHCenter | Qt::AlignTop);
     lblIntro3->setWordWrap(true);
-    lblDank = Look::label(FrameIntro, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
-                         twRect(960, 4200, 4215, 375), klein, rood, Qt::AlignLeft | Qt::AlignTop);
+    lblDank =
+        Look::label(FrameIntro, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
+                    twRect(960, 4200, 4215, 375), klein, rood, Qt::AlignLeft | Qt::AlignTop);
 
     Timer1 = new VbTimer(this, 3000, true);
     Timer1->setObjectName(QStringLiteral("Timer1"));

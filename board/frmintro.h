@@ -9,20 +9,21 @@ class VbTimer;
 // The splash: shows for three seconds, then its timer runs the start-up sequence once.
 class frmIntro : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmIntro(QWidget *parent = nullptr);
 
     void Timer1_Timer();
 
     QFrame *FrameIntro = nullptr;
     VbImage *imgKoarnd = nullptr;
-    QLabel *Label1 = nullptr, *lblVersion = nullptr, *lblIntro2 = nullptr, *lblIntro3 = nullptr, *lblDank = nullptr;
+    QLabel *Label1 = nullptr, *lblVersion = nullptr, *lblIntro2 = nullptr, *lblIntro3 = nullptr,
+           *lblDank = nullptr;
     VbTimer *Timer1 = nullptr;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *e) override;
 
-private:
+  private:
     bool m_started = false;
     bool m_painted = false;
 };

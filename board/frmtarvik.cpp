@@ -12,8 +12,6 @@
 #include "animation/frameplayer.h"
 #include "board/table.h"
 #include "panels/settingspanel.h"
-#include "scores/scorebook.h"
-#include "sound/musicchoice.h"
 #include "platform/apppaths.h"
 #include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
@@ -22,7 +20,9 @@
 #include "platform/vbimage.h"
 #include "platform/vbrandom.h"
 #include "platform/vbtimer.h"
+#include "scores/scorebook.h"
 #include "sound/geluid.h"
+#include "sound/musicchoice.h"
 
 using Look::tw;
 using Look::twRect;
@@ -32,7 +32,9 @@ namespace {
 frmTarvik *g_board = nullptr;
 } // namespace
 
-frmTarvik *frmTarvik::instance() { return g_board; }
+frmTarvik *frmTarvik::instance() {
+    return g_board;
+}
 
 frmTarvik::frmTarvik(QWidget *parent)
     : QWidget(parent), m_rules([] {
@@ -93,7 +95,8 @@ void frmTarvik::buildLayout() {
         cmdAntwoord[k] = b;
     }
     for (int i = 0; i < 11; ++i) {
-        const QRect geo = i < 5 ? twRect(1440 + 960 * i, 960, 750, 690) : twRect(240, 2040 + 840 * (i - 5), 750, 690);
+        const QRect geo =
+            i < 5 ? twRect(1440 + 960 * i, 960, 750, 690) : twRect(240, 2040 + 840 * (i - 5), 750, 690);
         imgTarviksteen[i] = makeImage(this, QStringLiteral("imgTarviksteen%1").arg(i), geo, false);
         imgTarviksteen[i]->setAccessibleName(i < 5 ? QStringLiteral("Dobbelsteen van kolom %1").arg(i + 1)
                                                    : QStringLiteral("Dobbelsteen van rij %1").arg(i - 4));
@@ -109,10 +112,12 @@ void frmTarvik::buildLayout() {
     Line1->setAccessibleName(QStringLiteral("Rand van het speelveld"));
     Line2->setAccessibleName(QStringLiteral("Rand van het speelveld"));
 
-    lblOperand = makeLabel(this, "lblOperand", QStringLiteral("+"), twRect(360, 960, 735, 975),
-                           Look::font(QStringLiteral("Arial"), 36, true), kDarkRed, Qt::AlignHCenter | Qt::AlignTop);
-    lblOpdracht = makeLabel(this, "lblOpdracht", QStringLiteral("Klik op de blauwe knop."), twRect(1800, 240, 4000, 400),
-                            Look::font(QStringLiteral("Arial"), 15.6, true, true), kNavy, Qt::AlignLeft | Qt::AlignTop, true);
+    lblOperand =
+        makeLabel(this, "lblOperand", QStringLiteral("+"), twRect(360, 960, 735, 975),
+                  Look::font(QStringLiteral("Arial"), 36, true), kDarkRed, Qt::AlignHCenter | Qt::AlignTop);
+    lblOpdracht = makeLabel(
+        this, "lblOpdracht", QStringLiteral("Klik op de blauwe knop."), twRect(1800, 240, 4000, 400),
+        Look::font(QStringLiteral("Arial"), 15.6, true, true), kNavy, Qt::AlignLeft | Qt::AlignTop, true);
     lblOpdracht->hide();
 
     img01 = makeImage(this, QStringLiteral("img01"), twRect(6240, 120, 5655, 6135), true);
@@ -130,13 +135,17 @@ void frmTarvik::buildLayout() {
     imgControle->setAccessibleName(QStringLiteral("Goed of fout"));
     imgControle->hide();
 
-    lbl1 = makeLabel(this, "lbl1", QStringLiteral("Je punten :"), twRect(6960, 7440, 1935, 375), arial156b, kBlue);
-    lblScore = makeLabel(this, "lblScore", QStringLiteral("0"), twRect(8880, 7200, 735, 615), arial276b, kDarkRed,
-                         Qt::AlignLeft | Qt::AlignTop, true);
-    lbl2 = makeLabel(this, "lbl2", QStringLiteral("Oefening :"), twRect(6960, 7920, 1815, 375), arial156b, kBlue);
-    lblMaxScore = makeLabel(this, "lblMaxScore", QStringLiteral("0"), twRect(8880, 7680, 735, 615), arial276b, kDarkRed);
+    lbl1 = makeLabel(this, "lbl1", QStringLiteral("Je punten :"), twRect(6960, 7440, 1935, 375), arial156b,
+                     kBlue);
+    lblScore = makeLabel(this, "lblScore", QStringLiteral("0"), twRect(8880, 7200, 735, 615), arial276b,
+                         kDarkRed, Qt::AlignLeft | Qt::AlignTop, true);
+    lbl2 = makeLabel(this, "lbl2", QStringLiteral("Oefening :"), twRect(6960, 7920, 1815, 375), arial156b,
+                     kBlue);
+    lblMaxScore = makeLabel(this, "lblMaxScore", QStringLiteral("0"), twRect(8880, 7680, 735, 615), arial276b,
+                            kDarkRed);
 
-    cmdOpnieuw = makeButton(this, "cmdOpnieuw", QStringLiteral("Nog eens"), twRect(6840, 6480, 1935, 735), arial18b, kGreen);
+    cmdOpnieuw = makeButton(this, "cmdOpnieuw", QStringLiteral("Nog eens"), twRect(6840, 6480, 1935, 735),
+                            arial18b, kGreen);
     cmdOpnieuw->hide();
     cmdOpnieuw->setEnabled(false);
     connect(cmdOpnieuw, &QPushButton::clicked, this, &frmTarvik::cmdOpnieuw_Click);
@@ -167,7 +176,8 @@ void frmTarvik::buildLayout() {
         {&imgMuziek2, "imgMuziek2", 1560, "ACHTERGRONDMUZIEK : maak je keuze", ":/res/muziekkeuze.svg",
          &frmTarvik::imgMuziek2_Click},
         {&imgHelp, "imgHelp", 2160, "HELP : Uitleg", ":/res/help.svg", &frmTarvik::imgHelp_Click},
-        {&imgInstellen, "imgInstellen", 2760, "INSTELLINGEN", ":/res/instellen.svg", &frmTarvik::imgInstellen_Click},
+        {&imgInstellen, "imgInstellen", 2760, "INSTELLINGEN", ":/res/instellen.svg",
+         &frmTarvik::imgInstellen_Click},
         {&imgSluiten, "imgSluiten", 3360, "AFSLUITEN", ":/res/sluiten.svg", &frmTarvik::imgSluiten_Click},
     };
     for (const Icon &ic : icons) {
@@ -189,22 +199,22 @@ void frmTarvik::buildLayout() {
     imgFout->hide();
     imgFout->setAccessibleName(QStringLiteral("Fout"));
 
-    cmdRollen = makeButton(this, "cmdRollen", QStringLiteral("Rol ze !"), twRect(2880, 4080, 1695, 735), arial18b,
-                           QColor(255, 255, 0));
+    cmdRollen = makeButton(this, "cmdRollen", QStringLiteral("Rol ze !"), twRect(2880, 4080, 1695, 735),
+                           arial18b, QColor(255, 255, 0));
     connect(cmdRollen, &QPushButton::clicked, this, &frmTarvik::cmdRollen_Click);
 
     // The answer frame.
-    fraAntwoord = makeFrame(this, "fraAntwoord", QStringLiteral("Tik je antwoord in : "), twRect(6480, 3600, 3015, 1815),
-                            arial144, QColor(192, 255, 255), kDarkBlue);
+    fraAntwoord = makeFrame(this, "fraAntwoord", QStringLiteral("Tik je antwoord in : "),
+                            twRect(6480, 3600, 3015, 1815), arial144, QColor(192, 255, 255), kDarkBlue);
     const QFont arial18bNavy = arial18b;
-    lblGetal1 = makeLabel(fraAntwoord, "lblGetal1", QStringLiteral("1"), twRect(240, 480, 375, 375), arial18bNavy, kNavy,
-                          Qt::AlignHCenter | Qt::AlignTop);
-    lblOperand2 = makeLabel(fraAntwoord, "lblOperand2", QStringLiteral("+"), twRect(720, 480, 375, 375), arial18bNavy,
-                            kNavy, Qt::AlignHCenter | Qt::AlignTop);
-    lblGetal2 = makeLabel(fraAntwoord, "lblGetal2", QStringLiteral("1"), twRect(1200, 480, 375, 375), arial18bNavy, kNavy,
-                          Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = makeLabel(fraAntwoord, "Label3", QStringLiteral("="), twRect(1680, 480, 375, 375), arial18bNavy, kNavy,
-                       Qt::AlignHCenter | Qt::AlignTop);
+    lblGetal1 = makeLabel(fraAntwoord, "lblGetal1", QStringLiteral("1"), twRect(240, 480, 375, 375),
+                          arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    lblOperand2 = makeLabel(fraAntwoord, "lblOperand2", QStringLiteral("+"), twRect(720, 480, 375, 375),
+                            arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    lblGetal2 = makeLabel(fraAntwoord, "lblGetal2", QStringLiteral("1"), twRect(1200, 480, 375, 375),
+                          arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = makeLabel(fraAntwoord, "Label3", QStringLiteral("="), twRect(1680, 480, 375, 375), arial18bNavy,
+                       kNavy, Qt::AlignHCenter | Qt::AlignTop);
     txtAntwoord = new QLineEdit(fraAntwoord);
     txtAntwoord->setObjectName(QStringLiteral("txtAntwoord"));
     txtAntwoord->setGeometry(twRect(2160, 480, 735, 495));
@@ -214,7 +224,8 @@ void frmTarvik::buildLayout() {
     txtAntwoord->setAlignment(Qt::AlignCenter);
     txtAntwoord->setFont(arial18b);
     txtAntwoord->setStyleSheet(QStringLiteral("QLineEdit { background-color: #ffffc0; color: #000080; }"));
-    cmdOK = makeButton(fraAntwoord, "cmdOK", QStringLiteral("OK"), twRect(1080, 1080, 975, 495), arial156, kGreen);
+    cmdOK = makeButton(fraAntwoord, "cmdOK", QStringLiteral("OK"), twRect(1080, 1080, 975, 495), arial156,
+                       kGreen);
     connect(cmdOK, &QPushButton::clicked, this, &frmTarvik::cmdOK_Click);
     // Enter in the answer box presses OK.
     connect(txtAntwoord, &QLineEdit::returnPressed, this, [this] {
@@ -238,9 +249,9 @@ void frmTarvik::buildLayout() {
 void frmTarvik::loadFacePictures() {
     for (int set = 0; set < 2; ++set)
         for (int face = 1; face <= 6; ++face)
-            facePictures[set * 6 + face - 1] = loadPicture(
-                AppPaths::inProgram(QStringLiteral("Beeld"),
-                                    QStringLiteral("tarviksteen%1%2.jpg").arg(face).arg(set == 0 ? 'B' : 'C')));
+            facePictures[set * 6 + face - 1] = loadPicture(AppPaths::inProgram(
+                QStringLiteral("Beeld"),
+                QStringLiteral("tarviksteen%1%2.jpg").arg(face).arg(set == 0 ? 'B' : 'C')));
 }
 
 const QPixmap &frmTarvik::facePicture(int die, int face) const {
@@ -314,7 +325,9 @@ void frmTarvik::WisBord() {
     cmdRollen->setFocus();
 }
 
-bool frmTarvik::cutting() const { return m_frames->cutting(); }
+bool frmTarvik::cutting() const {
+    return m_frames->cutting();
+}
 
 void frmTarvik::unloadLater() {
     if (m_frames->cutting())

@@ -28,7 +28,7 @@ class VbTimer;
 // into them; all of them live in board/.
 class frmTarvik : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmTarvik(QWidget *parent = nullptr);
     ~frmTarvik() override;
 
@@ -131,17 +131,15 @@ public:
     const GameRules &rules() const { return m_rules; }
     GameRules &rules() { return m_rules; }
 
-
-
     // The twelve die faces, loaded once: [0..5] set B faces 1..6, [6..11] set C.
     std::array<QPixmap, 12> facePictures;
     const QPixmap &facePicture(int die, int face) const;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
-private:
+  private:
     // Deletes the board from the event loop; during a cut, once the cut has ended.
     void unloadLater();
 

@@ -16,8 +16,8 @@
 #include "scores/frmscores1.h"
 #include "scores/scorebook.h"
 #include "sound/frmmuziek.h"
-#include "sound/muziek.h"
 #include "sound/musicchoice.h"
+#include "sound/muziek.h"
 
 void frmTarvik::imgInstellen_Click() {
     // A roll in progress stops where it is; its end is never reached.
@@ -43,7 +43,9 @@ void frmTarvik::imgInfo_Click() {
     hide();
 }
 
-void frmTarvik::imgMuziek_Click() { Muziek::MuziekAanUit(); }
+void frmTarvik::imgMuziek_Click() {
+    Muziek::MuziekAanUit();
+}
 
 void frmTarvik::imgMuziek2_Click() {
     // The icon stays disabled until "O.K." closes the choice.
@@ -64,16 +66,27 @@ void frmTarvik::cmdMuziekKeuze_Click() {
     Muziek::KiesMuziek();
 }
 
-void frmTarvik::imgHelp_Click() { frmHelp::openOrRaise(); }
-void frmTarvik::Form_Click() { frmHelp::unloadIfLoaded(); }
+void frmTarvik::imgHelp_Click() {
+    frmHelp::openOrRaise();
+}
+void frmTarvik::Form_Click() {
+    frmHelp::unloadIfLoaded();
+}
 
-void frmTarvik::LeesScores() { m_scores->LeesScores(); }
-void frmTarvik::SchrijfScores() { m_scores->SchrijfScores(); }
-void frmTarvik::VerwerkScore() { m_scores->VerwerkScore(lblScore->text(), m_rules.soortOef()); }
+void frmTarvik::LeesScores() {
+    m_scores->LeesScores();
+}
+void frmTarvik::SchrijfScores() {
+    m_scores->SchrijfScores();
+}
+void frmTarvik::VerwerkScore() {
+    m_scores->VerwerkScore(lblScore->text(), m_rules.soortOef());
+}
 
 void frmTarvik::imgSluiten_Click() {
-    keuze = Dialogs::instance().msgBox(QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information,
-                                       QStringLiteral("EINDE van ") + Algemeen::appTitle() + QStringLiteral("."));
+    keuze = Dialogs::instance().msgBox(
+        QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information,
+        QStringLiteral("EINDE van ") + Algemeen::appTitle() + QStringLiteral("."));
     // The next window shows before the board goes, so one stays on screen throughout.
     if (keuze == Dialogs::Yes)
         frmScores1::showCentred();

@@ -4,12 +4,12 @@
 #include "scores/scorebook.h"
 
 #include <QCheckBox>
-#include <cstdio>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdio>
 
 #include "board/table.h"
 #include "platform/apppaths.h"
@@ -89,7 +89,9 @@ void frmTarvik::cmdAntwoord_Click(int index) {
     txtAntwoord->setFocus();
 }
 
-void frmTarvik::cmdOK_Click() { ControleerAntwoord(); }
+void frmTarvik::cmdOK_Click() {
+    ControleerAntwoord();
+}
 
 void frmTarvik::ControleerAntwoord() {
     tmrTijd->setEnabled(false);
@@ -111,15 +113,16 @@ void frmTarvik::ControleerAntwoord() {
     lblScore->setText(QString::number(m_rules.punten()));
     lblScore->adjustSize();
     if (right) {
-        keuze = Dialogs::instance().msgBox(QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCrLf + kCrLf +
-                                               QStringLiteral("Probeer de volgende oefening eens."),
+        keuze = Dialogs::instance().msgBox(QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCrLf +
+                                               kCrLf + QStringLiteral("Probeer de volgende oefening eens."),
                                            Dialogs::Information, QStringLiteral("PRIMA !"));
     } else {
         keuze = Dialogs::instance().msgBox(
             QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCrLf + kCrLf +
-                QStringLiteral("Het antwoord op  ") + lblGetal1->text() + QStringLiteral(" ") + lblOperand2->text() +
-                QStringLiteral(" ") + lblGetal2->text() + QStringLiteral("  is  ") + m_rules.txtOplossing2() +
-                QStringLiteral("  .") + kCrLf + kCrLf + QStringLiteral("Probeer de volgende oefening eens."),
+                QStringLiteral("Het antwoord op  ") + lblGetal1->text() + QStringLiteral(" ") +
+                lblOperand2->text() + QStringLiteral(" ") + lblGetal2->text() + QStringLiteral("  is  ") +
+                m_rules.txtOplossing2() + QStringLiteral("  .") + kCrLf + kCrLf +
+                QStringLiteral("Probeer de volgende oefening eens."),
             Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"));
     }
 

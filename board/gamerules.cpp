@@ -7,7 +7,9 @@
 
 GameRules::GameRules(Random random) : m_random(std::move(random)) {}
 
-int GameRules::draw(int n) { return Table::draw(m_random(), n); }
+int GameRules::draw(int n) {
+    return Table::draw(m_random(), n);
+}
 
 void GameRules::newGame() {
     m_aantalGemaakt = 0;
@@ -24,7 +26,9 @@ void GameRules::clearTable() {
         s.clear();
 }
 
-void GameRules::computeSolutions(int soort) { Table::computeSolutions(m_waardeSteen, soort, m_txtOplossing); }
+void GameRules::computeSolutions(int soort) {
+    Table::computeSolutions(m_waardeSteen, soort, m_txtOplossing);
+}
 
 int GameRules::chooseCell() {
     m_gekozenVak = static_cast<int>(m_random() * 30);
@@ -42,7 +46,9 @@ bool GameRules::isLit(int index) const {
     return ok && lit == index;
 }
 
-int GameRules::litCell() const { return std::clamp(m_txtIndex.toInt(), 0, 29); }
+int GameRules::litCell() const {
+    return std::clamp(m_txtIndex.toInt(), 0, 29);
+}
 
 void GameRules::setExercise(const QString &index, const QString &solution) {
     m_txtIndex = index;

@@ -7,7 +7,7 @@
 /// lit cell, the points, the number of answers, the kind of exercise and the length of a game.
 /// The board shows what this class holds; the names of the board's own variables are kept.
 class GameRules {
-public:
+  public:
     /// One draw in [0, 1) from the program's random generator, re-seeded just before.
     using Random = std::function<double()>;
 
@@ -63,7 +63,7 @@ public:
     /// The last exercise of the game has been answered.
     bool gameOver() const { return m_txtAantalOef.toInt() == m_aantalGemaakt; }
 
-private:
+  private:
     Random m_random;
     std::array<int, 11> m_waardeSteen{};
     std::array<QString, 30> m_txtOplossing;

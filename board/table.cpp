@@ -18,5 +18,7 @@ QString rotate(const QString &titel) {
     return titel.mid(1) + titel.at(0);
 }
 
-QString startTitle() { return QString(30, QLatin1Char(' ')) + Algemeen::appTitle(); }
+QString startTitle() {
+    return QString(30, QLatin1Char(' ')) + Algemeen::appTitle();
+}
 } // namespace Table

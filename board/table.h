@@ -5,8 +5,12 @@
 // Pure rules of the board: the table of solutions and the scrolling title.
 namespace Table {
 // Cell k lies in column k mod 5 and row k div 5.
-constexpr int column(int k) { return k % 5; }
-constexpr int row(int k) { return k / 5; }
+constexpr int column(int k) {
+    return k % 5;
+}
+constexpr int row(int k) {
+    return k / 5;
+}
 // Solutions of the 30 cells as decimal text. waarden[0..4] are the column dice,
 // waarden[5..10] the row dice; soort 1 adds, 2 multiplies (anything else leaves them unchanged).
 void computeSolutions(const std::array<int, 11> &waarden, int soort, std::array<QString, 30> &oplossing);
@@ -15,5 +19,7 @@ QString rotate(const QString &titel);
 // The title at the start of a game: 30 spaces and the application title.
 QString startTitle();
 // Integer part of r * n + 1 (r in [0, 1)): a whole number 1..n.
-inline int draw(double r, int n) { return static_cast<int>(r * n + 1); }
+inline int draw(double r, int n) {
+    return static_cast<int>(r * n + 1);
+}
 } // namespace Table

@@ -8,9 +8,9 @@
 
 #include "board/algemeen.h"
 #include "help/helplogic.h"
-#include "platform/formcontrols.h"
 #include "platform/apppaths.h"
 #include "platform/blockcopy.h"
+#include "platform/formcontrols.h"
 #include "platform/look.h"
 #include "platform/vbtimer.h"
 
@@ -92,7 +92,9 @@ frmHelp::~frmHelp() {
         g_help = nullptr;
 }
 
-frmHelp *frmHelp::loaded() { return g_help; }
+frmHelp *frmHelp::loaded() {
+    return g_help;
+}
 
 frmHelp *frmHelp::openOrRaise() {
     if (!g_help)

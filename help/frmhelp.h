@@ -11,18 +11,18 @@ class VbTimer;
 // A picture box whose picture is kept between repaints: it shows its image at 0, 0.
 class HelpPicture : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit HelpPicture(QWidget *parent = nullptr) : QWidget(parent) {}
     QImage image;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 };
 
 // The help window: the help text scrolls upward over a blue-to-black gradient. One at a time.
 class frmHelp : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmHelp(QWidget *parent = nullptr);
     ~frmHelp() override;
 
@@ -58,10 +58,10 @@ public:
     // compare both).
     bool tekenAlleRegels = false;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *e) override;
 
-private:
+  private:
     bool leesHelpTekst();
     void rondLadenAf();
     void tekenRegel(class QPainter &p, int i, int y);

@@ -9,7 +9,9 @@ int regelY(int fontPunten, int i, int verschuiving) {
     return fontPunten * i + kExtraRegelRuimte * i + verschuiving;
 }
 
-double regelX(double binnenBreedte, double tekstBreedte) { return binnenBreedte / 2 - tekstBreedte / 2; }
+double regelX(double binnenBreedte, double tekstBreedte) {
+    return binnenBreedte / 2 - tekstBreedte / 2;
+}
 
 QColor regelKleur(int y) {
     if (y >= 245)
@@ -37,7 +39,9 @@ int passageLengte(int start, int n, int fontPunten) {
 }
 
 namespace {
-int floorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+int floorDiv(int a, int b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
 } // namespace
 
 Bereik zichtbareRegels(int fontPunten, int verschuiving, int n, int boven, int onder, int hoogte, int marge) {
@@ -50,7 +54,9 @@ Bereik zichtbareRegels(int fontPunten, int verschuiving, int n, int boven, int o
     return {eerste, laatste};
 }
 
-QString decode(const QByteArray &bytes) { return TextCodec::decode(bytes); }
+QString decode(const QByteArray &bytes) {
+    return TextCodec::decode(bytes);
+}
 
 QStringList splitsRegels(const QString &tekst, int max) {
     QStringList regels;

@@ -29,10 +29,10 @@ const QColor kBlauw(0, 0, 255);
 // A push button whose caption wraps over several lines when it is wider than the button, as the
 // classic command button does; the access key stays the button's own.
 class WrapButton : public QPushButton {
-public:
+  public:
     using QPushButton::QPushButton;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override {
         QStylePainter p(this);
         QStyleOptionButton opt;
@@ -40,14 +40,17 @@ protected:
         const QString caption = opt.text;
         opt.text.clear();
         p.drawControl(QStyle::CE_PushButton, opt);
-        const QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 0, -2, 0);
+        const QRect r =
+            style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 0, -2, 0);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
     }
 };
 } // namespace
 
-frmGebruik *frmGebruik::instance() { return g_gebruik; }
+frmGebruik *frmGebruik::instance() {
+    return g_gebruik;
+}
 
 frmGebruik::frmGebruik(QWidget *parent) : QWidget(parent) {
     g_gebruik = this;
@@ -69,13 +72,15 @@ frmGebruik::frmGebruik(QWidget *parent) : QWidget(parent) {
     imgKorand->setStretch(true);
     imgKorand->setPicture(loadPicture(QStringLiteral(":/res/logo.svg"), imgKorand->size()));
 
-    lblEmail = Look::label(this, "lblEmail", QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375), arial12b, kBlauw);
+    lblEmail = Look::label(this, "lblEmail", QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375),
+                           arial12b, kBlauw);
     lblMail = Look::label(this, "lblMail", Korand::email, twRect(5760, 240, 3255, 375), arial12bu, kBlauw);
-    lblWebsite =
-        Look::label(this, "lblWebsite", QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375), arial12b, kBlauw);
+    lblWebsite = Look::label(this, "lblWebsite", QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375),
+                             arial12b, kBlauw);
     lblURL = Look::label(this, "lblURL", Korand::website, twRect(5760, 1680, 3735, 375), arial12bu, kBlauw);
-    lblGebruik = Look::label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495),
-                           Look::font(QStringLiteral("Arial"), 14.4, true, true), QColor(255, 0, 0));
+    lblGebruik =
+        Look::label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495),
+                    Look::font(QStringLiteral("Arial"), 14.4, true, true), QColor(255, 0, 0));
     for (QLabel *link : {lblMail, lblURL})
         link->installEventFilter(this);
 
@@ -145,7 +150,9 @@ void frmGebruik::lblMail_Click() {
     LinkOpener::instance().openUrl(Korand::mailLink());
 }
 
-void frmGebruik::lblURL_Click() { LinkOpener::instance().openUrl(Korand::webLink()); }
+void frmGebruik::lblURL_Click() {
+    LinkOpener::instance().openUrl(Korand::webLink());
+}
 
 void frmGebruik::cmdSluit_Click() {
     Q_EMIT backToBoard();

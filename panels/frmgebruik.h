@@ -10,7 +10,7 @@ class VbImage;
 // with the button that returns to the board. It exists only while it is shown.
 class frmGebruik : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmGebruik(QWidget *parent = nullptr);
     ~frmGebruik() override;
 
@@ -29,15 +29,15 @@ public:
     QPushButton *cmdSluit = nullptr;
     VbImage *curHand = nullptr;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // The player agreed, or the desktop closed the screen: the board is to be shown again.
     void backToBoard();
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
-private:
+  private:
     void unload();
     bool m_unloading = false;
 };

@@ -7,5 +7,7 @@ QUrl mailLink() {
     return QUrl::fromEncoded(link, QUrl::StrictMode);
 }
 
-QUrl webLink() { return QUrl(website, QUrl::StrictMode); }
+QUrl webLink() {
+    return QUrl(website, QUrl::StrictMode);
+}
 } // namespace Korand

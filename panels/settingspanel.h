@@ -14,7 +14,7 @@ class QWidget;
 // the board, hidden until shown. "Sluiten" emits chosen() with what is chosen.
 class SettingsPanel : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit SettingsPanel(QWidget *board);
 
     void show();
@@ -30,10 +30,10 @@ public:
     // The answer sounds are on.
     bool soundOn() const;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void chosen(int kind, const QString &gameLength, bool soundOn);
 
-private:
+  private:
     QGroupBox *fraInstellen2 = nullptr, *fraInstellen3 = nullptr, *fraInstellen = nullptr;
     QRadioButton *opt1 = nullptr, *opt2 = nullptr, *opt3 = nullptr, *opt4 = nullptr, *opt5 = nullptr,
                  *opt6 = nullptr;

@@ -40,8 +40,12 @@ const Found &found() {
 } // namespace
 
 namespace AppPaths {
-QString programFolder() { return g_override.isEmpty() ? found().folder : g_override; }
-Layout layout() { return g_override.isEmpty() ? found().layout : g_overrideLayout; }
+QString programFolder() {
+    return g_override.isEmpty() ? found().folder : g_override;
+}
+Layout layout() {
+    return g_override.isEmpty() ? found().layout : g_overrideLayout;
+}
 void setProgramFolder(const QString &folder, Layout layout) {
     g_override = folder;
     g_overrideLayout = layout;
@@ -56,7 +60,9 @@ bool mayWriteInProgram(const QString &sub) {
     const QString probe = QFileInfo(dir).isDir() ? dir : programFolder();
     return ::access(QFile::encodeName(probe).constData(), W_OK | X_OK) == 0;
 }
-QString currentDir() { return QDir::currentPath(); }
+QString currentDir() {
+    return QDir::currentPath();
+}
 QString privateTempDir() {
     // QTemporaryDir makes its folder with mode 0700; it is removed when the process ends.
     static std::unique_ptr<QTemporaryDir> dir;

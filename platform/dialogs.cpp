@@ -13,14 +13,18 @@ Dialogs &Dialogs::instance() {
     return g_dialogs ? *g_dialogs : real;
 }
 
-void Dialogs::setInstance(Dialogs *d) { g_dialogs = d; }
+void Dialogs::setInstance(Dialogs *d) {
+    g_dialogs = d;
+}
 
 int QtDialogs::msgBox(const QString &prompt, int style, const QString &title) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     const int icon = style & 0x70;
-    box.setIcon(icon == 48 ? QMessageBox::Warning : icon == 64 ? QMessageBox::Information : QMessageBox::NoIcon);
+    box.setIcon(icon == 48   ? QMessageBox::Warning
+                : icon == 64 ? QMessageBox::Information
+                             : QMessageBox::NoIcon);
     if ((style & 7) == 4) {
         QPushButton *ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
         QPushButton *nee = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);

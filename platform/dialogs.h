@@ -4,7 +4,7 @@
 // Modal message and input boxes. The program talks to the one instance(); tests install a
 // scripted one that answers and records what was shown.
 class Dialogs {
-public:
+  public:
     // The style of a box: its buttons plus its icon, e.g. YesNo | Information.
     enum Style { OkOnly = 0, YesNo = 4, Exclamation = 48, Information = 64 };
     // The button pressed.
@@ -21,7 +21,7 @@ public:
 
 // The real boxes, with Dutch button texts.
 class QtDialogs : public Dialogs {
-public:
+  public:
     int msgBox(const QString &prompt, int style, const QString &title) override;
     QString inputBox(const QString &prompt, const QString &title) override;
 };

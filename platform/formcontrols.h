@@ -29,16 +29,17 @@ void fillBackground(QWidget *w, const QColor &c);
 
 // A label; with autoSize it keeps the size of its text (see setCaption).
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
-              const QColor &fore, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool autoSize = false);
+                  const QColor &fore, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop,
+                  bool autoSize = false);
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
-                    const QColor &back);
+                        const QColor &back);
 // A frame with a caption, hidden until shown.
 QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect geo, const QFont &font,
-                 const QColor &back, const QColor &fore);
+                     const QColor &back, const QColor &fore);
 // An option button or check box.
 template <class B>
 B *makeOption(QWidget *parent, const QString &name, const QString &text, QRect geo, const QFont &font,
-          const QColor &fore, const QColor &back);
+              const QColor &fore, const QColor &back);
 QFrame *makeLine(QWidget *parent, const char *name, QRect geo, const QColor &c);
 VbImage *makeImage(QWidget *parent, const QString &name, QRect geo, bool stretch);
 // Sets a label's text; an autoSize label takes the text's size.
@@ -48,8 +49,8 @@ void setCaption(QLabel *l, const QString &text);
 #include "platform/look.h"
 
 template <class B>
-B *Controls::makeOption(QWidget *parent, const QString &name, const QString &text, QRect geo, const QFont &font,
-                    const QColor &fore, const QColor &back) {
+B *Controls::makeOption(QWidget *parent, const QString &name, const QString &text, QRect geo,
+                        const QFont &font, const QColor &fore, const QColor &back) {
     auto *o = new B(text, parent);
     o->setObjectName(name);
     o->setFont(font);

@@ -10,6 +10,10 @@ LinkOpener &LinkOpener::instance() {
     return g_links ? *g_links : real;
 }
 
-void LinkOpener::setInstance(LinkOpener *l) { g_links = l; }
+void LinkOpener::setInstance(LinkOpener *l) {
+    g_links = l;
+}
 
-bool DesktopLinkOpener::openUrl(const QUrl &url) { return url.isValid() && QDesktopServices::openUrl(url); }
+bool DesktopLinkOpener::openUrl(const QUrl &url) {
+    return url.isValid() && QDesktopServices::openUrl(url);
+}

@@ -4,7 +4,7 @@
 // Hands a link (a mailto: address, a web page) to the desktop, which opens it in the user's own
 // mail program or browser. The program talks to the one instance(); tests install a recording one.
 class LinkOpener {
-public:
+  public:
     virtual ~LinkOpener() = default;
     // Returns false when the desktop has no handler for the link; the caller carries on regardless.
     virtual bool openUrl(const QUrl &url) = 0;
@@ -16,6 +16,6 @@ public:
 
 // The desktop's own handler, through QDesktopServices.
 class DesktopLinkOpener : public LinkOpener {
-public:
+  public:
     bool openUrl(const QUrl &url) override;
 };

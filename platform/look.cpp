@@ -162,10 +162,14 @@ QFont font(const QString &family, double points, bool bold, bool underline) {
 }
 
 void registerFontSubstitutes() {
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 QColor hoverFace(const QColor &face) {
@@ -240,12 +244,16 @@ void setBackColor(QWidget *w, const QColor &c) {
     w->setProperty("backColor", c);
     applySheet(w);
 }
-QColor backColor(const QWidget *w) { return w->property("backColor").value<QColor>(); }
+QColor backColor(const QWidget *w) {
+    return w->property("backColor").value<QColor>();
+}
 void setForeColor(QWidget *w, const QColor &c) {
     w->setProperty("foreColor", c);
     applySheet(w);
 }
-QColor foreColor(const QWidget *w) { return w->property("foreColor").value<QColor>(); }
+QColor foreColor(const QWidget *w) {
+    return w->property("foreColor").value<QColor>();
+}
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geo, const QFont &font,
               const QColor &fore, Qt::Alignment align) {
     auto *l = new QLabel(parent);
@@ -284,5 +292,8 @@ void clickOnEnter(QAbstractButton *b) {
     b->installEventFilter(new EnterClicks(b));
 }
 
-void setTransparent(QWidget *w) { w->setAttribute(Qt::WA_TranslucentBackground); w->setAutoFillBackground(false); }
+void setTransparent(QWidget *w) {
+    w->setAttribute(Qt::WA_TranslucentBackground);
+    w->setAutoFillBackground(false);
+}
 } // namespace Look

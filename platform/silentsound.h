@@ -3,12 +3,12 @@
 #include "platform/soundout.h"
 
 class SilentSound : public SoundOut {
-public:
+  public:
     void playMemory(const QByteArray &) override {}
 };
 
 class SilentPlayer : public MediaPlayer {
-public:
+  public:
     void setFileName(const QString &) override {}
     int playState() override { return Stopped; }
     void play() override {}

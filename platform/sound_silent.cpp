@@ -3,8 +3,14 @@
 #include "platform/soundbackend.h"
 
 namespace SoundBackend {
-const char *name() { return "silent"; }
-std::unique_ptr<SoundOut> makeSoundOut() { return std::make_unique<SilentSound>(); }
-std::unique_ptr<MediaPlayer> makeMediaPlayer() { return std::make_unique<SilentPlayer>(); }
+const char *name() {
+    return "silent";
+}
+std::unique_ptr<SoundOut> makeSoundOut() {
+    return std::make_unique<SilentSound>();
+}
+std::unique_ptr<MediaPlayer> makeMediaPlayer() {
+    return std::make_unique<SilentPlayer>();
+}
 void shutdown() {}
 } // namespace SoundBackend

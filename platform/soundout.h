@@ -4,7 +4,7 @@
 // Plays a WAV image held in memory and returns when it has finished. Never fails its caller:
 // an empty or broken image plays nothing.
 class SoundOut {
-public:
+  public:
     virtual ~SoundOut() = default;
     virtual void playMemory(const QByteArray &wav) = 0;
 
@@ -16,7 +16,7 @@ public:
 // The media player of the background music: set the file, read the play state (0 stopped,
 // 2 playing, anything else neither), play, stop, and a numeric setting kept without effect.
 class MediaPlayer {
-public:
+  public:
     // Play states; a player may report others, which are neither.
     enum PlayState { Stopped = 0, Playing = 2 };
     virtual ~MediaPlayer() = default;

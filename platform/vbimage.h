@@ -7,7 +7,7 @@
 // optionally with a thin border; clickable; with a free Tag text.
 class VbImage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit VbImage(QWidget *parent = nullptr);
 
     void setPicture(const QPixmap &pm);
@@ -17,10 +17,10 @@ public:
     void setBorder(bool on);
     QString Tag;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
     // With a focus policy, Space, Enter and Return click it, and the focus shows as a frame.
     void keyPressEvent(QKeyEvent *e) override;
@@ -28,7 +28,7 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
-private:
+  private:
     QPixmap m_picture;
     QPixmap m_scaled; // the picture stretched to the control, made once per picture and size
     qint64 m_scaledKey = 0;

@@ -21,12 +21,16 @@ void Randomize() {
     g_state ^= static_cast<std::uint64_t>(now) * 0xD1B54A32D192ED03ull;
 }
 
-double Rnd() { return static_cast<double>(splitmix(g_state) >> 11) * 0x1.0p-53; }
+double Rnd() {
+    return static_cast<double>(splitmix(g_state) >> 11) * 0x1.0p-53;
+}
 
 void seedForTest(std::uint64_t seed) {
     g_state = seed;
     g_fixed = true;
 }
 
-void useClock() { g_fixed = false; }
+void useClock() {
+    g_fixed = false;
+}
 } // namespace VbRandom

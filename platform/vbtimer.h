@@ -7,7 +7,7 @@
 // Tests call fire() to run one tick without waiting.
 class VbTimer : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit VbTimer(QObject *parent = nullptr, int interval = 0, bool enabled = false);
 
     int interval() const { return m_interval; }
@@ -19,10 +19,10 @@ public:
     // Runs one tick now, as if the interval had passed.
     void fire() { Q_EMIT timer(); }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void timer();
 
-private:
+  private:
     void update();
     QTimer m_timer;
     int m_interval;

@@ -5,8 +5,8 @@
 #include <QLabel>
 
 #include "board/algemeen.h"
-#include "platform/formcontrols.h"
 #include "platform/apppaths.h"
+#include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
 #include "platform/look.h"
 #include "platform/picture.h"
@@ -21,7 +21,9 @@ std::function<void(int)> g_quit;
 
 } // namespace
 
-frmEinde *frmEinde::loaded() { return g_einde; }
+frmEinde *frmEinde::loaded() {
+    return g_einde;
+}
 
 frmEinde *frmEinde::showMaximised() {
     if (!g_einde) {
@@ -34,7 +36,9 @@ frmEinde *frmEinde::showMaximised() {
     return g_einde;
 }
 
-void frmEinde::setQuitHandler(std::function<void(int)> handler) { g_quit = std::move(handler); }
+void frmEinde::setQuitHandler(std::function<void(int)> handler) {
+    g_quit = std::move(handler);
+}
 
 frmEinde::frmEinde(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmEinde"));
@@ -50,17 +54,17 @@ frmEinde::frmEinde(QWidget *parent) : QWidget(parent) {
 
     const QFont groot = Look::font(QStringLiteral("Arial"), 20.4, true);
     Label2 = Look::label(this, "Label2", QStringLiteral("Bedankt,"), twRect(3960, 5760, 1815, 495), groot,
-                       QColor(0, 0, 192));
+                         QColor(0, 0, 192));
     lblNaam = Look::label(this, "lblNaam", QStringLiteral("vriendje"), twRect(5880, 5760, 1590, 480), groot,
-                        QColor(255, 0, 0));
+                          QColor(255, 0, 0));
     lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1 = Look::label(this, "Label1",
-                       QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
-                           QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
-                           QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
-                           QStringLiteral("tot een volgende keer !"),
-                       twRect(3960, 6360, 4815, 1455), Look::font(QStringLiteral("Arial"), 15.6, true),
-                       QColor(0, 0, 192));
+                         QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
+                             QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
+                             QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
+                             QStringLiteral("tot een volgende keer !"),
+                         twRect(3960, 6360, 4815, 1455), Look::font(QStringLiteral("Arial"), 15.6, true),
+                         QColor(0, 0, 192));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -82,7 +86,8 @@ void frmEinde::Form_Load() {
     lblNaam->setText(Algemeen::spelerNaam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::spelerNaam);
     lblNaam->adjustSize();
     // A missing or unreadable picture leaves the image empty; the farewell goes on.
-    imgEinde->setPicture(loadPicture(AppPaths::inProgram(QStringLiteral("Beeld"), QStringLiteral("hond.gif"))));
+    imgEinde->setPicture(
+        loadPicture(AppPaths::inProgram(QStringLiteral("Beeld"), QStringLiteral("hond.gif"))));
 }
 
 void frmEinde::Timer1_Timer() {

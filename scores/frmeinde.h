@@ -10,7 +10,7 @@ class VbTimer;
 // The farewell screen: thanks the player and ends the program 3500 ms after it loads.
 class frmEinde : public QWidget {
     Q_OBJECT
-public:
+  public:
     ~frmEinde() override;
 
     // The loaded farewell screen, or nullptr.
@@ -29,10 +29,10 @@ public:
     QLabel *Label2 = nullptr, *lblNaam = nullptr, *Label1 = nullptr;
     VbTimer *Timer1 = nullptr;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *e) override;
 
-private:
+  private:
     explicit frmEinde(QWidget *parent = nullptr);
     // Ends the program at once, whatever windows are still loaded.
     void endProgram();

@@ -25,7 +25,7 @@ frmScores1 *g_scores = nullptr;
 // Rows a tenth of the list's inner height, so all ten lines show in the list's fixed size
 // (the list cannot be scrolled). The rows stay at least as high as the font's ink.
 class TenRows : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
@@ -39,7 +39,9 @@ public:
 
 } // namespace
 
-frmScores1 *frmScores1::loaded() { return g_scores; }
+frmScores1 *frmScores1::loaded() {
+    return g_scores;
+}
 
 frmScores1 *frmScores1::load() {
     if (!g_scores) {
@@ -93,11 +95,14 @@ frmScores1::frmScores1(QWidget *parent) : QWidget(parent) {
     const QColor navy(0, 0, 128), zwart(0, 0, 0);
     const QFont kop = Look::font(QStringLiteral("Arial"), 15.6, false, true);
     const QFont uitleg = Look::font(QStringLiteral("Arial"), 12, true);
-    Label3 = Look::label(this, "Label3", QStringLiteral("Gebruikers :"), twRect(600, 120, 1935, 375), kop, navy);
+    Label3 =
+        Look::label(this, "Label3", QStringLiteral("Gebruikers :"), twRect(600, 120, 1935, 375), kop, navy);
     Label5 = Look::label(this, "Label5", QStringLiteral("S"), twRect(4800, 120, 255, 375), kop, navy);
     Label6 = Look::label(this, "Label6", QStringLiteral("N"), twRect(5520, 120, 495, 375), kop, navy);
-    Label2 = Look::label(this, "Label2", QStringLiteral("S = Score"), twRect(360, 3480, 2055, 375), uitleg, zwart);
-    Label4 = Look::label(this, "Label4", QStringLiteral("N = Niveau"), twRect(360, 3840, 2775, 375), uitleg, zwart);
+    Label2 =
+        Look::label(this, "Label2", QStringLiteral("S = Score"), twRect(360, 3480, 2055, 375), uitleg, zwart);
+    Label4 = Look::label(this, "Label4", QStringLiteral("N = Niveau"), twRect(360, 3840, 2775, 375), uitleg,
+                         zwart);
 
     cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
     cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));

@@ -12,7 +12,7 @@ class QPushButton;
 // The top-10 window: one at a time. Loading it (without showing) runs its load handler.
 class frmScores1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     ~frmScores1() override;
 
     // The loaded window, or nullptr.
@@ -36,10 +36,10 @@ public:
     // The window's own copy of the table, filled only by ToonScores.
     TopTable top;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
-private:
+  private:
     explicit frmScores1(QWidget *parent = nullptr);
 };

@@ -2,15 +2,17 @@
 #include "scores/scorelocation.h"
 
 #include <QDir>
-#include <cstdio>
 #include <QListWidget>
+#include <cstdio>
 
 #include "board/algemeen.h"
 #include "platform/dialogs.h"
 #include "scores/frmscores1.h"
 #include "scores/verwerkscore.h"
 
-ScoreBook::ScoreBook(QObject *parent) : QObject(parent) { setObjectName(QStringLiteral("scoreBook")); }
+ScoreBook::ScoreBook(QObject *parent) : QObject(parent) {
+    setObjectName(QStringLiteral("scoreBook"));
+}
 
 QString ScoreBook::beginCycle() {
     scoreFile = ScoreLocation::path();
@@ -18,7 +20,9 @@ QString ScoreBook::beginCycle() {
     return scoreFile;
 }
 
-void ScoreBook::endCycle() { scoreFile.clear(); }
+void ScoreBook::endCycle() {
+    scoreFile.clear();
+}
 
 void ScoreBook::LeesScores() {
     // Referring to the top-10 list loads its window (hidden) the first time.
@@ -45,10 +49,11 @@ void ScoreBook::reportFailure(const QString &why, const QString &file) {
     if (failureShown)
         return;
     failureShown = true;
-    Dialogs::instance().msgBox(QStringLiteral("De 10 hoogste scores kunnen niet bewaard worden in het bestand") +
-                                   QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(path) +
-                                   QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."),
-                               Dialogs::Exclamation, Algemeen::appTitle());
+    Dialogs::instance().msgBox(
+        QStringLiteral("De 10 hoogste scores kunnen niet bewaard worden in het bestand") +
+            QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(path) +
+            QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."),
+        Dialogs::Exclamation, Algemeen::appTitle());
 }
 
 void ScoreBook::VerwerkScore(const QString &scoreText, int niveau) {
@@ -63,4 +68,3 @@ void ScoreBook::VerwerkScore(const QString &scoreText, int niveau) {
     if (p > 0)
         plaats = static_cast<qint16>(p);
 }
-

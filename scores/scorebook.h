@@ -9,7 +9,7 @@
 // list of the top-10 window (loading that window, hidden, the first time).
 class ScoreBook : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit ScoreBook(QObject *parent = nullptr);
 
     // Starts a cycle: picks the file (made from the shipped empty one the first time) and
@@ -24,7 +24,7 @@ public:
 
     const TopTable &table() const { return top; }
 
-private:
+  private:
     // Tells the player once per session that the top 10 cannot be saved (the reason goes to
     // stderr every time); the game goes on.
     void reportFailure(const QString &why, const QString &file);

@@ -2,15 +2,15 @@
 #include "common/textcodec.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QLocale>
 #include <QLockFile>
-#include <QThread>
-#include <QDeadlineTimer>
 #include <QSaveFile>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -212,4 +212,3 @@ ScoreLock::~ScoreLock() {
     if (m_fd >= 0)
         ::close(m_fd); // releases the advisory lock
 }
-

@@ -35,14 +35,14 @@ void prepare(const QString &path, const QString &shipped);
 // by a program that died, is taken over), or, where nothing new can be made in that folder, an
 // advisory lock on the score file itself. Waits up to timeoutMs for another holder.
 class ScoreLock {
-public:
+  public:
     explicit ScoreLock(const QString &path, int timeoutMs = 10000);
     ~ScoreLock();
     ScoreLock(const ScoreLock &) = delete;
     ScoreLock &operator=(const ScoreLock &) = delete;
     bool isLocked() const { return m_locked; }
 
-private:
+  private:
     std::unique_ptr<QLockFile> m_lockFile;
     int m_fd = -1;
     bool m_locked = false;

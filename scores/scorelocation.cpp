@@ -18,7 +18,10 @@ QString path() {
     if (AppPaths::mayWriteInProgram(QStringLiteral("Data")))
         return AppPaths::inProgram(QStringLiteral("Data"), QStringLiteral("scores1.dat"));
     // The player's own top 10; XDG_DATA_HOME, or ~/.local/share when it is not set.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tarvik/scores1.dat");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/tarvik/scores1.dat");
 }
-QString shippedPath() { return AppPaths::inProgram(QStringLiteral("Data"), QStringLiteral("scores1.dat")); }
+QString shippedPath() {
+    return AppPaths::inProgram(QStringLiteral("Data"), QStringLiteral("scores1.dat"));
+}
 } // namespace ScoreLocation

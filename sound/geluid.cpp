@@ -17,8 +17,8 @@ QByteArray LaadGeluid(const QString &name) {
         // A missing file is made empty, but only in a program folder the player may write (never
         // in an installed one); its folder must exist. NewOnly never follows a link or replaces a
         // file made meanwhile. Elsewhere the sound simply stays silent.
-        if (!AppPaths::mayWriteInProgram(QStringLiteral("Geluid")) || !QFileInfo(info.absolutePath()).isDir() ||
-            !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!AppPaths::mayWriteInProgram(QStringLiteral("Geluid")) ||
+            !QFileInfo(info.absolutePath()).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return QByteArray();
         file.close();
     }

@@ -13,7 +13,7 @@ class QWidget;
 // emits confirmed(). The frame is a child of the board, hidden until shown.
 class MusicChoice : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit MusicChoice(QWidget *board);
 
     void show();
@@ -23,11 +23,11 @@ public:
     // Marks tune index 0..6 as chosen and gives its tune's number; empty for another index.
     QString select(int index);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void tuneClicked(int index);
     void confirmed();
 
-private:
+  private:
     QGroupBox *fraMuziek = nullptr;
     std::array<QRadioButton *, 7> optMuziek{};
     QPushButton *cmdMuziekKeuze = nullptr;

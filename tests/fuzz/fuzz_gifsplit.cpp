@@ -28,7 +28,8 @@ Ref reference(const uint8_t *d, size_t n) {
     const auto bytes = [&](long from, long to) { // inclusive
         return QByteArray(reinterpret_cast<const char *>(d) + from, qsizetype(to - from + 1));
     };
-    const QByteArray kop = marks.empty() ? bytes(0, long(std::min<size_t>(n, 1)) - 1) : bytes(0, long(marks[0]) + 1);
+    const QByteArray kop =
+        marks.empty() ? bytes(0, long(std::min<size_t>(n, 1)) - 1) : bytes(0, long(marks[0]) + 1);
     std::vector<std::pair<long, long>> chunks;
     for (size_t j = 1; j < marks.size(); ++j)
         chunks.emplace_back(long(marks[j - 1]) + 2, long(marks[j]) + 1);

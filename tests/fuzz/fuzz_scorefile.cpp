@@ -15,7 +15,9 @@ QString stored(QString name) {
     name.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return name;
 }
-bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool same(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

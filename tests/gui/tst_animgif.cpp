@@ -18,7 +18,6 @@
 #include "platform/vbtimer.h"
 #include "testsupport.h"
 
-
 namespace {
 QImage decode(const QByteArray &bytes) {
     QBuffer buf;
@@ -39,7 +38,9 @@ QByteArray readFile(const QString &path) {
 }
 
 // A path in the process's private temporary folder, where the frame file goes.
-QString inPrivate(const QString &name) { return AppPaths::privateTempDir() + QLatin1Char('/') + name; }
+QString inPrivate(const QString &name) {
+    return AppPaths::privateTempDir() + QLatin1Char('/') + name;
+}
 
 // Something stands under the frame file's name: in the private folder, or (never) in the
 // current directory.
@@ -49,7 +50,9 @@ bool standsThere(const char *name) {
            ::lstat(name, &st) == 0;
 }
 
-QByteArray threeFrames() { return GifCases::all().at(0).gif; } // delays 100, 200, 300
+QByteArray threeFrames() {
+    return GifCases::all().at(0).gif;
+} // delays 100, 200, 300
 } // namespace
 
 class TstAnimGif : public QObject {
@@ -75,7 +78,7 @@ class TstAnimGif : public QObject {
         return v;
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         folder = std::make_unique<ProgramFolderCopy>();
         oldCwd = QDir::currentPath();
@@ -202,10 +205,10 @@ private Q_SLOTS:
         QTest::newRow("missing file") << QStringLiteral("nergens.gif") << QByteArray() << false;
         QTest::newRow("directory") << QStringLiteral("map.gif") << QByteArray() << false;
         QTest::newRow("hidden file") << QStringLiteral(".anim.gif") << threeFrames() << false;
-        QTest::newRow("not a picture") << QStringLiteral("anim.gif") << QByteArray("Hello, this is no GIF at all.")
-                                       << true;
-        QTest::newRow("chunk too short") << QStringLiteral("anim.gif") << threeFrames().left(40) + m + m + "tail"
-                                         << true;
+        QTest::newRow("not a picture")
+            << QStringLiteral("anim.gif") << QByteArray("Hello, this is no GIF at all.") << true;
+        QTest::newRow("chunk too short")
+            << QStringLiteral("anim.gif") << threeFrames().left(40) + m + m + "tail" << true;
         QTest::newRow("tmp.gif is a full folder") << QStringLiteral("anim.gif") << threeFrames() << true;
         QTest::newRow("read-only folder") << QStringLiteral("anim.gif") << threeFrames() << true;
     }
@@ -237,7 +240,8 @@ private Q_SLOTS:
         dialogs->onShow = [&](const ScriptedDialogs::Shown &) { tmpWhileShown = standsThere("tmp.gif"); };
         load(path);
         dialogs->onShow = nullptr;
-        QFile::setPermissions(AppPaths::privateTempDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(AppPaths::privateTempDir(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown[0].prompt, kText);

@@ -16,8 +16,12 @@
 
 namespace {
 
-QString app(const QString &rel) { return QStringLiteral(TARVIK_APP_DIR "/") + rel; }
-QString generator() { return QStringLiteral(TARVIK_BINARY_DIR "/tools/tarvik_pictures"); }
+QString app(const QString &rel) {
+    return QStringLiteral(TARVIK_APP_DIR "/") + rel;
+}
+QString generator() {
+    return QStringLiteral(TARVIK_BINARY_DIR "/tools/tarvik_pictures");
+}
 
 QImage load(const QString &path) {
     QImageReader r(path);
@@ -95,7 +99,7 @@ int runGenerator(const QStringList &args) {
 
 class tst_assets : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { Look::registerFontSubstitutes(); }
 
     void picturesDecode_data() {

@@ -142,7 +142,7 @@ class TstBadInput : public QObject {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { oldCwd = QDir::currentPath(); }
 
     void damagedFiles_data() {
@@ -208,14 +208,18 @@ private Q_SLOTS:
     void strangeNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("0 characters") << "" << "vriendje";
-        QTest::newRow("15 characters") << "Annemarie-Sofie" << "Annemarie-Sofie";
+        QTest::newRow("0 characters") << ""
+                                      << "vriendje";
+        QTest::newRow("15 characters") << "Annemarie-Sofie"
+                                       << "Annemarie-Sofie";
         QTest::newRow("25 characters") << QString(25, QLatin1Char('k')) << QString(25, QLatin1Char('k'));
         QTest::newRow("200 characters, quotes and commas")
             << QString(190, QLatin1Char('a')) + QStringLiteral("\"Bo\", x")
             << QString(190, QLatin1Char('a')) + QStringLiteral("'Bo', x");
-        QTest::newRow("10000 characters") << QString(10000, QLatin1Char('z')) << QString(10000, QLatin1Char('z'));
-        QTest::newRow("line breaks") << "Lien\r\nvan\nDijk" << "Lien  van Dijk";
+        QTest::newRow("10000 characters")
+            << QString(10000, QLatin1Char('z')) << QString(10000, QLatin1Char('z'));
+        QTest::newRow("line breaks") << "Lien\r\nvan\nDijk"
+                                     << "Lien  van Dijk";
         QTest::newRow("emoji") << QStringLiteral("Noor 🐶🎲") << QStringLiteral("Noor 🐶🎲");
     }
     void strangeNames() {

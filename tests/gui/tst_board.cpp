@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "board/frmtarvik.h"
 #include "board/algemeen.h"
+#include "board/frmtarvik.h"
 #include "board/table.h"
 #include "platform/look.h"
 #include "platform/vbimage.h"
@@ -70,7 +70,7 @@ class TstBoard : public QObject {
         QVERIFY(!board->lblOpdracht->isVisible());
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
@@ -104,8 +104,10 @@ private Q_SLOTS:
         for (int i = 0; i < 11; ++i)
             QCOMPARE(board->rules().waardeSteen(i), 0);
         // Hidden frames.
-        for (QWidget *w : {(QWidget *)control<QGroupBox>(*board, QStringLiteral("fraInstellen")), (QWidget *)control<QGroupBox>(*board, QStringLiteral("fraInstellen2")),
-                           (QWidget *)control<QGroupBox>(*board, QStringLiteral("fraInstellen3")), (QWidget *)control<QGroupBox>(*board, QStringLiteral("fraMuziek"))})
+        for (QWidget *w : {(QWidget *)control<QGroupBox>(*board, QStringLiteral("fraInstellen")),
+                           (QWidget *)control<QGroupBox>(*board, QStringLiteral("fraInstellen2")),
+                           (QWidget *)control<QGroupBox>(*board, QStringLiteral("fraInstellen3")),
+                           (QWidget *)control<QGroupBox>(*board, QStringLiteral("fraMuziek"))})
             QVERIFY(!w->isVisible());
     }
 
@@ -204,7 +206,9 @@ private Q_SLOTS:
         if (right) {
             QCOMPARE(box.title, QStringLiteral("PRIMA !"));
             QCOMPARE(box.style, 64);
-            QCOMPARE(box.prompt, QStringLiteral("Je hebt het antwoord JUIST ingetikt.\r\n\r\nProbeer de volgende oefening eens."));
+            QCOMPARE(box.prompt,
+                     QStringLiteral(
+                         "Je hebt het antwoord JUIST ingetikt.\r\n\r\nProbeer de volgende oefening eens."));
             QCOMPARE(sound->played, QList<QByteArray>{board->geluidGoed});
         } else {
             QCOMPARE(box.title, QStringLiteral("OEPS ! FOUT !"));

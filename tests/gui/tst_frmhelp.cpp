@@ -37,7 +37,8 @@ Vlek difference(const QImage &frame, const QImage &bg, int fromRow = 0, int toRo
 }
 
 QByteArray frameHash(const QImage &img) {
-    return QCryptographicHash::hash(QByteArrayView(img.constBits(), img.sizeInBytes()), QCryptographicHash::Md5);
+    return QCryptographicHash::hash(QByteArrayView(img.constBits(), img.sizeInBytes()),
+                                    QCryptographicHash::Md5);
 }
 } // namespace
 
@@ -63,7 +64,7 @@ class TstFrmHelp : public QObject {
     }
     static bool buttonShown(frmHelp *w) { return w->cmdEinde->isVisibleTo(w); }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { Look::registerFontSubstitutes(); }
     void init() { folder = std::make_unique<ProgramFolderCopy>(); }
     void cleanup() {
@@ -115,7 +116,8 @@ private Q_SLOTS:
                 QCOMPARE(bg.pixel(x, y), first);
             // Blue falls by 255 over the 4215 twips of the height, about 0.9 per pixel row.
             const double expected = 255.0 - 255.0 * (15 * y + 7) / 4215.0;
-            QVERIFY2(std::abs(qBlue(first) - expected) <= 1.5, qPrintable(QStringLiteral("row %1: %2").arg(y).arg(qBlue(first))));
+            QVERIFY2(std::abs(qBlue(first) - expected) <= 1.5,
+                     qPrintable(QStringLiteral("row %1: %2").arg(y).arg(qBlue(first))));
             QVERIFY(qBlue(first) <= previous);
             previous = qBlue(first);
         }
@@ -200,7 +202,8 @@ private Q_SLOTS:
         for (int i = 0; i < pass - 1; ++i)
             w->tmrVeld->fire();
         QVERIFY(!buttonShown(w));
-        QCOMPARE(w->regels, (QStringList{QStringLiteral("een"), QStringLiteral("twee"), QStringLiteral("drie")}));
+        QCOMPARE(w->regels,
+                 (QStringList{QStringLiteral("een"), QStringLiteral("twee"), QStringLiteral("drie")}));
         // Moved by the user; changed file.
         w->move(20, 30);
         writeHelp("vier\nvijf\n");
@@ -286,7 +289,8 @@ private Q_SLOTS:
         QCOMPARE(w->regels.last(), QStringLiteral("regel 3000"));
         frmHelp::unloadIfLoaded();
 
-        writeHelp("Caf\xE9\rna\xEF" "ef\r");
+        writeHelp("Caf\xE9\rna\xEF"
+                  "ef\r");
         w = open();
         QCOMPARE(w->regels, (QStringList{QStringLiteral("Café"), QStringLiteral("naïef")}));
         frmHelp::unloadIfLoaded();

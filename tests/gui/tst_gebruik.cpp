@@ -24,7 +24,7 @@
 namespace {
 // Records the links instead of opening a mail program or a browser.
 class RecordingLinks : public LinkOpener {
-public:
+  public:
     QList<QUrl> opened;
     bool handled = true; // false: a desktop without a handler
     RecordingLinks() { LinkOpener::setInstance(this); }
@@ -43,7 +43,15 @@ struct Game {
     QList<QColor> colours;
     bool cellEnabled[30];
     static Game of(const frmTarvik &b) {
-        Game g{b.rules().punten(), b.rules().aantalGemaakt(), b.rules().txtIndex(), b.rules().txtOplossing2(), b.lblScore->text(), b.lblMaxScore->text(), {}, {}, {}};
+        Game g{b.rules().punten(),
+               b.rules().aantalGemaakt(),
+               b.rules().txtIndex(),
+               b.rules().txtOplossing2(),
+               b.lblScore->text(),
+               b.lblMaxScore->text(),
+               {},
+               {},
+               {}};
         for (int k = 0; k < 30; ++k) {
             g.cells << b.cmdAntwoord[k]->text();
             g.colours << Look::backColor(b.cmdAntwoord[k]);
@@ -54,7 +62,8 @@ struct Game {
     bool operator==(const Game &o) const {
         return punten == o.punten && aantalGemaakt == o.aantalGemaakt && txtIndex == o.txtIndex &&
                txtOplossing2 == o.txtOplossing2 && lblScore == o.lblScore && lblMaxScore == o.lblMaxScore &&
-               cells == o.cells && colours == o.colours && std::equal(cellEnabled, cellEnabled + 30, o.cellEnabled);
+               cells == o.cells && colours == o.colours &&
+               std::equal(cellEnabled, cellEnabled + 30, o.cellEnabled);
     }
 };
 } // namespace
@@ -86,7 +95,7 @@ class TstGebruik : public QObject {
         return n;
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
@@ -148,7 +157,8 @@ private Q_SLOTS:
                  Overeenkomst::tekst().replace(QLatin1String("\r\n"), QLatin1String("\n")));
 
         // The hand over the two links (the standard hand if the picture is missing).
-        const Qt::CursorShape expected = info->curHand->picture().isNull() ? Qt::PointingHandCursor : Qt::BitmapCursor;
+        const Qt::CursorShape expected =
+            info->curHand->picture().isNull() ? Qt::PointingHandCursor : Qt::BitmapCursor;
         QCOMPARE(info->lblMail->cursor().shape(), expected);
         QCOMPARE(info->lblURL->cursor().shape(), expected);
         if (expected == Qt::BitmapCursor)
@@ -236,7 +246,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("handled");
         QTest::addColumn<QByteArray>("url");
-        const QByteArray mail = "mailto:info@korand.example?subject=Een%20bedenking%2C%20een%20vraagje%2C%20...%20voor%20KORAND.";
+        const QByteArray mail =
+            "mailto:info@korand.example?subject=Een%20bedenking%2C%20een%20vraagje%2C%20...%20voor%20KORAND.";
         const QByteArray web = "https://www.korand.example";
         QTest::newRow("mail") << "lblMail" << true << mail;
         QTest::newRow("mail, no handler") << "lblMail" << false << mail;

@@ -34,12 +34,17 @@ class TstInstellen : public QObject {
         QTest::mouseClick(board->cmdOK, Qt::LeftButton);
     }
     void openPanel() { QTest::mouseClick(board->imgInstellen, Qt::LeftButton); }
-    void closePanel() { QTest::mouseClick(control<QPushButton>(*board, QStringLiteral("cmdInstellen")), Qt::LeftButton); }
+    void closePanel() {
+        QTest::mouseClick(control<QPushButton>(*board, QStringLiteral("cmdInstellen")), Qt::LeftButton);
+    }
     bool panelOpen() const {
-        return control<QGroupBox>(*board, QStringLiteral("fraInstellen"))->isVisible() && control<QGroupBox>(*board, QStringLiteral("fraInstellen2"))->isVisible() && control<QGroupBox>(*board, QStringLiteral("fraInstellen3"))->isVisible();
+        return control<QGroupBox>(*board, QStringLiteral("fraInstellen"))->isVisible() &&
+               control<QGroupBox>(*board, QStringLiteral("fraInstellen2"))->isVisible() &&
+               control<QGroupBox>(*board, QStringLiteral("fraInstellen3"))->isVisible();
     }
     bool panelClosed() const {
-        return !control<QGroupBox>(*board, QStringLiteral("fraInstellen"))->isVisible() && !control<QGroupBox>(*board, QStringLiteral("fraInstellen2"))->isVisible() &&
+        return !control<QGroupBox>(*board, QStringLiteral("fraInstellen"))->isVisible() &&
+               !control<QGroupBox>(*board, QStringLiteral("fraInstellen2"))->isVisible() &&
                !control<QGroupBox>(*board, QStringLiteral("fraInstellen3"))->isVisible();
     }
     bool anyRollTimerOn() const {
@@ -54,9 +59,10 @@ class TstInstellen : public QObject {
         QCOMPARE(board->rules().aantalGemaakt(), int(0));
         QCOMPARE(board->lblScore->text(), QStringLiteral("0"));
         QCOMPARE(board->lblMaxScore->text(), QStringLiteral("0"));
-        for (QWidget *w : {(QWidget *)board->lbl1, (QWidget *)board->lbl2, (QWidget *)board->lblScore,
-                           (QWidget *)board->lblMaxScore, (QWidget *)board->lblOpdracht, (QWidget *)board->fraAntwoord,
-                           (QWidget *)board->imgControle, (QWidget *)board->cmdOpnieuw})
+        for (QWidget *w :
+             {(QWidget *)board->lbl1, (QWidget *)board->lbl2, (QWidget *)board->lblScore,
+              (QWidget *)board->lblMaxScore, (QWidget *)board->lblOpdracht, (QWidget *)board->fraAntwoord,
+              (QWidget *)board->imgControle, (QWidget *)board->cmdOpnieuw})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         for (int k = 0; k < 30; ++k) {
             QVERIFY(!board->cmdAntwoord[k]->isEnabled());
@@ -71,7 +77,7 @@ class TstInstellen : public QObject {
         QVERIFY(board->tmrTitel->enabled());
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
@@ -87,12 +93,18 @@ private Q_SLOTS:
     void startValues() {
         QVERIFY(panelClosed());
         QVERIFY(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked());
-        QVERIFY(control<QRadioButton>(*board, QStringLiteral("opt1"))->isChecked() && !control<QRadioButton>(*board, QStringLiteral("opt2"))->isChecked());
-        QVERIFY(control<QRadioButton>(*board, QStringLiteral("opt3"))->isChecked() && !control<QRadioButton>(*board, QStringLiteral("opt4"))->isChecked() && !control<QRadioButton>(*board, QStringLiteral("opt5"))->isChecked() &&
+        QVERIFY(control<QRadioButton>(*board, QStringLiteral("opt1"))->isChecked() &&
+                !control<QRadioButton>(*board, QStringLiteral("opt2"))->isChecked());
+        QVERIFY(control<QRadioButton>(*board, QStringLiteral("opt3"))->isChecked() &&
+                !control<QRadioButton>(*board, QStringLiteral("opt4"))->isChecked() &&
+                !control<QRadioButton>(*board, QStringLiteral("opt5"))->isChecked() &&
                 !control<QRadioButton>(*board, QStringLiteral("opt6"))->isChecked());
-        QCOMPARE(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->text(), QStringLiteral("aan / uit"));
-        QCOMPARE(control<QRadioButton>(*board, QStringLiteral("opt2"))->text(), QStringLiteral("x  vermenigvuldigen"));
-        QCOMPARE(control<QPushButton>(*board, QStringLiteral("cmdInstellen"))->text(), QStringLiteral("Sluiten"));
+        QCOMPARE(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->text(),
+                 QStringLiteral("aan / uit"));
+        QCOMPARE(control<QRadioButton>(*board, QStringLiteral("opt2"))->text(),
+                 QStringLiteral("x  vermenigvuldigen"));
+        QCOMPARE(control<QPushButton>(*board, QStringLiteral("cmdInstellen"))->text(),
+                 QStringLiteral("Sluiten"));
         QCOMPARE(board->imgInstellen->toolTip(), QStringLiteral("INSTELLINGEN"));
         // The choices live in the board's controls only: a new board starts from the start values.
         openPanel();
@@ -102,7 +114,9 @@ private Q_SLOTS:
         closePanel();
         board.reset();
         board = std::make_unique<frmTarvik>();
-        QVERIFY(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked() && control<QRadioButton>(*board, QStringLiteral("opt1"))->isChecked() && control<QRadioButton>(*board, QStringLiteral("opt3"))->isChecked());
+        QVERIFY(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked() &&
+                control<QRadioButton>(*board, QStringLiteral("opt1"))->isChecked() &&
+                control<QRadioButton>(*board, QStringLiteral("opt3"))->isChecked());
         QCOMPARE(board->rules().soortOef(), int(1));
         QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("10"));
         QCOMPARE(board->lblOperand->text(), QStringLiteral("+"));
@@ -159,10 +173,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("operand");
         QTest::addColumn<int>("soortOef");
         QTest::addColumn<QString>("txtAantalOef");
-        QTest::newRow("unchanged") << "opt1" << "opt3" << "+" << 1 << "10";
-        QTest::newRow("x and 50") << "opt2" << "opt6" << "x" << 2 << "50";
-        QTest::newRow("x and 20") << "opt2" << "opt4" << "x" << 2 << "20";
-        QTest::newRow("+ and 30") << "opt1" << "opt5" << "+" << 1 << "30";
+        QTest::newRow("unchanged") << "opt1"
+                                   << "opt3"
+                                   << "+" << 1 << "10";
+        QTest::newRow("x and 50") << "opt2"
+                                  << "opt6"
+                                  << "x" << 2 << "50";
+        QTest::newRow("x and 20") << "opt2"
+                                  << "opt4"
+                                  << "x" << 2 << "20";
+        QTest::newRow("+ and 30") << "opt1"
+                                  << "opt5"
+                                  << "+" << 1 << "30";
     }
     void choices() {
         QFETCH(QString, soort);
@@ -197,7 +219,8 @@ private Q_SLOTS:
         // A right answer is worth 1 point for an addition, 2 for a multiplication; the table follows.
         roll();
         const int k = board->rules().txtIndex().toInt();
-        const int a = board->rules().waardeSteen(Table::column(k)), b = board->rules().waardeSteen(5 + Table::row(k));
+        const int a = board->rules().waardeSteen(Table::column(k)),
+                  b = board->rules().waardeSteen(5 + Table::row(k));
         QCOMPARE(board->rules().txtOplossing2(), QString::number(soortOef == 2 ? a * b : a + b));
         answerRight();
         QCOMPARE(board->rules().punten(), int(soortOef));
@@ -230,7 +253,8 @@ private Q_SLOTS:
         else
             QVERIFY(sound->played.isEmpty());
         QCOMPARE(dialogs->shown.size(), 1);
-        QCOMPARE(dialogs->shown[0].title, juist ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS ! FOUT !"));
+        QCOMPARE(dialogs->shown[0].title,
+                 juist ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS ! FOUT !"));
 
         // Turning it back the other way counts for the very next answer.
         QTest::mouseClick(control<QCheckBox>(*board, QStringLiteral("chkGeluid")), Qt::LeftButton);

@@ -15,7 +15,7 @@ class TstIntro : public QObject {
     std::unique_ptr<ProgramFolderCopy> folder;
     std::unique_ptr<RecordingPlayer> player;
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         folder = std::make_unique<ProgramFolderCopy>();
         player = std::make_unique<RecordingPlayer>();
@@ -34,7 +34,8 @@ private Q_SLOTS:
         QCOMPARE(intro.Label1->text(), QStringLiteral("Tarvik"));
         QCOMPARE(intro.lblVersion->text(), QStringLiteral("Versie 1.0"));
         QCOMPARE(intro.lblIntro3->text(),
-                 QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORAND\" VOOR MEER UITLEG."));
+                 QStringLiteral(
+                     "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORAND\" VOOR MEER UITLEG."));
         QCOMPARE(intro.lblDank->text(), QStringLiteral("Met dank aan : All Internet Community - ..."));
         QVERIFY(intro.Timer1->enabled());
         QCOMPARE(intro.Timer1->interval(), 3000);

@@ -162,7 +162,8 @@ class TstMuziek : public QObject {
         QVERIFY(control<QGroupBox>(*b, QStringLiteral("fraMuziek"))->isVisible());
         QVERIFY(!b->imgMuziek2->isEnabled());
         QTest::mouseClick(b->imgMuziek2, Qt::LeftButton); // disabled: nothing
-        QTest::mouseClick(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index)), Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index)),
+                          Qt::LeftButton);
         QVERIFY(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index))->isChecked());
         QCOMPARE(frmMuziek::instance()->txtMuziek->text(), tag);
         QVERIFY(player->calls.isEmpty()); // the music changes only with "O.K."

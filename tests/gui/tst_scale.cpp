@@ -232,11 +232,15 @@ class TstScale : public QObject {
         QStyleOptionButton o;
         o.initFrom(control<QRadioButton>(board, QStringLiteral("opt1")));
         o.text = control<QRadioButton>(board, QStringLiteral("opt1"))->text();
-        const QRect mark =
-            control<QRadioButton>(board, QStringLiteral("opt1"))->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, control<QRadioButton>(board, QStringLiteral("opt1")));
+        const QRect mark = control<QRadioButton>(board, QStringLiteral("opt1"))
+                               ->style()
+                               ->subElementRect(QStyle::SE_RadioButtonIndicator, &o,
+                                                control<QRadioButton>(board, QStringLiteral("opt1")));
         QCOMPARE(mark.width(), static_cast<int>(std::floor(mark1 * 1.5 + 0.5)));
         control<QGroupBox>(board, QStringLiteral("fraInstellen2"))->show();
-        control<QGroupBox>(board, QStringLiteral("fraInstellen2"))->grab().save(screensDir() + QStringLiteral("/settings-scale-1.5.png"));
+        control<QGroupBox>(board, QStringLiteral("fraInstellen2"))
+            ->grab()
+            .save(screensDir() + QStringLiteral("/settings-scale-1.5.png"));
 
         // A die shows its face at 1.5 times the picture's own size, made from the file.
         const QSize own = QImageReader(env.folder.path(QStringLiteral("Beeld/tarviksteen6B.jpg"))).size();
@@ -253,7 +257,8 @@ class TstScale : public QObject {
         QCOMPARE(e0, QPoint(Look::tw(10560), Look::tw(7080)));
         for (int k = 1; k < board.frames().elements().size(); ++k) {
             const QPoint at1 = framePlacesAt1[k];
-            QCOMPARE(board.frames().elements()[k]->pos() - e0, QPoint(Look::tw(15 * at1.x()), Look::tw(15 * at1.y())));
+            QCOMPARE(board.frames().elements()[k]->pos() - e0,
+                     QPoint(Look::tw(15 * at1.x()), Look::tw(15 * at1.y())));
             QCOMPARE(board.frames().elements()[k]->size(), board.frames().elements()[0]->size());
         }
 

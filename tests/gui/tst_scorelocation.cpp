@@ -24,7 +24,7 @@ void writeConf(const QString &dir, const QString &file) {
 
 class TstScoreLocation : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     // A score file that cannot be written: the game goes on, and the first failure of the
     // session shows one message naming the file; later ones are only written to stderr.
     void unwritableFileToldOnce() {
@@ -65,8 +65,10 @@ private Q_SLOTS:
             f.write(kShipped + "\"Oud\",1,1\r\n"); // a longer old file: the rewrite cuts it
         }
         QVERIFY(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ExeOwner));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root.path() + QStringLiteral("/config"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, root.path() + QStringLiteral("/etc-xdg"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           root.path() + QStringLiteral("/config"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                           root.path() + QStringLiteral("/etc-xdg"));
         writeConf(root.path() + QStringLiteral("/config"), file);
         {
             BoardEnv env;
@@ -95,20 +97,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("systemConf");
         QTest::addColumn<bool>("xdgDataHome");
         QTest::addColumn<QString>("expected"); // below the test's root; "program" for the program folder
-        QTest::newRow("build folder") << false << true << "" << "" << true << "program";
-        QTest::newRow("installed") << true << true << "" << "" << true << "data/tarvik/scores1.dat";
-        QTest::newRow("installed, no XDG_DATA_HOME")
-            << true << true << "" << "" << false << "home/.local/share/tarvik/scores1.dat";
-        QTest::newRow("tarvik.conf of the player")
-            << true << true << "klas/top10.dat" << "" << true << "klas/top10.dat";
-        QTest::newRow("tarvik.conf of the system")
-            << true << true << "" << "school/top10.dat" << true << "school/top10.dat";
-        QTest::newRow("the player's tarvik.conf first")
-            << true << true << "klas/top10.dat" << "school/top10.dat" << true << "klas/top10.dat";
+        QTest::newRow("build folder") << false << true << ""
+                                      << "" << true << "program";
+        QTest::newRow("installed") << true << true << ""
+                                   << "" << true << "data/tarvik/scores1.dat";
+        QTest::newRow("installed, no XDG_DATA_HOME") << true << true << ""
+                                                     << "" << false << "home/.local/share/tarvik/scores1.dat";
+        QTest::newRow("tarvik.conf of the player") << true << true << "klas/top10.dat"
+                                                   << "" << true << "klas/top10.dat";
+        QTest::newRow("tarvik.conf of the system") << true << true << ""
+                                                   << "school/top10.dat" << true << "school/top10.dat";
+        QTest::newRow("the player's tarvik.conf first") << true << true << "klas/top10.dat"
+                                                        << "school/top10.dat" << true << "klas/top10.dat";
         QTest::newRow("tarvik.conf beside a build folder")
-            << false << true << "" << "school/top10.dat" << true << "school/top10.dat";
-        QTest::newRow("a folder that cannot be written")
-            << false << false << "" << "" << true << "data/tarvik/scores1.dat";
+            << false << true << ""
+            << "school/top10.dat" << true << "school/top10.dat";
+        QTest::newRow("a folder that cannot be written") << false << false << ""
+                                                         << "" << true << "data/tarvik/scores1.dat";
     }
     void chosenFile() {
         QFETCH(bool, installed);
@@ -146,7 +151,8 @@ private Q_SLOTS:
             AppPaths::setProgramFolder(env.folder.path(),
                                        installed ? AppPaths::Layout::Installed : AppPaths::Layout::Portable);
             if (!writable) {
-                QFile::setPermissions(env.folder.path(QStringLiteral("Data")), QFile::ReadOwner | QFile::ExeOwner);
+                QFile::setPermissions(env.folder.path(QStringLiteral("Data")),
+                                      QFile::ReadOwner | QFile::ExeOwner);
                 QFile::setPermissions(programFile, QFile::ReadOwner);
             }
             const QString want = expected == QLatin1String("program") ? programFile : r + expected;
@@ -173,9 +179,10 @@ private Q_SLOTS:
                 QVERIFY(program.open(QIODevice::ReadOnly));
                 QCOMPARE(program.readAll(), kShipped);
             }
-            for (const QString &other : {QStringLiteral("data/tarvik/scores1.dat"),
-                                         QStringLiteral("home/.local/share/tarvik/scores1.dat"),
-                                         QStringLiteral("klas/top10.dat"), QStringLiteral("school/top10.dat")})
+            for (const QString &other :
+                 {QStringLiteral("data/tarvik/scores1.dat"),
+                  QStringLiteral("home/.local/share/tarvik/scores1.dat"), QStringLiteral("klas/top10.dat"),
+                  QStringLiteral("school/top10.dat")})
                 if (r + other != want)
                     QVERIFY2(!QFile::exists(r + other), qPrintable(other));
             QFile::setPermissions(env.folder.path(QStringLiteral("Data")),
@@ -187,7 +194,6 @@ private Q_SLOTS:
         else
             qputenv("XDG_DATA_HOME", oldData);
     }
-
 };
 
 QTEST_MAIN(TstScoreLocation)

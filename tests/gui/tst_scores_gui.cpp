@@ -23,10 +23,13 @@
 #include "testsupport.h"
 
 namespace {
-const QString kLabel1 = QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
-                                       "Bedankt voor je moeite en ...          tot een volgende keer !");
+const QString kLabel1 =
+    QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
+                   "Bedankt voor je moeite en ...          tot een volgende keer !");
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 QByteArray fileBytes(const QString &path) {
     QFile f(path);
@@ -71,7 +74,7 @@ class TstScoresGui : public QObject {
         b->ControleerAntwoord();
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         folder = std::make_unique<ProgramFolderCopy>();
         oldCwd = QDir::currentPath();
@@ -99,7 +102,8 @@ private Q_SLOTS:
     }
 
     void scoresWindow() {
-        writeBytes(scorePath(), "\"Bob\",12,2\r\n\"Zoë, de 2e\",3,1\r\n\"Lange naam van dertig tekens!!\",1,1\r\n");
+        writeBytes(scorePath(),
+                   "\"Bob\",12,2\r\n\"Zoë, de 2e\",3,1\r\n\"Lange naam van dertig tekens!!\",1,1\r\n");
         frmScores1 *f = frmScores1::load();
         QCOMPARE(frmScores1::load(), f);
         QVERIFY(!f->isVisible()); // loaded, not shown
@@ -118,11 +122,15 @@ private Q_SLOTS:
         QVERIFY(QFontInfo(f->lstScores->font()).bold());
 
         QCOMPARE(f->lstScores->count(), 10);
-        QCOMPARE(f->lstScores->item(0)->text(), QStringLiteral("1. Bob") + QString(22, ' ') + QStringLiteral("  12    2"));
-        QCOMPARE(f->lstScores->item(1)->text(), QStringLiteral("2. Zoë, de 2e") + QString(15, ' ') + QStringLiteral("  3    1"));
+        QCOMPARE(f->lstScores->item(0)->text(),
+                 QStringLiteral("1. Bob") + QString(22, ' ') + QStringLiteral("  12    2"));
+        QCOMPARE(f->lstScores->item(1)->text(),
+                 QStringLiteral("2. Zoë, de 2e") + QString(15, ' ') + QStringLiteral("  3    1"));
         QCOMPARE(f->lstScores->item(2)->text(), QStringLiteral("3. Lange naam van dertig tekens!!  1    1"));
-        QCOMPARE(f->lstScores->item(3)->text(), QStringLiteral("4. ") + QString(25, ' ') + QStringLiteral("  0    0"));
-        QVERIFY(f->lstScores->item(9)->text().startsWith(QStringLiteral("10.") + QString(25, ' ') + QStringLiteral("  0")));
+        QCOMPARE(f->lstScores->item(3)->text(),
+                 QStringLiteral("4. ") + QString(25, ' ') + QStringLiteral("  0    0"));
+        QVERIFY(f->lstScores->item(9)->text().startsWith(QStringLiteral("10.") + QString(25, ' ') +
+                                                         QStringLiteral("  0")));
 
         // Shown, it is centred and still lists the file as it was.
         QCOMPARE(frmScores1::showCentred(), f);
@@ -135,7 +143,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         const QRect last = f->lstScores->visualItemRect(f->lstScores->item(9));
         QVERIFY2(last.top() >= 0 && last.bottom() < f->lstScores->viewport()->height(),
-                 qPrintable(QStringLiteral("entry 10 at %1..%2 of %3").arg(last.top()).arg(last.bottom())
+                 qPrintable(QStringLiteral("entry 10 at %1..%2 of %3")
+                                .arg(last.top())
+                                .arg(last.bottom())
                                 .arg(f->lstScores->viewport()->height())));
         QVERIFY(last.height() >= QFontMetrics(f->lstScores->font()).ascent());
         // Only "Sluiten" or Enter leaves it.
@@ -167,12 +177,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("picture"); // what stands in Beeld/hond.gif
-        QTest::newRow("name, picture") << QStringLiteral("Anna") << QStringLiteral("Anna") << QStringLiteral("good");
+        QTest::newRow("name, picture")
+            << QStringLiteral("Anna") << QStringLiteral("Anna") << QStringLiteral("good");
         QTest::newRow("empty name") << QString() << QStringLiteral("vriendje") << QStringLiteral("good");
-        QTest::newRow("markup shown as typed") << QStringLiteral("<b>Pim</b>") << QStringLiteral("<b>Pim</b>")
-                                               << QStringLiteral("good");
-        QTest::newRow("picture missing") << QStringLiteral("Anna") << QStringLiteral("Anna") << QStringLiteral("missing");
-        QTest::newRow("picture damaged") << QStringLiteral("Anna") << QStringLiteral("Anna") << QStringLiteral("damaged");
+        QTest::newRow("markup shown as typed")
+            << QStringLiteral("<b>Pim</b>") << QStringLiteral("<b>Pim</b>") << QStringLiteral("good");
+        QTest::newRow("picture missing")
+            << QStringLiteral("Anna") << QStringLiteral("Anna") << QStringLiteral("missing");
+        QTest::newRow("picture damaged")
+            << QStringLiteral("Anna") << QStringLiteral("Anna") << QStringLiteral("damaged");
     }
     void farewell() {
         QFETCH(QString, name);
@@ -337,9 +350,11 @@ private Q_SLOTS:
         } else if (kind == QLatin1String("damaged")) {
             // The records already there are kept, with the new ones placed below equal scores.
             QCOMPARE(fileBytes(scorePath()),
-                     QByteArray("\"kept\",9,1\r\n\"Bob\",2,2\r\n\"Anna\",2,1\r\n\"Anna\",1,1\r\n") + emptyRecords(6));
+                     QByteArray("\"kept\",9,1\r\n\"Bob\",2,2\r\n\"Anna\",2,1\r\n\"Anna\",1,1\r\n") +
+                         emptyRecords(6));
         } else {
-            QCOMPARE(fileBytes(scorePath()), QByteArray("\"Anna\",2,1\r\n\"Anna\",1,1\r\n") + emptyRecords(8));
+            QCOMPARE(fileBytes(scorePath()),
+                     QByteArray("\"Anna\",2,1\r\n\"Anna\",1,1\r\n") + emptyRecords(8));
         }
         if (kind == QLatin1String("dir") || kind == QLatin1String("dataFile")) {
             // Not stored, but the table in memory goes on.

@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 #include <QtEndian>
 #include <cmath>
+#include <unistd.h>
 
 #include "platform/apppaths.h"
-#include "sound/geluid.h"
 #include "platformsupport.h"
+#include "sound/geluid.h"
 
 namespace {
 
@@ -219,7 +219,8 @@ class TstGeluid : public QObject {
         QFETCH(bool, created);
         if (readOnly && ::geteuid() == 0)
             QSKIP("root writes in a read-only folder");
-        AppPaths::setProgramFolder(root.path(), installed ? AppPaths::Layout::Installed : AppPaths::Layout::Portable);
+        AppPaths::setProgramFolder(root.path(),
+                                   installed ? AppPaths::Layout::Installed : AppPaths::Layout::Portable);
         if (readOnly)
             QFile::setPermissions(geluidDir(), QFile::ReadOwner | QFile::ExeOwner);
         const QString path = geluidDir() + QStringLiteral("/fout.wav");

@@ -31,7 +31,7 @@ template <class F> QByteArray stderrOf(F f) {
 
 class TstSdlAudio : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void cleanup() { SdlAudio::close(); }
 
     void fallsBackToDummyQuietly_data() {

@@ -8,12 +8,14 @@
 
 namespace {
 // A whole number 1..n from a draw r in [0, 1), as the dice take it.
-int draw(double r, int n) { return static_cast<int>(r * n + 1); }
+int draw(double r, int n) {
+    return static_cast<int>(r * n + 1);
+}
 } // namespace
 
 class TstStandIns : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     // Eleven dice re-seeded in the same instant: each face about equally often on every die,
     // and two dice independent of each other.
     void diceAreUniformAndIndependent() {

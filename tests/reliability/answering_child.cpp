@@ -23,7 +23,7 @@
 
 namespace {
 class Quiet : public Dialogs {
-public:
+  public:
     int msgBox(const QString &, int, const QString &) override { return OK; }
     QString inputBox(const QString &, const QString &) override { return QString(); }
 };
@@ -44,7 +44,8 @@ int main(int argc, char **argv) {
     if (argc >= 5)
         Algemeen::spelerNaam = QString::fromLocal8Bit(argv[4]);
     frmTarvik board;
-    board.findChild<QRadioButton *>(QStringLiteral("opt6"))->setChecked(true); // 50 exercises a game; a run that goes on forever never gets that far
+    board.findChild<QRadioButton *>(QStringLiteral("opt6"))
+        ->setChecked(true); // 50 exercises a game; a run that goes on forever never gets that far
     board.Form_Load();
     // Go on from the points of the previous run, so every confirmed entry has its own score.
     board.rules().setScore(base, board.rules().aantalGemaakt());

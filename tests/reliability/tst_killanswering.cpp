@@ -10,7 +10,7 @@
 
 class TstKillAnswering : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void killedAtRandomMoments() {
         QTemporaryDir dir;
         QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/Data")));
@@ -39,14 +39,18 @@ private Q_SLOTS:
             QFile f(file);
             QVERIFY2(f.open(QIODevice::ReadOnly), "score file missing after a kill");
             const QByteArray bytes = f.readAll();
-            QVERIFY2(bytes.endsWith("\r\n"), qPrintable(QStringLiteral("round %1: no CR LF at the end").arg(round)));
+            QVERIFY2(bytes.endsWith("\r\n"),
+                     qPrintable(QStringLiteral("round %1: no CR LF at the end").arg(round)));
             const QList<QByteArray> lines = bytes.chopped(2).split('\n');
             QCOMPARE(lines.size(), 10);
             QList<int> scores;
             for (QByteArray line : lines) {
                 line = line.endsWith('\r') ? line.chopped(1) : line;
                 const auto m = record.match(QString::fromUtf8(line));
-                QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("round %1: bad record %2").arg(round).arg(QString::fromUtf8(line))));
+                QVERIFY2(
+                    m.hasMatch(),
+                    qPrintable(
+                        QStringLiteral("round %1: bad record %2").arg(round).arg(QString::fromUtf8(line))));
                 scores.append(m.captured(1).toInt());
             }
             // The ten best confirmed entries are all there; an answer cut off by the kill may
@@ -54,8 +58,10 @@ private Q_SLOTS:
             const bool extra = !confirmed.isEmpty() && scores.first() > confirmed.first();
             const int keep = std::min<int>(confirmed.size(), extra ? 9 : 10);
             for (int i = 0; i < keep; ++i)
-                QVERIFY2(scores.contains(confirmed[i]),
-                         qPrintable(QStringLiteral("round %1: confirmed score %2 lost").arg(round).arg(confirmed[i])));
+                QVERIFY2(
+                    scores.contains(confirmed[i]),
+                    qPrintable(
+                        QStringLiteral("round %1: confirmed score %2 lost").arg(round).arg(confirmed[i])));
             // Carry an unconfirmed but written score over, so scores stay distinct.
             if (extra)
                 confirmed.prepend(scores.first());

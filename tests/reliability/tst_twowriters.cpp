@@ -10,14 +10,16 @@
 
 class TstTwoWriters : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void noEntryLost() {
         QTemporaryDir dir;
         QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/Data")));
         const int cycles = 200;
         QProcess a, b;
-        a.start(QStringLiteral(ANSWERING_CHILD), {dir.path(), QStringLiteral("0"), QString::number(cycles), "Anna"});
-        b.start(QStringLiteral(ANSWERING_CHILD), {dir.path(), QStringLiteral("1"), QString::number(cycles), "Bram"});
+        a.start(QStringLiteral(ANSWERING_CHILD),
+                {dir.path(), QStringLiteral("0"), QString::number(cycles), "Anna"});
+        b.start(QStringLiteral(ANSWERING_CHILD),
+                {dir.path(), QStringLiteral("1"), QString::number(cycles), "Bram"});
         for (QProcess *p : {&a, &b})
             QVERIFY(p->waitForReadyRead(60000) && p->readLine() == "ready\n");
         a.write("go\n");

@@ -112,7 +112,7 @@ inline QByteArray subBlocks(const QByteArray &data) {
 }
 
 class Gif {
-public:
+  public:
     QList<QByteArray> pieces; // every block as appended, in order
 
     // Header and Logical Screen Descriptor, with a Global Color Table when colours are given.
@@ -155,8 +155,8 @@ public:
 
     // Image Descriptor, optional Local Color Table, LZW data. `junk` is appended after the
     // end-of-information code inside the same sub-blocks (decoders skip it).
-    Gif &image(int left, int top, int width, int height, const QByteArray &indices, const QVector<QRgb> &lct = {},
-               const QByteArray &junk = {}) {
+    Gif &image(int left, int top, int width, int height, const QByteArray &indices,
+               const QVector<QRgb> &lct = {}, const QByteArray &junk = {}) {
         QByteArray b("\x2C", 1);
         putWord(b, left);
         putWord(b, top);
@@ -199,7 +199,7 @@ public:
         return all;
     }
 
-private:
+  private:
     int m_minCode = 2;
 };
 

@@ -26,7 +26,9 @@ inline QVector<QRgb> palette() {
     return {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)};
 }
 
-inline QByteArray x21() { return QByteArray(1, '\x21'); }
+inline QByteArray x21() {
+    return QByteArray(1, '\x21');
+}
 
 // Frame files of a file whose pieces are: header pieces [0, first), then per frame one
 // extension piece and one image piece, then the trailer.
@@ -55,20 +57,35 @@ inline QList<Case> all() {
     {
         Gif g(8, 8, pal);
         g.gce(10).solid(0, 0, 8, 8, 0).gce(20).solid(0, 0, 8, 8, 1).gce(30).solid(0, 0, 8, 8, 2).trailer();
-        cases << Case{QStringLiteral("three full frames"), g.bytes(), framesOf(g, 1), {100, 200, 300}, {{}, {}, {}}};
+        cases << Case{
+            QStringLiteral("three full frames"), g.bytes(), framesOf(g, 1), {100, 200, 300}, {{}, {}, {}}};
     }
     {
         // Positions with both bytes in use; a loop block before the first frame goes into the header.
         Gif g(320, 300, pal);
-        g.loop(0).gce(5).solid(0, 0, 320, 300, 0).gce(7).solid(10, 20, 8, 8, 1).gce(9).solid(300, 260, 8, 8, 2).trailer();
-        cases << Case{QStringLiteral("frames at an offset"), g.bytes(), framesOf(g, 2), {50, 70, 90},
+        g.loop(0)
+            .gce(5)
+            .solid(0, 0, 320, 300, 0)
+            .gce(7)
+            .solid(10, 20, 8, 8, 1)
+            .gce(9)
+            .solid(300, 260, 8, 8, 2)
+            .trailer();
+        cases << Case{QStringLiteral("frames at an offset"),
+                      g.bytes(),
+                      framesOf(g, 2),
+                      {50, 70, 90},
                       {{}, {10, 20}, {300, 260}}};
     }
     {
         Gif g(8, 8, pal);
         // Full size: Qt fills the rest of a smaller frame with a colour it does not take from a
         // local table, which would make the decoded picture unpredictable.
-        g.gce(12).solid(0, 0, 8, 8, 0).gce(12).solid(0, 0, 8, 8, 1, {qRgb(255, 255, 0), qRgb(0, 255, 255)}).trailer();
+        g.gce(12)
+            .solid(0, 0, 8, 8, 0)
+            .gce(12)
+            .solid(0, 0, 8, 8, 1, {qRgb(255, 255, 0), qRgb(0, 255, 255)})
+            .trailer();
         cases << Case{QStringLiteral("local colour table"), g.bytes(), framesOf(g, 1), {120, 120}, {{}, {}}};
     }
     {
@@ -82,7 +99,8 @@ inline QList<Case> all() {
         Gif g(8, 8, pal);
         g.solid(0, 0, 8, 8, 2).trailer();
         const QByteArray all = g.bytes();
-        cases << Case{QStringLiteral("no extension"), all, {all.chopped(2)}, {(0x39 + 256 * 0x61) * 10}, {{}}};
+        cases << Case{
+            QStringLiteral("no extension"), all, {all.chopped(2)}, {(0x39 + 256 * 0x61) * 10}, {{}}};
     }
     {
         Gif g(8, 8, pal);
@@ -94,11 +112,12 @@ inline QList<Case> all() {
         Gif g(8, 8, pal);
         g.gce(10).solid(0, 0, 8, 8, 0).gce(20).solid(4, 4, 4, 4, 1).raw(QByteArray("\x21\xF9\x04", 3));
         const QByteArray kop = g.pieces[0] + x21();
-        cases << Case{QStringLiteral("ends after the last marker"),
-                      g.bytes(),
-                      {g.pieces[0] + g.pieces[1] + g.pieces[2] + x21(), kop + g.pieces[3].mid(1) + g.pieces[4] + x21()},
-                      {100, 200},
-                      {{}, {4, 4}}};
+        cases << Case{
+            QStringLiteral("ends after the last marker"),
+            g.bytes(),
+            {g.pieces[0] + g.pieces[1] + g.pieces[2] + x21(), kop + g.pieces[3].mid(1) + g.pieces[4] + x21()},
+            {100, 200},
+            {{}, {4, 4}}};
     }
     {
         // Behind the end code of frame 2's data, inside the same sub-block, stand the marker
@@ -108,7 +127,13 @@ inline QList<Case> all() {
         hidden += QByteArray("\x2C\x05\x00\x06\x00\x04\x00\x04\x00\x00\x02", 11);
         hidden += GifBuild::subBlocks(GifBuild::lzwCodes(QByteArray(16, '\x02'), 2));
         Gif g(12, 12, pal);
-        g.gce(10).solid(0, 0, 12, 12, 0).gce(20).solid(0, 0, 12, 12, 1, {}, hidden).gce(30).solid(0, 0, 12, 12, 3).trailer();
+        g.gce(10)
+            .solid(0, 0, 12, 12, 0)
+            .gce(20)
+            .solid(0, 0, 12, 12, 1, {}, hidden)
+            .gce(30)
+            .solid(0, 0, 12, 12, 3)
+            .trailer();
         const QByteArray kop = g.pieces[0] + x21();
         const qsizetype at = g.pieces[4].indexOf(hidden); // the hidden marker's 00
         cases << Case{QStringLiteral("marker bytes inside image data"),
@@ -136,7 +161,8 @@ inline QList<Case> all() {
         const QByteArray kop = g.pieces[0] + g.pieces[1] + g.pieces[2] + x21();
         cases << Case{QStringLiteral("first extension after a light colour table"),
                       g.bytes(),
-                      {kop + g.pieces[3].mid(1) + g.pieces[4] + x21(), kop + g.pieces[5].mid(1) + g.pieces[6].chopped(1)},
+                      {kop + g.pieces[3].mid(1) + g.pieces[4] + x21(),
+                       kop + g.pieces[5].mid(1) + g.pieces[6].chopped(1)},
                       {200, 300},
                       {{}, {}}};
     }

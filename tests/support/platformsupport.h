@@ -15,15 +15,15 @@
 
 // Answers the boxes from a script and records what was shown.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         QString prompt;
         int style;
         QString title;
     };
     QList<Shown> shown;
-    QList<int> msgAnswers;       // taken in order; 1 (OK) when empty, 6 for a Yes/No box
-    QStringList inputAnswers;    // taken in order; empty (Cancel) when none left
+    QList<int> msgAnswers;                     // taken in order; 1 (OK) when empty, 6 for a Yes/No box
+    QStringList inputAnswers;                  // taken in order; empty (Cancel) when none left
     std::function<void(const Shown &)> onShow; // runs while the box is "open"
 
     ScriptedDialogs() { Dialogs::setInstance(this); }
@@ -53,7 +53,7 @@ public:
 
 // Records the sounds played, instead of playing them.
 class RecordingSound : public SoundOut {
-public:
+  public:
     QList<QByteArray> played;
     RecordingSound() { SoundOut::setInstance(this); }
     ~RecordingSound() override { SoundOut::setInstance(nullptr); }
@@ -62,7 +62,7 @@ public:
 
 // Records what the music procedures ask of the player; the play state is scripted.
 class RecordingPlayer : public MediaPlayer {
-public:
+  public:
     QStringList calls;
     int state = 0;
     bool playingAfterPlay = true;
@@ -83,19 +83,23 @@ public:
 };
 
 // The program folder made by the build.
-inline QString builtAppDir() { return QStringLiteral(TARVIK_APP_DIR); }
+inline QString builtAppDir() {
+    return QStringLiteral(TARVIK_APP_DIR);
+}
 
 // A copy of the built program folder in a temporary folder, made the program folder; tests can
 // then damage or remove its files freely. The current directory is left alone.
 class ProgramFolderCopy {
-public:
+  public:
     QTemporaryDir dir;
     ProgramFolderCopy() {
         copyTree(builtAppDir(), dir.path());
         AppPaths::setProgramFolder(dir.path());
     }
     ~ProgramFolderCopy() { AppPaths::setProgramFolder(QString()); }
-    QString path(const QString &rel = QString()) const { return rel.isEmpty() ? dir.path() : dir.path() + QLatin1Char('/') + rel; }
+    QString path(const QString &rel = QString()) const {
+        return rel.isEmpty() ? dir.path() : dir.path() + QLatin1Char('/') + rel;
+    }
 
     static void copyTree(const QString &from, const QString &to) {
         QDir src(from);

@@ -8,17 +8,16 @@
 
 #include "animation/frameplayer.h"
 #include "board/frmtarvik.h"
-#include "panels/settingspanel.h"
-#include "scores/scorebook.h"
-#include "sound/musicchoice.h"
 #include "board/table.h"
+#include "panels/settingspanel.h"
 #include "platform/vbrandom.h"
 #include "platform/vbtimer.h"
 #include "platformsupport.h"
+#include "scores/scorebook.h"
+#include "sound/musicchoice.h"
 
 // A control of a form, found by its object name; the test stops when there is none.
-template <class T = QWidget>
-T *control(const QWidget &form, const QString &name) {
+template <class T = QWidget> T *control(const QWidget &form, const QString &name) {
     T *c = form.findChild<T *>(name);
     if (!c)
         qFatal("no control %s on %s", qPrintable(name), qPrintable(form.objectName()));

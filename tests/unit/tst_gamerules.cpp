@@ -33,7 +33,7 @@ void rollAll(GameRules &r) {
 
 class TstGameRules : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void startsClear() {
         GameRules r(script({}));
         QCOMPARE(r.punten(), 0);
@@ -72,10 +72,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("getal1");
         QTest::addColumn<QString>("getal2");
         QTest::addColumn<QString>("oplossing");
-        QTest::newRow("addition, cell 12") << 1 << 12.5 / 30 << 12 << "6" << "1" << "7";
-        QTest::newRow("multiplication, cell 12") << 2 << 12.5 / 30 << 12 << "6" << "1" << "6";
-        QTest::newRow("addition, first cell") << 1 << 0.0 << 0 << "3" << "4" << "7";
-        QTest::newRow("multiplication, last cell") << 2 << 0.999 << 29 << "5" << "3" << "15";
+        QTest::newRow("addition, cell 12") << 1 << 12.5 / 30 << 12 << "6"
+                                           << "1"
+                                           << "7";
+        QTest::newRow("multiplication, cell 12") << 2 << 12.5 / 30 << 12 << "6"
+                                                 << "1"
+                                                 << "6";
+        QTest::newRow("addition, first cell") << 1 << 0.0 << 0 << "3"
+                                              << "4"
+                                              << "7";
+        QTest::newRow("multiplication, last cell") << 2 << 0.999 << 29 << "5"
+                                                   << "3"
+                                                   << "15";
     }
     void exercise() {
         QFETCH(int, soort);

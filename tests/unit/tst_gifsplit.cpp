@@ -7,11 +7,10 @@
 
 using GifSplit::GifSplitter;
 
-
 class TstGifSplit : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void frames_data() { GifCases::addRows(); }
     void frames() {
         QFETCH(QByteArray, gif);
@@ -67,16 +66,18 @@ private Q_SLOTS:
         QTest::newRow("no marker, chunk of 5") << QByteArray("GIF89a01") << 1 << true;
         // First chunk needs 5 bytes (delay), later ones 12 (position too).
         QTest::newRow("first chunk of 3") << QByteArray("AB") + m + m + "xyzxyz" << 0 << false;
-        QTest::newRow("first chunk of 5") << QByteArray("AB") + m + "ab" + m + QByteArray(20, 'x') << 2 << true;
-        QTest::newRow("second chunk of 11") << QByteArray("AB") + m + "abcd" + m + QByteArray(8, 'q') + m + "zzzz"
-                                            << 1 << false;
-        QTest::newRow("second chunk of 12") << QByteArray("AB") + m + "abcd" + m + QByteArray(9, 'q') + m + "\x04" << 2
-                                            << true;
+        QTest::newRow("first chunk of 5")
+            << QByteArray("AB") + m + "ab" + m + QByteArray(20, 'x') << 2 << true;
+        QTest::newRow("second chunk of 11")
+            << QByteArray("AB") + m + "abcd" + m + QByteArray(8, 'q') + m + "zzzz" << 1 << false;
+        QTest::newRow("second chunk of 12")
+            << QByteArray("AB") + m + "abcd" + m + QByteArray(9, 'q') + m + "\x04" << 2 << true;
         QTest::newRow("last chunk of 1") << QByteArray("AB") + m + "abcdefgh" + m + "zz" << 1 << false;
-        QTest::newRow("last chunk of 12") << QByteArray("AB") + m + "abcdefgh" + m + QByteArray(13, 'z') << 2 << true;
+        QTest::newRow("last chunk of 12")
+            << QByteArray("AB") + m + "abcdefgh" + m + QByteArray(13, 'z') << 2 << true;
         QTest::newRow("markers back to back") << m + m + m + m << 0 << false;
-        QTest::newRow("overlapping 00 00 21 F9") << QByteArray("\x00\x00\x21\xF9\x04\x00\x0A\x00\x00\x00", 10) << 1
-                                                  << true;
+        QTest::newRow("overlapping 00 00 21 F9")
+            << QByteArray("\x00\x00\x21\xF9\x04\x00\x0A\x00\x00\x00", 10) << 1 << true;
     }
     void edges() {
         QFETCH(QByteArray, gif);

@@ -7,7 +7,7 @@ using namespace HelpLogic;
 
 class TstHelpLogic : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void colourOfLine_data() {
         QTest::addColumn<int>("y");
         QTest::addColumn<QColor>("colour");
@@ -102,7 +102,8 @@ private Q_SLOTS:
             for (int i = 1; i <= n; ++i) {
                 const int y = regelY(12, i, v);
                 if (y + hoogte > 0 && y - marge < 281)
-                    QVERIFY2(i >= b.eerste && i <= b.laatste, qPrintable(QStringLiteral("v %1 i %2").arg(v).arg(i)));
+                    QVERIFY2(i >= b.eerste && i <= b.laatste,
+                             qPrintable(QStringLiteral("v %1 i %2").arg(v).arg(i)));
             }
             QVERIFY(b.laatste - b.eerste + 1 <= (281 + hoogte + marge) / 18 + 3);
         }
@@ -131,12 +132,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("empty") << QString() << QStringList();
         QTest::newRow("one, no end") << QStringLiteral("a") << QStringList{QStringLiteral("a")};
-        QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-        QTest::newRow("cr") << QStringLiteral("a\rb") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-        QTest::newRow("lf") << QStringLiteral("a\nb\n") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-        QTest::newRow("empty lines") << QStringLiteral("a\r\n\r\nb") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+        QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n")
+                              << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("cr") << QStringLiteral("a\rb")
+                            << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("lf") << QStringLiteral("a\nb\n")
+                            << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("empty lines") << QStringLiteral("a\r\n\r\nb")
+                                     << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
         QTest::newRow("only an end") << QStringLiteral("\r\n") << QStringList{QString()};
-        QTest::newRow("lf cr is two") << QStringLiteral("a\n\rb") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+        QTest::newRow("lf cr is two")
+            << QStringLiteral("a\n\rb") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
         QTest::newRow("spaces kept") << QStringLiteral("  x  \r\n") << QStringList{QStringLiteral("  x  ")};
     }
     void splitting() {
@@ -152,7 +158,8 @@ private Q_SLOTS:
         const QStringList r = splitsRegels(text);
         QCOMPARE(r.size(), 3000);
         QCOMPARE(r.last(), QStringLiteral("regel 3000"));
-        QCOMPARE(splitsRegels(QStringLiteral("a\nb\nc"), 2), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+        QCOMPARE(splitsRegels(QStringLiteral("a\nb\nc"), 2),
+                 (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     }
 };
 

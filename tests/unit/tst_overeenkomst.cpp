@@ -7,13 +7,15 @@
 
 class TstOvereenkomst : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void shape() {
         const QString t = Overeenkomst::tekst();
-        QVERIFY(t.startsWith(QStringLiteral("Deze regelt het downloaden van gegevens vanuit deze websites en het "
-                                            "gebruik van de erop vermelde E-mailadressen.\r\n")));
-        QVERIFY(t.endsWith(QStringLiteral("\r\nBovendien blijft deze overeenkomst exclusief en sluit alle voorstellen "
-                                          "via eender welke communicatie uit.\r\n")));
+        QVERIFY(
+            t.startsWith(QStringLiteral("Deze regelt het downloaden van gegevens vanuit deze websites en het "
+                                        "gebruik van de erop vermelde E-mailadressen.\r\n")));
+        QVERIFY(t.endsWith(
+            QStringLiteral("\r\nBovendien blijft deze overeenkomst exclusief en sluit alle voorstellen "
+                           "via eender welke communicatie uit.\r\n")));
         // Every line ends with CR LF; no stray CR or LF.
         QCOMPARE(t.count(QStringLiteral("\r\n")), 51);
         QCOMPARE(t.count(QLatin1Char('\r')), 51);
@@ -40,7 +42,8 @@ private Q_SLOTS:
         QVERIFY(t.contains(QChar(0xEB)));
         QVERIFY(t.contains(QChar(0xEF)));
         for (QChar c : t)
-            QVERIFY2(c == QLatin1Char('\r') || c == QLatin1Char('\n') || (c.unicode() >= 0x20 && c.unicode() < 0x7F) ||
+            QVERIFY2(c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+                         (c.unicode() >= 0x20 && c.unicode() < 0x7F) ||
                          (c.unicode() >= 0xA0 && c.unicode() <= 0xFF),
                      qPrintable(QString(c)));
         // No addresses in the text itself: the links on the screen carry them.
@@ -48,9 +51,10 @@ private Q_SLOTS:
         QVERIFY(!t.contains(QStringLiteral("http"), Qt::CaseInsensitive));
         QVERIFY(!t.contains(QStringLiteral("www."), Qt::CaseInsensitive));
         // The topics in their order.
-        const char *const topics[] = {"downloaden", "KORAND is de naam", "\"software\"", "\"in gebruik\"",
-                                      "freeware", "verhuren", "garantie", "vertalen", "e-mail naar KORAND",
-                                      "internet", "aanvaardt", "recht van toepassing"};
+        const char *const topics[] = {"downloaden",     "KORAND is de naam", "\"software\"",
+                                      "\"in gebruik\"", "freeware",          "verhuren",
+                                      "garantie",       "vertalen",          "e-mail naar KORAND",
+                                      "internet",       "aanvaardt",         "recht van toepassing"};
         qsizetype at = 0;
         for (const char *topic : topics) {
             const qsizetype found = t.indexOf(QString::fromUtf8(topic), at);
@@ -64,11 +68,12 @@ private Q_SLOTS:
         QCOMPARE(Korand::website, QStringLiteral("https://www.korand.example"));
         const QUrl mail = Korand::mailLink();
         QVERIFY(mail.isValid());
-        QCOMPARE(mail.toEncoded(),
-                 QByteArray("mailto:info@korand.example?subject=Een%20bedenking%2C%20een%20vraagje%2C%20...%20voor%20KORAND."));
+        QCOMPARE(mail.toEncoded(), QByteArray("mailto:info@korand.example?subject=Een%20bedenking%2C%20een%"
+                                              "20vraagje%2C%20...%20voor%20KORAND."));
         QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
         QCOMPARE(mail.path(), Korand::email);
-        QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("subject=Een bedenking, een vraagje, ... voor KORAND."));
+        QCOMPARE(mail.query(QUrl::FullyDecoded),
+                 QStringLiteral("subject=Een bedenking, een vraagje, ... voor KORAND."));
         const QUrl web = Korand::webLink();
         QVERIFY(web.isValid());
         QCOMPARE(web.toEncoded(), QByteArray("https://www.korand.example"));

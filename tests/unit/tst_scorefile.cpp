@@ -48,7 +48,7 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
 
 // A device whose writes fail, as a full disk would.
 class FailingDevice : public QIODevice {
-protected:
+  protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *, qint64) override { return -1; }
 };
@@ -56,7 +56,7 @@ protected:
 
 class TestScoreFile : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void recordBytes();
     void roundTrip_data();
     void roundTrip();
@@ -129,7 +129,7 @@ void TestScoreFile::roundTrip() {
 
 void TestScoreFile::reading_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("names");   // entries 1..n read from the file
+    QTest::addColumn<QStringList>("names"); // entries 1..n read from the file
     QTest::addColumn<QList<double>>("scores");
 
     QTest::newRow("empty file") << QByteArray() << QStringList() << QList<double>();
@@ -145,9 +145,10 @@ void TestScoreFile::reading_data() {
         tenScores << 20 - i;
     }
     QTest::newRow("long file: past the tenth ignored") << twelve << tenNames << tenScores;
-    QTest::newRow("LF only") << QByteArray("\"a\",3,1\n\"b\",2,1\n") << QStringList{"a", "b"} << QList<double>{3, 2};
-    QTest::newRow("no final line end") << QByteArray("\"a\",3,1\r\n\"b\",2,1") << QStringList{"a", "b"}
-                                       << QList<double>{3, 2};
+    QTest::newRow("LF only") << QByteArray("\"a\",3,1\n\"b\",2,1\n") << QStringList{"a", "b"}
+                             << QList<double>{3, 2};
+    QTest::newRow("no final line end")
+        << QByteArray("\"a\",3,1\r\n\"b\",2,1") << QStringList{"a", "b"} << QList<double>{3, 2};
     QTest::newRow("garbage lines skipped")
         << QByteArray("\r\n\"a\",3,1\r\ngarbage\r\n\"x\",abc,1\r\n\"x\",1\r\nx,1,1\r\n\"x\",,1\r\n"
                       "\"x\",nan,1\r\n\"x\",1,inf\r\n\"x,1,1\r\n   \r\n\"b\",2,1\r\n")
@@ -162,8 +163,8 @@ void TestScoreFile::reading_data() {
     // An older writer stored a quote as it was; the record still reads whole.
     QTest::newRow("old quote inside") << QByteArray("\"Jan \"de\" Man\",4,1\r\n")
                                       << QStringList{QStringLiteral("Jan \"de\" Man")} << QList<double>{4};
-    QTest::newRow("spaces around numbers") << QByteArray("\"a\", 3 , 1 \r\n") << QStringList{"a"}
-                                           << QList<double>{3};
+    QTest::newRow("spaces around numbers")
+        << QByteArray("\"a\", 3 , 1 \r\n") << QStringList{"a"} << QList<double>{3};
 }
 
 void TestScoreFile::reading() {
@@ -197,14 +198,17 @@ void TestScoreFile::displayLine_data() {
     QTest::newRow("entry 10") << 10 << QStringLiteral("Jan") << 5.0 << 2.0
                               << QStringLiteral("10.Jan") + s22 + QStringLiteral("  5    2");
     QTest::newRow("empty, zeros") << 4 << QString() << 0.0 << 0.0
-                                  << QStringLiteral("4. ") + QString(25, QLatin1Char(' ')) + QStringLiteral("  0    0");
+                                  << QStringLiteral("4. ") + QString(25, QLatin1Char(' ')) +
+                                         QStringLiteral("  0    0");
     QTest::newRow("25 characters") << 2 << QString(25, QLatin1Char('a')) << 3.0 << 1.0
-                                   << QStringLiteral("2. ") + QString(25, QLatin1Char('a')) + QStringLiteral("  3    1");
-    QTest::newRow("30 characters, not cut") << 3 << QString(30, QLatin1Char('b')) << 3.0 << 1.0
-                                            << QStringLiteral("3. ") + QString(30, QLatin1Char('b')) +
-                                                   QStringLiteral("  3    1");
-    QTest::newRow("non-ASCII counts characters") << 5 << QStringLiteral("Zoë😀") << 1.0 << 1.0
-                                                 << QStringLiteral("5. Zoë😀") + QString(21, QLatin1Char(' ')) + QStringLiteral("  1    1");
+                                   << QStringLiteral("2. ") + QString(25, QLatin1Char('a')) +
+                                          QStringLiteral("  3    1");
+    QTest::newRow("30 characters, not cut")
+        << 3 << QString(30, QLatin1Char('b')) << 3.0 << 1.0
+        << QStringLiteral("3. ") + QString(30, QLatin1Char('b')) + QStringLiteral("  3    1");
+    QTest::newRow("non-ASCII counts characters")
+        << 5 << QStringLiteral("Zoë😀") << 1.0 << 1.0
+        << QStringLiteral("5. Zoë😀") + QString(21, QLatin1Char(' ')) + QStringLiteral("  1    1");
     QTest::newRow("fraction") << 6 << QStringLiteral("Jan") << 2.5 << 1.0
                               << QStringLiteral("6. Jan") + s22 + QStringLiteral("  2.5    1");
 }
@@ -231,7 +235,7 @@ void TestScoreFile::displayColumns() {
     }
     for (int i = 1; i <= 10; ++i) {
         const QString line = ScoreFile::line(i, t);
-        QCOMPARE(line.mid(3, i), t.topNaam[i]);             // name in column 4
+        QCOMPARE(line.mid(3, i), t.topNaam[i]);                                        // name in column 4
         QCOMPARE(line.mid(30, QString::number(i * 7).size()), QString::number(i * 7)); // score in column 31
         QVERIFY(!line.endsWith(QLatin1Char(' ')));
     }

@@ -6,14 +6,15 @@
 
 class TstTable : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void solutions_data() {
         QTest::addColumn<int>("soort");
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("last");
-        QTest::newRow("addition") << 1 << QStringList{"7", "5", "10", "6", "9"} << QStringList{"6", "4", "9", "5", "8"};
-        QTest::newRow("multiplication") << 2 << QStringList{"12", "4", "24", "8", "20"}
-                                        << QStringList{"9", "3", "18", "6", "15"};
+        QTest::newRow("addition") << 1 << QStringList{"7", "5", "10", "6", "9"}
+                                  << QStringList{"6", "4", "9", "5", "8"};
+        QTest::newRow("multiplication")
+            << 2 << QStringList{"12", "4", "24", "8", "20"} << QStringList{"9", "3", "18", "6", "15"};
     }
     void solutions() {
         QFETCH(int, soort);

@@ -25,7 +25,7 @@ TopTable tableOf(const QList<double> &scores) {
 
 class TestVerwerkScore : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void insertion_data();
     void insertion();
     void gameSequence_data();
@@ -35,21 +35,21 @@ private Q_SLOTS:
 void TestVerwerkScore::insertion_data() {
     QTest::addColumn<QList<double>>("scores"); // entries 1..10 before
     QTest::addColumn<double>("score");
-    QTest::addColumn<int>("place");            // 0: table unchanged
+    QTest::addColumn<int>("place"); // 0: table unchanged
     QTest::addColumn<QList<double>>("after");
 
     const QList<double> zeros(10, 0.0);
     QTest::newRow("first point into an empty table")
         << zeros << 1.0 << 1 << QList<double>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("zero never enters") << zeros << 0.0 << 0 << zeros;
-    QTest::newRow("equal to entry 10 changes nothing")
-        << QList<double>{9, 8, 7, 6, 5, 4, 3, 3, 3, 3} << 3.0 << 0 << QList<double>{9, 8, 7, 6, 5, 4, 3, 3, 3, 3};
-    QTest::newRow("below entry 10 changes nothing")
-        << QList<double>{9, 8, 7, 6, 5, 4, 4, 4, 4, 4} << 3.0 << 0 << QList<double>{9, 8, 7, 6, 5, 4, 4, 4, 4, 4};
-    QTest::newRow("placed below equal scores")
-        << QList<double>{5, 5, 5, 4, 3, 2, 1, 1, 1, 0} << 5.0 << 4 << QList<double>{5, 5, 5, 5, 4, 3, 2, 1, 1, 1};
-    QTest::newRow("just beats entry 10: placed at 10")
-        << QList<double>{9, 8, 7, 6, 5, 4, 3, 3, 3, 2} << 3.0 << 10 << QList<double>{9, 8, 7, 6, 5, 4, 3, 3, 3, 3};
+    QTest::newRow("equal to entry 10 changes nothing") << QList<double>{9, 8, 7, 6, 5, 4, 3, 3, 3, 3} << 3.0
+                                                       << 0 << QList<double>{9, 8, 7, 6, 5, 4, 3, 3, 3, 3};
+    QTest::newRow("below entry 10 changes nothing") << QList<double>{9, 8, 7, 6, 5, 4, 4, 4, 4, 4} << 3.0 << 0
+                                                    << QList<double>{9, 8, 7, 6, 5, 4, 4, 4, 4, 4};
+    QTest::newRow("placed below equal scores") << QList<double>{5, 5, 5, 4, 3, 2, 1, 1, 1, 0} << 5.0 << 4
+                                               << QList<double>{5, 5, 5, 5, 4, 3, 2, 1, 1, 1};
+    QTest::newRow("just beats entry 10: placed at 10") << QList<double>{9, 8, 7, 6, 5, 4, 3, 3, 3, 2} << 3.0
+                                                       << 10 << QList<double>{9, 8, 7, 6, 5, 4, 3, 3, 3, 3};
     QTest::newRow("new best") << QList<double>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0} << 12.0 << 1
                               << QList<double>{12, 9, 8, 7, 6, 5, 4, 3, 2, 1};
 }
@@ -80,12 +80,13 @@ void TestVerwerkScore::insertion() {
 void TestVerwerkScore::gameSequence_data() {
     QTest::addColumn<QList<double>>("totals"); // running total offered after each answer
     QTest::addColumn<double>("level");
-    QTest::addColumn<QStringList>("top");      // first entries afterwards
+    QTest::addColumn<QStringList>("top"); // first entries afterwards
 
     // Right, right, wrong: a second score-2 entry goes below the first.
     QTest::newRow("addition") << QList<double>{1, 2, 2} << 1.0
                               << QStringList{"Anna:2:1", "Anna:2:1", "Anna:1:1", "e1:0:1"};
-    QTest::newRow("multiplication") << QList<double>{2, 4} << 2.0 << QStringList{"Anna:4:2", "Anna:2:2", "e1:0:1"};
+    QTest::newRow("multiplication") << QList<double>{2, 4} << 2.0
+                                    << QStringList{"Anna:4:2", "Anna:2:2", "e1:0:1"};
     QList<double> many;
     for (int i = 1; i <= 12; ++i)
         many << i;

@@ -176,8 +176,8 @@ bool writeGif(const std::string &path, const std::vector<std::vector<GifByteType
     // Loop for ever in other viewers; the board plays its own cycle.
     const unsigned char loop[3] = {1, 0, 0};
     ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-         EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK && EGifPutExtensionBlock(gif, 3, loop) == GIF_OK &&
-         EGifPutExtensionTrailer(gif) == GIF_OK;
+         EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK &&
+         EGifPutExtensionBlock(gif, 3, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
 
     for (int k = 0; ok && k < kFrames; ++k) {
         GraphicsControlBlock gcb{};
@@ -248,7 +248,8 @@ int main(int argc, char **argv) {
     int mapSize = 255;
     std::vector<GifColorType> colours(256, GifColorType{0, 0, 0});
     if (GifQuantizeBuffer(kW, kH * kFrames, &mapSize, red.data(), green.data(), blue.data(), idx.data(),
-                          colours.data()) != GIF_OK || mapSize > 255)
+                          colours.data()) != GIF_OK ||
+        mapSize > 255)
         return fail("cannot reduce the colours"), 1;
 
     std::vector<std::vector<GifByteType>> frames(kFrames);

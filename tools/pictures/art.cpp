@@ -70,7 +70,8 @@ void moon(QPainter &p, QPointF c, qreal r, const QColor &skyColour) {
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(c, r * 1.8, r * 1.8);
-    QPainterPath m = ellipse(c, r, r).subtracted(ellipse(c + QPointF(r * 0.55, -r * 0.3), r * 0.85, r * 0.85));
+    QPainterPath m =
+        ellipse(c, r, r).subtracted(ellipse(c + QPointF(r * 0.55, -r * 0.3), r * 0.85, r * 0.85));
     p.setPen(QPen(QColor(230, 190, 60), 2.5));
     p.setBrush(QColor(255, 236, 130));
     p.drawPath(m);
@@ -220,8 +221,8 @@ void ball(QPainter &p, QPointF c, qreal r, const QColor &a, const QColor &b) {
 
 void beachBall(QPainter &p, QPointF c, qreal r) {
     p.save();
-    const QColor cols[] = {QColor(235, 60, 60), QColor(255, 255, 255), QColor(255, 210, 40), QColor(255, 255, 255),
-                           QColor(60, 130, 235), QColor(255, 255, 255)};
+    const QColor cols[] = {QColor(235, 60, 60),   QColor(255, 255, 255), QColor(255, 210, 40),
+                           QColor(255, 255, 255), QColor(60, 130, 235),  QColor(255, 255, 255)};
     p.setPen(Qt::NoPen);
     const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
     for (int i = 0; i < 6; ++i) {
@@ -381,8 +382,9 @@ void snowflake(QPainter &p, QPointF c, qreal r) {
 
 void kite(QPainter &p, QPointF c, qreal s, QPointF stringEnd) {
     p.save();
-    const QPointF top = c + QPointF(0, -40) * s, right = c + QPointF(28, -6) * s, bottom = c + QPointF(0, 50) * s,
-                  left = c + QPointF(-28, -6) * s, mid = c + QPointF(0, -6) * s;
+    const QPointF top = c + QPointF(0, -40) * s, right = c + QPointF(28, -6) * s,
+                  bottom = c + QPointF(0, 50) * s, left = c + QPointF(-28, -6) * s,
+                  mid = c + QPointF(0, -6) * s;
     // String and tail first.
     QPainterPath str;
     str.moveTo(bottom);
@@ -409,7 +411,8 @@ void kite(QPainter &p, QPointF c, qreal s, QPointF stringEnd) {
         bw.closeSubpath();
         fillInk(p, bw, bows[i], 1.5);
     }
-    const QColor cols[] = {QColor(255, 90, 90), QColor(255, 214, 60), QColor(80, 170, 255), QColor(120, 210, 90)};
+    const QColor cols[] = {QColor(255, 90, 90), QColor(255, 214, 60), QColor(80, 170, 255),
+                           QColor(120, 210, 90)};
     const QPointF tris[4][2] = {{top, right}, {right, bottom}, {bottom, left}, {left, top}};
     for (int i = 0; i < 4; ++i) {
         QPolygonF t;

@@ -34,14 +34,14 @@ struct Pup {
     Pose pose = Pose::Sit;
     bool tongue = true;
     bool eyesClosed = false;
-    bool mirror = false;    // face and body turned the other way
-    qreal headTilt = 0;     // degrees
-    bool lookUp = false;    // pupils looking up
+    bool mirror = false; // face and body turned the other way
+    qreal headTilt = 0;  // degrees
+    bool lookUp = false; // pupils looking up
     enum class Hat { None, Beanie, Party, Rain } hat = Hat::None;
     QColor hatColour{230, 60, 60};
-    QColor scarf;           // a scarf instead of the collar, when valid
+    QColor scarf; // a scarf instead of the collar, when valid
     bool sunglasses = false;
-    QColor blaze;           // a light stripe down the forehead, when valid
+    QColor blaze; // a light stripe down the forehead, when valid
 };
 
 // Draws a puppy with its head centred at the origin; the head is about 116 x 100 units,
@@ -81,14 +81,14 @@ void motionArcs(QPainter &p, QPointF c, qreal r, qreal fromDeg, qreal spanDeg);
 
 // A simple repeatable pseudo-random sequence for scattering props.
 class Scatter {
-public:
+  public:
     explicit Scatter(unsigned seed) : m_state(seed * 2654435761u + 1u) {}
     qreal next(qreal lo, qreal hi) {
         m_state = m_state * 1664525u + 1013904223u;
         return lo + (hi - lo) * ((m_state >> 8) & 0xFFFF) / 65535.0;
     }
 
-private:
+  private:
     unsigned m_state;
 };
 

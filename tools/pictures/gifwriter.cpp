@@ -11,7 +11,7 @@
 namespace {
 
 struct Bin {
-    int key;   // 15-bit colour: 5 bits per channel
+    int key; // 15-bit colour: 5 bits per channel
     long count;
     long r, g, b; // sums of the full 8-bit channels
 };
@@ -21,7 +21,9 @@ struct Box {
     long count;
 };
 
-int channel(int key, int c) { return (key >> (10 - 5 * c)) & 31; }
+int channel(int key, int c) {
+    return (key >> (10 - 5 * c)) & 31;
+}
 
 // Sorts the box's bins on its widest channel and splits it at the median pixel.
 bool splitBox(std::vector<Bin> &bins, const Box &box, Box &a, Box &b) {

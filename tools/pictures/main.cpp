@@ -4,9 +4,9 @@
 // A score file that exists is never touched: a child's scores survive a rebuild.
 #include "pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
@@ -70,13 +70,15 @@ bool writeAll(const QString &appDir, const QString &helpSource) {
     const QString beeld = app.filePath(QStringLiteral("Beeld/"));
     bool ok = true;
     for (int v = 1; v <= 6; ++v) {
-        ok &= saveImage(beeld + QStringLiteral("tarviksteen%1B.jpg").arg(v), drawDieFace(v, false), "JPG", 96);
+        ok &=
+            saveImage(beeld + QStringLiteral("tarviksteen%1B.jpg").arg(v), drawDieFace(v, false), "JPG", 96);
         ok &= saveImage(beeld + QStringLiteral("tarviksteen%1C.jpg").arg(v), drawDieFace(v, true), "JPG", 96);
     }
     for (int n = 1; n <= 14; ++n)
         ok &= saveImage(beeld + QStringLiteral("pup%1.jpg").arg(n), drawPupScene(n), "JPG", 92);
     const QByteArray gif = encodeGif(drawFarewellDog());
-    ok &= gif.isEmpty() ? fail(QStringLiteral("cannot encode hond.gif")) : saveBytes(beeld + QStringLiteral("hond.gif"), gif);
+    ok &= gif.isEmpty() ? fail(QStringLiteral("cannot encode hond.gif"))
+                        : saveBytes(beeld + QStringLiteral("hond.gif"), gif);
     ok &= writeHelp(helpSource, app.filePath(QStringLiteral("Data/Help.txt")));
     ok &= writeScoresIfMissing(app.filePath(QStringLiteral("Data/scores1.dat")));
     return ok;

@@ -48,7 +48,8 @@ void garden(QPainter &p) {
     fence(p, kW, 175, 85, QColor(250, 244, 228));
     grass(p, kW, kH, 250, QColor(110, 200, 80));
     grassTufts(p, kW, 270, QColor(110, 200, 80), 1);
-    const QColor petals[] = {QColor(255, 120, 160), QColor(255, 220, 60), QColor(170, 130, 255), QColor(255, 150, 60)};
+    const QColor petals[] = {QColor(255, 120, 160), QColor(255, 220, 60), QColor(170, 130, 255),
+                             QColor(255, 150, 60)};
     for (int i = 0; i < 6; ++i)
         flower(p, {22.0 + i * 68 + (i % 2) * 10, 232.0 + (i % 2) * 8}, 0.9, petals[i % 4]);
     shadow(p, {172, 352}, 95, 14);
@@ -342,8 +343,8 @@ void night(QPainter &p) {
 void rain(QPainter &p) {
     sky(p, QRectF(0, 0, kW, kH), QColor(150, 175, 210), QColor(220, 232, 245));
     // Rainbow.
-    const QColor bands[] = {QColor(240, 70, 70), QColor(255, 160, 50), QColor(255, 230, 70), QColor(90, 200, 90),
-                            QColor(70, 150, 240), QColor(150, 100, 220)};
+    const QColor bands[] = {QColor(240, 70, 70), QColor(255, 160, 50), QColor(255, 230, 70),
+                            QColor(90, 200, 90), QColor(70, 150, 240), QColor(150, 100, 220)};
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 6; ++i) {
         p.setPen(QPen(bands[i], 11));
@@ -401,7 +402,8 @@ void party(QPainter &p) {
     p.setPen(QPen(kInk, 2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(line);
-    const QColor flags[] = {QColor(240, 80, 90), QColor(255, 200, 50), QColor(80, 170, 240), QColor(110, 200, 90)};
+    const QColor flags[] = {QColor(240, 80, 90), QColor(255, 200, 50), QColor(80, 170, 240),
+                            QColor(110, 200, 90)};
     for (int i = 0; i < 9; ++i) {
         const qreal t = (i + 0.5) / 9.0;
         const QPointF a = line.pointAtPercent(t - 0.035), b = line.pointAtPercent(t + 0.035);
@@ -458,7 +460,8 @@ void party(QPainter &p) {
     fillInk(p, ellipse({288, 372}, 72, 10), QColor(230, 230, 240), 2.5);
     // Confetti.
     Scatter s(5);
-    const QPainterPath pupArea = ellipse({130, 250}, 95, 150).united(roundRect(QRectF(222, 236, 132, 146), 8));
+    const QPainterPath pupArea =
+        ellipse({130, 250}, 95, 150).united(roundRect(QRectF(222, 236, 132, 146), 8));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 40; ++i) {
         const QPointF at(s.next(0, kW), s.next(80, 400));
@@ -480,7 +483,8 @@ void autumn(QPainter &p) {
     hills(p, kW, kH, 240, QColor(200, 180, 100), QColor(170, 150, 80));
     tree(p, {70, 280}, 0.95, QColor(240, 130, 40));
     tree(p, {320, 260}, 0.8, QColor(220, 80, 40));
-    const QColor leaves[] = {QColor(240, 130, 40), QColor(220, 70, 40), QColor(250, 190, 50), QColor(190, 110, 50)};
+    const QColor leaves[] = {QColor(240, 130, 40), QColor(220, 70, 40), QColor(250, 190, 50),
+                             QColor(190, 110, 50)};
     // The pile.
     Scatter s(9);
     QPainterPath pile;
@@ -517,8 +521,8 @@ void meadow(QPainter &p) {
     sky(p, QRectF(0, 0, kW, kH), QColor(140, 205, 255), QColor(225, 245, 255));
     cloud(p, {300, 60}, 0.8);
     hills(p, kW, kH, 190, QColor(170, 225, 120), QColor(130, 210, 100));
-    const QColor petals[] = {QColor(255, 120, 160), QColor(255, 230, 80), QColor(255, 255, 255), QColor(190, 140, 255),
-                             QColor(255, 140, 70)};
+    const QColor petals[] = {QColor(255, 120, 160), QColor(255, 230, 80), QColor(255, 255, 255),
+                             QColor(190, 140, 255), QColor(255, 140, 70)};
     Scatter s(21);
     for (int i = 0; i < 16; ++i) {
         const QPointF at(s.next(10, kW - 10), s.next(230, 300));
@@ -575,7 +579,8 @@ void bath(QPainter &p) {
     // Foam over the water line.
     Scatter s(13);
     for (int i = 0; i < 18; ++i)
-        fillInk(p, ellipse({s.next(40, 340), s.next(250, 272)}, s.next(16, 26), s.next(12, 18)), Qt::white, 2);
+        fillInk(p, ellipse({s.next(40, 340), s.next(250, 272)}, s.next(16, 26), s.next(12, 18)), Qt::white,
+                2);
     QPainterPath tub;
     tub.moveTo(20, 262);
     tub.lineTo(357, 262);
@@ -757,21 +762,50 @@ QImage drawPupScene(int n) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     switch (n) {
-    case 1: garden(p); break;
-    case 2: beach(p); break;
-    case 3: snow(p); break;
-    case 4: kiteDay(p); break;
-    case 5: kennel(p); break;
-    case 6: night(p); break;
-    case 7: rain(p); break;
-    case 8: party(p); break;
-    case 9: autumn(p); break;
-    case 10: meadow(p); break;
-    case 11: bath(p); break;
-    case 12: soccer(p); break;
-    case 13: picnic(p); break;
-    case 14: friends(p); break;
-    default: return {};
+    case 1:
+        garden(p);
+        break;
+    case 2:
+        beach(p);
+        break;
+    case 3:
+        snow(p);
+        break;
+    case 4:
+        kiteDay(p);
+        break;
+    case 5:
+        kennel(p);
+        break;
+    case 6:
+        night(p);
+        break;
+    case 7:
+        rain(p);
+        break;
+    case 8:
+        party(p);
+        break;
+    case 9:
+        autumn(p);
+        break;
+    case 10:
+        meadow(p);
+        break;
+    case 11:
+        bath(p);
+        break;
+    case 12:
+        soccer(p);
+        break;
+    case 13:
+        picnic(p);
+        break;
+    case 14:
+        friends(p);
+        break;
+    default:
+        return {};
     }
     // A thin frame keeps the picture tidy when it is stretched.
     p.setPen(QPen(QColor(255, 255, 255, 120), 4));
