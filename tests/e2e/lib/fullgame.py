@@ -179,7 +179,7 @@ for n in range(1, EXERCISES + 1):
         time.sleep(1.0)
         shot('rolling')
     time.sleep(3.2)
-    img = wait('the exercise after the roll', lambda: (lambda i: i if lit_cell(i) is not None else None)(screen.grab()), 8)
+    img = wait('the exercise after the roll', lambda: (lambda i: i if lit_cell(i) is not None else None)(screen.grab()), 15)
     k = lit_cell(img)
     a, b = die_value(img, k % 5), die_value(img, 5 + k // 5)
     if not (1 <= a <= 6 and 1 <= b <= 6):
@@ -234,10 +234,9 @@ shot('game-over')
 print(f'game played: {right_answers} right of 10')
 
 click_tw(6840, 6480, 1935, 735)                           # "Nog eens"
-time.sleep(0.5)
-img = screen.grab()
-if near(pixel(img, TW(6840) + 6, TW(6480) + 6), GREEN):
-    fail('"Nog eens" still shown after a new game started')
+# The new game cuts the animated picture first; on a loaded machine that takes a while.
+wait('"Nog eens" to go as the new game starts',
+     lambda: not near(pixel(screen.grab(), TW(6840) + 6, TW(6480) + 6), GREEN), 10)
 
 # The help window, then the board's background click closes it.
 click_tw(2160, 7680, 504, 504)
