@@ -8,7 +8,11 @@
 run_in_x() {
     if [ -z "${TARVIK_IN_X:-}" ]; then
         export TARVIK_IN_X=1
-        exec xvfb-run -a -s "-screen 0 ${TARVIK_XVFB_SCREEN:-1280x1024x24} -nolisten tcp" bash "$0" "$@"
+        # A display number of its own (set per test by ctest) lets real-window tests run side by
+        # side; without one, xvfb-run looks for a free number.
+        local server=(-a)
+        [ -n "${TARVIK_XVFB_SERVERNUM:-}" ] && server=(-n "$TARVIK_XVFB_SERVERNUM")
+        exec xvfb-run "${server[@]}" -s "-screen 0 ${TARVIK_XVFB_SCREEN:-1280x1024x24} -nolisten tcp" bash "$0" "$@"
     fi
     openbox >/dev/null 2>&1 &
     WM_PID=$!
