@@ -35,10 +35,7 @@ class TstScoreLocation : public QObject {
         frmTarvik board;
         board.show();
         for (int n = 0; n < 3; ++n) {
-            roll(board);
-            board.cmdAntwoord_Click(board.rules().txtIndex().toInt());
-            board.txtAntwoord->setText(board.rules().txtOplossing2());
-            board.cmdOK_Click();
+            answerRight(board);
         }
         QStringList titles = env.dialogs.titles();
         QCOMPARE(titles.count(QStringLiteral("PRIMA !")), 3);
@@ -75,10 +72,7 @@ class TstScoreLocation : public QObject {
             Algemeen::spelerNaam = QStringLiteral("Pim");
             frmTarvik board;
             board.show();
-            roll(board);
-            board.cmdAntwoord_Click(board.rules().txtIndex().toInt());
-            board.txtAntwoord->setText(board.rules().txtOplossing2());
-            board.cmdOK_Click();
+            answerRight(board);
             QCOMPARE(env.dialogs.titles().join(QLatin1Char('|')), QStringLiteral("PRIMA !"));
         }
         QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -161,10 +155,7 @@ class TstScoreLocation : public QObject {
             Algemeen::spelerNaam = QStringLiteral("Pim");
             frmTarvik board;
             board.show();
-            roll(board);
-            board.cmdAntwoord_Click(board.rules().txtIndex().toInt());
-            board.txtAntwoord->setText(board.rules().txtOplossing2());
-            board.cmdOK_Click();
+            answerRight(board);
             QCOMPARE(env.dialogs.titles().join(QLatin1Char('|')), QStringLiteral("PRIMA !"));
 
             // Read (the shipped entry is still there) and written (the player's entry is added).

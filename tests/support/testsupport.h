@@ -2,6 +2,7 @@
 // Helpers of the board's tests: a board's surroundings and a whole roll.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -50,6 +51,14 @@ inline void startRoll(frmTarvik &board) {
 inline void roll(frmTarvik &board) {
     startRoll(board);
     board.tmrTijd->fire();
+}
+
+// A roll, then the lit cell answered right and checked.
+inline void answerRight(frmTarvik &board) {
+    roll(board);
+    board.cmdAntwoord_Click(board.rules().txtIndex().toInt());
+    board.txtAntwoord->setText(board.rules().txtOplossing2());
+    board.cmdOK_Click();
 }
 #include "board/table.h"
 
