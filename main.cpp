@@ -4,10 +4,12 @@
 #include <cstdlib>
 
 #include "board/frmintro.h"
+#include "board/session.h"
 #include "platform/apppaths.h"
+#include "platform/dialogs.h"
+#include "platform/links.h"
 #include "platform/look.h"
 #include "platform/soundbackend.h"
-#include "sound/frmmuziek.h"
 
 int main(int argc, char *argv[]) {
     const char *platform = std::getenv("QT_QPA_PLATFORM");
@@ -35,15 +37,13 @@ int main(int argc, char *argv[]) {
     } audioCloser;
     const std::unique_ptr<SoundOut> sound = SoundBackend::makeSoundOut();
     const std::unique_ptr<MediaPlayer> player = SoundBackend::makeMediaPlayer();
-    SoundOut::setInstance(sound.get());
-    MediaPlayer::setInstance(player.get());
+    QtDialogs dialogs;
+    DesktopLinkOpener links;
+    // What every window is given; the windows it keeps (the music form among them) go with it,
+    // before the player.
+    Session session(dialogs, *sound, *player, links);
 
-    auto *intro = new frmIntro();
+    auto *intro = new frmIntro(session);
     intro->show();
-    const int rc = app.exec();
-
-    frmMuziek::Unload();
-    MediaPlayer::setInstance(nullptr);
-    SoundOut::setInstance(nullptr);
-    return rc;
+    return app.exec();
 }

@@ -27,9 +27,9 @@ namespace {
 
 constexpr char kTmpName[] = "tmp.gif";
 
-void showNotFound() {
-    Dialogs::instance().msgBox(QStringLiteral("Bestand niet gevonden."), Dialogs::Exclamation,
-                               QStringLiteral("OEPS ! EEN FOUT !"));
+void showNotFound(Dialogs &dialogs) {
+    dialogs.msgBox(QStringLiteral("Bestand niet gevonden."), Dialogs::Exclamation,
+                   QStringLiteral("OEPS ! EEN FOUT !"));
 }
 
 // The frame file "tmp.gif" in the process's private temporary folder (mode 0700, removed at
@@ -167,7 +167,8 @@ class FramePlayer::CutScope {
     BoardInputGuard m_guard;
 };
 
-FramePlayer::FramePlayer(QWidget *board, VbImage *element0) : QObject(board), m_board(board) {
+FramePlayer::FramePlayer(QWidget *board, VbImage *element0, Dialogs &dialogs)
+    : QObject(board), m_board(board), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("framePlayer"));
     imgAnimGif.append(element0);
     tmrAnimGif = new VbTimer(this, 0, false);
@@ -186,7 +187,7 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
     // Existence test: a normal file (no folder, no hidden file) must stand under the path.
     const QFileInfo info(gifPad);
     if (gifPad.isEmpty() || !info.isFile() || info.isHidden() || beelden.isEmpty()) {
-        showNotFound();
+        showNotFound(m_dialogs);
         return;
     }
 
@@ -203,12 +204,12 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
     {
         QFile file(gifPad);
         if (!file.open(QIODevice::ReadOnly)) {
-            showNotFound();
+            showNotFound(m_dialogs);
             return;
         }
         gifInhoud = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            showNotFound();
+            showNotFound(m_dialogs);
             return;
         }
     }
@@ -257,7 +258,7 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
         animIndex = static_cast<qint32>(std::min<qsizetype>(splitter.cursor(), INT32_MAX));
         if (found && !maakBeeld(splitter.frameIndex())) {
             tmp.remove(); // our frame file does not outlive a failed cut
-            showNotFound();
+            showNotFound(m_dialogs);
             return;
         }
         // Timers and painting go on; clicks and keys from the desktop wait until the cut is over.
@@ -267,7 +268,7 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
     }
     if (splitter.lastFrame() && !maakBeeld(splitter.frameIndex())) {
         tmp.remove();
-        showNotFound();
+        showNotFound(m_dialogs);
         return;
     }
 

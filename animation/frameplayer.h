@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 
+class Dialogs;
 class QWidget;
 class VbImage;
 class VbTimer;
@@ -14,7 +15,8 @@ class VbTimer;
 class FramePlayer : public QObject {
     Q_OBJECT
   public:
-    FramePlayer(QWidget *board, VbImage *element0);
+    // Messages go to dialogs.
+    FramePlayer(QWidget *board, VbImage *element0, Dialogs &dialogs);
 
     // Cuts the animated GIF at gifPad into imgAnimGif and starts the timer; "Bestand niet
     // gevonden." when it cannot.
@@ -38,6 +40,7 @@ class FramePlayer : public QObject {
     class CutScope;
 
     QWidget *m_board;
+    Dialogs &m_dialogs;
     QVector<VbImage *> imgAnimGif;
     VbTimer *tmrAnimGif = nullptr;
     qint32 huidigBeeld = 0;

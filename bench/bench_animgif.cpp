@@ -13,8 +13,11 @@
 #include "animation/frameplayer.h"
 #include "animation/gifsplit.h"
 #include "board/frmtarvik.h"
+#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
+#include "platform/links.h"
+#include "platform/silentsound.h"
 #include "platform/vbimage.h"
 #include "tests/support/gifbuilder.h"
 
@@ -84,11 +87,14 @@ int main(int argc, char **argv) {
     }
 
     QuietDialogs dialogs;
-    Dialogs::setInstance(&dialogs);
+    SilentSound sound;
+    SilentPlayer player;
+    DesktopLinkOpener links;
+    Session session(dialogs, sound, player, links);
     AppPaths::setProgramFolder(QStringLiteral(TARVIK_APP_DIR));
     const QString oldCwd = QDir::currentPath();
     QDir::setCurrent(QStringLiteral(TARVIK_APP_DIR));
-    frmTarvik board;
+    frmTarvik board(session);
     board.show();
     QDir::setCurrent(work.path()); // "tmp.gif" is written here
     dialogs.shown = 0;             // the board's own picture may be missing in a bench-only build
@@ -134,7 +140,6 @@ int main(int argc, char **argv) {
         }
     }
     QDir::setCurrent(oldCwd);
-    Dialogs::setInstance(nullptr);
 
     const double oursFps = kFrames / (median(ours) / 1000.0);
     const double qtFps = kFrames / (median(qt) / 1000.0);

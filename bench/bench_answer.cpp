@@ -9,11 +9,13 @@
 #include <cstdio>
 
 #include "benchutil.h"
-#include "board/algemeen.h"
 #include "board/frmtarvik.h"
+#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
+#include "platform/links.h"
 #include "platform/look.h"
+#include "platform/silentsound.h"
 #include "platform/soundout.h"
 #include "scores/scorefile.h"
 #include "scores/scorelocation.h"
@@ -51,12 +53,13 @@ int main(int argc, char **argv) {
     AppPaths::setProgramFolder(dir.path());
     QDir::setCurrent(dir.path());
     QuietDialogs dialogs;
-    Dialogs::setInstance(&dialogs);
     SilentSound sound;
-    SoundOut::setInstance(&sound);
-    Algemeen::spelerNaam = QStringLiteral("bench");
+    SilentPlayer player;
+    DesktopLinkOpener links;
+    Session session(dialogs, sound, player, links);
+    session.spelerNaam = QStringLiteral("bench");
 
-    auto *board = new frmTarvik();
+    auto *board = new frmTarvik(session);
     board->show();
     QCoreApplication::processEvents();
     bool right = false;

@@ -7,9 +7,12 @@
 
 #include "benchutil.h"
 #include "board/frmtarvik.h"
+#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
+#include "platform/links.h"
 #include "platform/look.h"
+#include "platform/silentsound.h"
 
 namespace {
 class QuietDialogs : public Dialogs {
@@ -37,9 +40,12 @@ int main(int argc, char **argv) {
     AppPaths::setProgramFolder(appDir);
     QDir::setCurrent(appDir);
     QuietDialogs dialogs;
-    Dialogs::setInstance(&dialogs);
+    SilentSound sound;
+    SilentPlayer player;
+    DesktopLinkOpener links;
+    Session session(dialogs, sound, player, links);
 
-    auto *board = new frmTarvik();
+    auto *board = new frmTarvik(session);
     board->show();
     QCoreApplication::processEvents();
     const double load = bench::medianMicros(200, [&] { board->Form_Load(); });

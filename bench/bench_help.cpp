@@ -40,7 +40,8 @@ int main(int argc, char *argv[]) {
     f.close();
     AppPaths::setProgramFolder(dir.path());
 
-    frmHelp *w = frmHelp::openOrRaise();
+    auto *w = new frmHelp();
+    w->openOrRaise();
     w->tmrVeld->setEnabled(false); // ticks are driven here
     QElapsedTimer t;
 
@@ -97,6 +98,6 @@ int main(int argc, char *argv[]) {
     report("help tick, no text (the two block copies)", median(bare), "-");
     report("help tick ending a pass (re-read, gradient)", median(ends), "-");
     report("help tick drawing all 3000 lines (reference)", median(all), "-");
-    frmHelp::unloadIfLoaded();
+    delete w;
     return 0;
 }

@@ -1,10 +1,8 @@
 #pragma once
 #include <QString>
 
-// The module-wide state shared by all forms.
+// What every form shares; the player's name is kept by the session (board/session.h).
 namespace Algemeen {
-// The player's name; "vriendje" when nothing was typed.
-extern QString spelerNaam;
 // The application title.
 inline const QString appTitle() {
     return QStringLiteral("TARVIK");

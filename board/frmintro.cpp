@@ -9,6 +9,7 @@
 
 #include "board/algemeen.h"
 #include "board/frmtarvik.h"
+#include "board/session.h"
 #include "platform/dialogs.h"
 #include "platform/formcontrols.h"
 #include "platform/look.h"
@@ -20,7 +21,7 @@
 
 using Look::twRect;
 
-frmIntro::frmIntro(QWidget *parent) : QWidget(parent) {
+frmIntro::frmIntro(Session &session, QWidget *parent) : QWidget(parent), m_session(session) {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     Controls::fillBackground(this, Controls::kFormGrey);
@@ -90,22 +91,22 @@ void frmIntro::Timer1_Timer() {
 
     // The music: the hidden music form (its load handler starts the tune), then the start-up's
     // own start and toggle pair.
-    frmMuziek::Load();
-    Muziek::StartMuziek();
-    Muziek::MuziekAanUit();
-    Muziek::MuziekAanUit();
+    m_session.muziek();
+    Muziek::StartMuziek(m_session);
+    Muziek::MuziekAanUit(m_session);
+    Muziek::MuziekAanUit(m_session);
 
-    auto *board = frmTarvik::instance() ? frmTarvik::instance() : new frmTarvik();
+    auto *board = new frmTarvik(m_session);
     board->showMaximized();
     board->raise();
 
     const QString crlf = QStringLiteral("\r\n");
-    const QString naam = Dialogs::instance().inputBox(
-        QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + crlf + crlf +
-            QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + crlf +
-            QStringLiteral("voor iets meer uitleg bij dit programma."),
-        QStringLiteral("JE NAAM IS ..."));
-    Algemeen::spelerNaam = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
+    const QString naam =
+        m_session.dialogs.inputBox(QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + crlf +
+                                       crlf + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") +
+                                       crlf + QStringLiteral("voor iets meer uitleg bij dit programma."),
+                                   QStringLiteral("JE NAAM IS ..."));
+    m_session.spelerNaam = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
 
     Timer1->setEnabled(false);
     close();

@@ -3,14 +3,16 @@
 
 class QFrame;
 class QLabel;
+class Session;
 class VbImage;
 class VbTimer;
 
-// The splash: shows for three seconds, then its timer runs the start-up sequence once.
+// The splash: shows for three seconds, then its timer runs the start-up sequence once: the
+// music, the board, and the player's name into the session.
 class frmIntro : public QWidget {
     Q_OBJECT
   public:
-    explicit frmIntro(QWidget *parent = nullptr);
+    explicit frmIntro(Session &session, QWidget *parent = nullptr);
 
     void Timer1_Timer();
 
@@ -24,6 +26,7 @@ class frmIntro : public QWidget {
     void paintEvent(QPaintEvent *e) override;
 
   private:
+    Session &m_session;
     bool m_started = false;
     bool m_painted = false;
 };

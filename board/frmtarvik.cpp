@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "animation/frameplayer.h"
+#include "board/session.h"
 #include "board/table.h"
 #include "panels/settingspanel.h"
 #include "platform/apppaths.h"
@@ -18,7 +19,6 @@
 #include "platform/look.h"
 #include "platform/picture.h"
 #include "platform/vbimage.h"
-#include "platform/vbrandom.h"
 #include "platform/vbtimer.h"
 #include "scores/scorebook.h"
 #include "sound/geluid.h"
@@ -28,21 +28,8 @@ using Look::tw;
 using Look::twRect;
 using namespace Controls;
 
-namespace {
-frmTarvik *g_board = nullptr;
-} // namespace
-
-frmTarvik *frmTarvik::instance() {
-    return g_board;
-}
-
-frmTarvik::frmTarvik(QWidget *parent)
-    : QWidget(parent), m_rules([] {
-          // Every draw re-seeds the generator from the clock first.
-          VbRandom::Randomize();
-          return VbRandom::Rnd();
-      }) {
-    g_board = this;
+frmTarvik::frmTarvik(Session &session, QWidget *parent)
+    : QWidget(parent), m_session(session), m_rules(session.random) {
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("- "));
@@ -70,10 +57,7 @@ frmTarvik::frmTarvik(QWidget *parent)
     Form_Load();
 }
 
-frmTarvik::~frmTarvik() {
-    if (g_board == this)
-        g_board = nullptr;
-}
+frmTarvik::~frmTarvik() = default;
 
 void frmTarvik::buildLayout() {
     const QFont arial276b = Look::font(QStringLiteral("Arial"), 27.6, true);
@@ -125,7 +109,7 @@ void frmTarvik::buildLayout() {
     img01->setAccessibleName(QStringLiteral("Beloningsprent"));
     VbImage *animGif0 = makeImage(this, QStringLiteral("imgAnimGif0"), twRect(10560, 7080, 1050, 1080), true);
     animGif0->setAccessibleName(QStringLiteral("Bewegende dobbelsteen"));
-    m_frames = new FramePlayer(this, animGif0);
+    m_frames = new FramePlayer(this, animGif0, m_session.dialogs);
     // The board is unloaded only once a cut is over.
     connect(m_frames, &FramePlayer::cutFinished, this, [this] {
         if (m_unloadHeld)
@@ -234,7 +218,7 @@ void frmTarvik::buildLayout() {
     });
 
     // The settings panel and the music choice.
-    m_scores = new ScoreBook(this);
+    m_scores = new ScoreBook(m_session, this);
     m_settings = new SettingsPanel(this);
     connect(m_settings, &SettingsPanel::chosen, this, &frmTarvik::cmdInstellen_Click);
     m_music = new MusicChoice(this);

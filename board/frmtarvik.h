@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -18,7 +19,10 @@ class QRadioButton;
 class FramePlayer;
 class MusicChoice;
 class ScoreBook;
+class Session;
 class SettingsPanel;
+class frmGebruik;
+class frmHelp;
 class VbImage;
 class VbTimer;
 
@@ -29,11 +33,8 @@ class VbTimer;
 class frmTarvik : public QWidget {
     Q_OBJECT
   public:
-    explicit frmTarvik(QWidget *parent = nullptr);
+    explicit frmTarvik(Session &session, QWidget *parent = nullptr);
     ~frmTarvik() override;
-
-    // The one board, or nullptr when it is not loaded.
-    static frmTarvik *instance();
 
     // The load handler: leaves the board as at the start of a game, with the current settings.
     void Form_Load();
@@ -143,12 +144,16 @@ class frmTarvik : public QWidget {
     // Deletes the board from the event loop; during a cut, once the cut has ended.
     void unloadLater();
 
+    Session &m_session;
     GameRules m_rules;
     SettingsPanel *m_settings = nullptr;
     MusicChoice *m_music = nullptr;
     FramePlayer *m_frames = nullptr;
     ScoreBook *m_scores = nullptr;
     bool m_unloadHeld = false;
+    // The information screen and the help window while they are loaded.
+    QPointer<frmGebruik> m_info;
+    QPointer<frmHelp> m_help;
 
     void buildLayout();
     void loadFacePictures();

@@ -6,6 +6,7 @@
 
 #include "board/algemeen.h"
 #include "board/frmtarvik.h"
+#include "board/session.h"
 #include "help/frmhelp.h"
 #include "panels/frmgebruik.h"
 #include "panels/settingspanel.h"
@@ -35,16 +36,15 @@ void frmTarvik::cmdInstellen_Click() {
 
 void frmTarvik::imgInfo_Click() {
     // The board's timers go on while it is hidden.
-    frmGebruik *info = frmGebruik::instance();
-    if (!info)
-        info = new frmGebruik();
-    connect(info, &frmGebruik::backToBoard, this, &QWidget::show, Qt::UniqueConnection);
-    info->showMaximized();
+    if (!m_info || m_info->unloading())
+        m_info = new frmGebruik(m_session.links);
+    connect(m_info, &frmGebruik::backToBoard, this, &QWidget::show, Qt::UniqueConnection);
+    m_info->showMaximized();
     hide();
 }
 
 void frmTarvik::imgMuziek_Click() {
-    Muziek::MuziekAanUit();
+    Muziek::MuziekAanUit(m_session);
 }
 
 void frmTarvik::imgMuziek2_Click() {
@@ -57,20 +57,24 @@ void frmTarvik::optMuziek_Click(int index) {
     const QString tune = m_music->select(index);
     if (tune.isEmpty())
         return;
-    frmMuziek::Load()->txtMuziek->setText(tune);
+    m_session.muziek().txtMuziek->setText(tune);
 }
 
 void frmTarvik::cmdMuziekKeuze_Click() {
     m_music->hide();
     imgMuziek2->setEnabled(true);
-    Muziek::KiesMuziek();
+    Muziek::KiesMuziek(m_session);
 }
 
 void frmTarvik::imgHelp_Click() {
-    frmHelp::openOrRaise();
+    // One help window: a click brings the open one to the front, where it scrolls on.
+    if (!m_help || m_help->unloading())
+        m_help = new frmHelp();
+    m_help->openOrRaise();
 }
 void frmTarvik::Form_Click() {
-    frmHelp::unloadIfLoaded();
+    // A click on the board closes the help window at once.
+    delete m_help.data();
 }
 
 void frmTarvik::LeesScores() {
@@ -84,15 +88,15 @@ void frmTarvik::VerwerkScore() {
 }
 
 void frmTarvik::imgSluiten_Click() {
-    keuze = Dialogs::instance().msgBox(
+    keuze = m_session.dialogs.msgBox(
         QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information,
         QStringLiteral("EINDE van ") + Algemeen::appTitle() + QStringLiteral("."));
     // The next window shows before the board goes, so one stays on screen throughout.
     if (keuze == Dialogs::Yes)
-        frmScores1::showCentred();
+        m_session.scores().showCentred();
     else
-        frmEinde::showMaximised();
-    frmHelp::unloadIfLoaded();
+        m_session.einde().showMaximised();
+    delete m_help.data();
     setProperty("unloading", true);
     close();
     unloadLater();

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <cstdio>
 
+#include "board/session.h"
 #include "board/table.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
@@ -106,31 +107,31 @@ void frmTarvik::ControleerAntwoord() {
 
     // The sound, the picture, the cell's colour and the score; then the message.
     if (m_settings->soundOn())
-        SoundOut::instance().playMemory(right ? geluidGoed : geluidFout);
+        m_session.sound.playMemory(right ? geluidGoed : geluidFout);
     imgControle->setPicture(right ? imgGoed->picture() : imgFout->picture());
     imgControle->show();
     Look::setBackColor(lit, right ? QColor(0, 255, 0) : QColor(255, 0, 0));
     lblScore->setText(QString::number(m_rules.punten()));
     lblScore->adjustSize();
     if (right) {
-        keuze = Dialogs::instance().msgBox(QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCrLf +
-                                               kCrLf + QStringLiteral("Probeer de volgende oefening eens."),
-                                           Dialogs::Information, QStringLiteral("PRIMA !"));
+        keuze = m_session.dialogs.msgBox(QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCrLf +
+                                             kCrLf + QStringLiteral("Probeer de volgende oefening eens."),
+                                         Dialogs::Information, QStringLiteral("PRIMA !"));
     } else {
-        keuze = Dialogs::instance().msgBox(
-            QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCrLf + kCrLf +
-                QStringLiteral("Het antwoord op  ") + lblGetal1->text() + QStringLiteral(" ") +
-                lblOperand2->text() + QStringLiteral(" ") + lblGetal2->text() + QStringLiteral("  is  ") +
-                m_rules.txtOplossing2() + QStringLiteral("  .") + kCrLf + kCrLf +
-                QStringLiteral("Probeer de volgende oefening eens."),
-            Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"));
+        keuze = m_session.dialogs.msgBox(QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCrLf +
+                                             kCrLf + QStringLiteral("Het antwoord op  ") + lblGetal1->text() +
+                                             QStringLiteral(" ") + lblOperand2->text() + QStringLiteral(" ") +
+                                             lblGetal2->text() + QStringLiteral("  is  ") +
+                                             m_rules.txtOplossing2() + QStringLiteral("  .") + kCrLf + kCrLf +
+                                             QStringLiteral("Probeer de volgende oefening eens."),
+                                         Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"));
     }
 
     if (m_rules.gameOver()) {
-        keuze = Dialogs::instance().msgBox(QStringLiteral("Je hebt ") + m_rules.txtAantalOef() +
-                                               QStringLiteral(" oefeningen gemaakt.") + kCrLf + kCrLf +
-                                               QStringLiteral("Klik op 'Nog eens' of sluit af."),
-                                           Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
+        keuze = m_session.dialogs.msgBox(QStringLiteral("Je hebt ") + m_rules.txtAantalOef() +
+                                             QStringLiteral(" oefeningen gemaakt.") + kCrLf + kCrLf +
+                                             QStringLiteral("Klik op 'Nog eens' of sluit af."),
+                                         Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
         // The game is over: close the answer frame so the same answer cannot be checked again.
         fraAntwoord->hide();
         cmdOpnieuw->show();

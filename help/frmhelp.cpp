@@ -17,20 +17,6 @@
 using Look::tw;
 using Look::twRect;
 
-namespace {
-frmHelp *g_help = nullptr;
-
-// Takes the window off the screen and out of reach at once; the object goes when control
-// returns to the event loop (it may be inside one of its own handlers).
-void unloadLater(frmHelp *w) {
-    if (g_help == w)
-        g_help = nullptr;
-    w->tmrVeld->setEnabled(false);
-    w->hide();
-    w->deleteLater();
-}
-} // namespace
-
 void HelpPicture::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.drawImage(QPoint(0, 0), image);
@@ -38,7 +24,6 @@ void HelpPicture::paintEvent(QPaintEvent *) {
 
 frmHelp::frmHelp(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    g_help = this;
     setObjectName(QStringLiteral("frmHelp"));
     Controls::fillBackground(this, Controls::kFormGrey);
     setFixedSize(tw(8424), tw(4920));
@@ -87,29 +72,22 @@ frmHelp::frmHelp(QWidget *parent)
     }
 }
 
-frmHelp::~frmHelp() {
-    if (g_help == this)
-        g_help = nullptr;
+frmHelp::~frmHelp() = default;
+
+void frmHelp::openOrRaise() {
+    show();
+    raise();
+    activateWindow();
 }
 
-frmHelp *frmHelp::loaded() {
-    return g_help;
-}
-
-frmHelp *frmHelp::openOrRaise() {
-    if (!g_help)
-        new frmHelp();
-    g_help->show();
-    g_help->raise();
-    g_help->activateWindow();
-    return g_help;
-}
-
-void frmHelp::unloadIfLoaded() {
-    if (g_help) {
-        g_help->tmrVeld->setEnabled(false);
-        delete g_help;
-    }
+void frmHelp::unload() {
+    // The object goes when control returns to the event loop: this may run inside one of its
+    // own handlers.
+    m_unloading = true;
+    setProperty("unloading", true);
+    tmrVeld->setEnabled(false);
+    hide();
+    deleteLater();
 }
 
 void frmHelp::closeEvent(QCloseEvent *e) {
@@ -276,6 +254,5 @@ int frmHelp::toLayoutY(int pixels) const {
 }
 
 void frmHelp::cmdEinde_Click() {
-    tmrVeld->setEnabled(false);
-    unloadLater(this);
+    unload();
 }

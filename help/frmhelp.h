@@ -19,19 +19,20 @@ class HelpPicture : public QWidget {
     void paintEvent(QPaintEvent *) override;
 };
 
-// The help window: the help text scrolls upward over a blue-to-black gradient. One at a time.
+// The help window: the help text scrolls upward over a blue-to-black gradient. The board keeps
+// one at a time.
 class frmHelp : public QWidget {
     Q_OBJECT
   public:
     explicit frmHelp(QWidget *parent = nullptr);
     ~frmHelp() override;
 
-    // The loaded help window, or nullptr.
-    static frmHelp *loaded();
-    // Loads and shows the window, or brings the open one to the front (it scrolls on).
-    static frmHelp *openOrRaise();
-    // Unloads the window when it is loaded; nothing otherwise.
-    static void unloadIfLoaded();
+    // Shows the window, or brings it to the front when it is open (it scrolls on).
+    void openOrRaise();
+    // Takes the window off the screen and out of reach at once, and deletes it from the event
+    // loop; it is then unloading.
+    void unload();
+    bool unloading() const { return m_unloading; }
 
     // The load steps; false when the help text could not be read (the steps after the
     // reading are then skipped).
@@ -70,6 +71,7 @@ class frmHelp : public QWidget {
     int toBufferY(int y) const;
     int toLayoutY(int pixels) const;
 
+    bool m_unloading = false;
     double m_scale = 1.0;
     QFont m_bufferFont;
     QColor m_bufferForeColor;

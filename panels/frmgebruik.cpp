@@ -22,8 +22,6 @@
 using Look::twRect;
 
 namespace {
-frmGebruik *g_gebruik = nullptr;
-
 const QColor kBlauw(0, 0, 255);
 
 // A push button whose caption wraps over several lines when it is wider than the button, as the
@@ -48,12 +46,7 @@ class WrapButton : public QPushButton {
 };
 } // namespace
 
-frmGebruik *frmGebruik::instance() {
-    return g_gebruik;
-}
-
-frmGebruik::frmGebruik(QWidget *parent) : QWidget(parent) {
-    g_gebruik = this;
+frmGebruik::frmGebruik(LinkOpener &links, QWidget *parent) : QWidget(parent), m_links(links) {
     setObjectName(QStringLiteral("frmGebruik"));
     // No control box: the agree button is the way back.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -122,10 +115,7 @@ frmGebruik::frmGebruik(QWidget *parent) : QWidget(parent) {
     Form_Load();
 }
 
-frmGebruik::~frmGebruik() {
-    if (g_gebruik == this)
-        g_gebruik = nullptr;
-}
+frmGebruik::~frmGebruik() = default;
 
 void frmGebruik::Form_Load() {
     // The hand picture becomes the cursor over the two links; the standard pointing hand stands in
@@ -147,11 +137,11 @@ void frmGebruik::Form_Load() {
 
 void frmGebruik::lblMail_Click() {
     // Whatever the desktop does with the link, the screen stays as it is.
-    LinkOpener::instance().openUrl(Korand::mailLink());
+    m_links.openUrl(Korand::mailLink());
 }
 
 void frmGebruik::lblURL_Click() {
-    LinkOpener::instance().openUrl(Korand::webLink());
+    m_links.openUrl(Korand::webLink());
 }
 
 void frmGebruik::cmdSluit_Click() {
@@ -163,8 +153,7 @@ void frmGebruik::unload() {
     if (m_unloading)
         return;
     m_unloading = true;
-    if (g_gebruik == this)
-        g_gebruik = nullptr;
+    setProperty("unloading", true);
     close();
     deleteLater();
 }
@@ -190,8 +179,7 @@ void frmGebruik::closeEvent(QCloseEvent *e) {
     if (!m_unloading) {
         Q_EMIT backToBoard();
         m_unloading = true;
-        if (g_gebruik == this)
-            g_gebruik = nullptr;
+        setProperty("unloading", true);
         deleteLater();
     }
     e->accept();

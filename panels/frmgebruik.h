@@ -1,21 +1,22 @@
 #pragma once
 #include <QWidget>
 
+class LinkOpener;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class VbImage;
 
 // The information screen: the maker's logo, its e-mail and web links, and the usage agreement
-// with the button that returns to the board. It exists only while it is shown.
+// with the button that returns to the board. It exists only while it is shown. The links go to
+// the desktop through the link opener it is given.
 class frmGebruik : public QWidget {
     Q_OBJECT
   public:
-    explicit frmGebruik(QWidget *parent = nullptr);
+    explicit frmGebruik(LinkOpener &links, QWidget *parent = nullptr);
     ~frmGebruik() override;
-
-    // The loaded screen, or nullptr.
-    static frmGebruik *instance();
+    // True once it has begun to unload: it is going, and a new one is needed.
+    bool unloading() const { return m_unloading; }
 
     void Form_Load();
     void lblMail_Click();
@@ -39,5 +40,6 @@ class frmGebruik : public QWidget {
 
   private:
     void unload();
+    LinkOpener &m_links;
     bool m_unloading = false;
 };

@@ -4,19 +4,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-Dialogs *g_dialogs = nullptr;
-}
-
-Dialogs &Dialogs::instance() {
-    static QtDialogs real;
-    return g_dialogs ? *g_dialogs : real;
-}
-
-void Dialogs::setInstance(Dialogs *d) {
-    g_dialogs = d;
-}
-
 int QtDialogs::msgBox(const QString &prompt, int style, const QString &title) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);

@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-// Modal message and input boxes. The program talks to the one instance(); tests install a
-// scripted one that answers and records what was shown.
+// Modal message and input boxes. main() makes the real ones and hands them to the windows; tests
+// hand in scripted ones that answer and record what was shown.
 class Dialogs {
   public:
     // The style of a box: its buttons plus its icon, e.g. YesNo | Information.
@@ -13,10 +13,6 @@ class Dialogs {
     virtual int msgBox(const QString &prompt, int style, const QString &title) = 0;
     // Returns the typed text, or the empty text on Cancel.
     virtual QString inputBox(const QString &prompt, const QString &title) = 0;
-
-    static Dialogs &instance();
-    // Installs d (not owned); nullptr restores the real boxes.
-    static void setInstance(Dialogs *d);
 };
 
 // The real boxes, with Dutch button texts.

@@ -2,16 +2,12 @@
 #include <QUrl>
 
 // Hands a link (a mailto: address, a web page) to the desktop, which opens it in the user's own
-// mail program or browser. The program talks to the one instance(); tests install a recording one.
+// mail program or browser. main() makes the desktop's one; tests hand in a recording one.
 class LinkOpener {
   public:
     virtual ~LinkOpener() = default;
     // Returns false when the desktop has no handler for the link; the caller carries on regardless.
     virtual bool openUrl(const QUrl &url) = 0;
-
-    static LinkOpener &instance();
-    // Installs l (not owned); nullptr restores the desktop opener.
-    static void setInstance(LinkOpener *l);
 };
 
 // The desktop's own handler, through QDesktopServices.

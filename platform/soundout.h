@@ -7,10 +7,6 @@ class SoundOut {
   public:
     virtual ~SoundOut() = default;
     virtual void playMemory(const QByteArray &wav) = 0;
-
-    static SoundOut &instance();
-    // Installs s (not owned); nullptr restores the default output.
-    static void setInstance(SoundOut *s);
 };
 
 // The media player of the background music: set the file, read the play state (0 stopped,
@@ -25,7 +21,4 @@ class MediaPlayer {
     virtual void play() = 0;
     virtual void stop() = 0;
     virtual void setNumeric(int id, int value) = 0;
-
-    static MediaPlayer &instance();
-    static void setInstance(MediaPlayer *m);
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "board/algemeen.h"
+#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
@@ -15,32 +16,13 @@
 
 using Look::twRect;
 
-namespace {
-frmEinde *g_einde = nullptr;
-std::function<void(int)> g_quit;
-
-} // namespace
-
-frmEinde *frmEinde::loaded() {
-    return g_einde;
+void frmEinde::showMaximised() {
+    showMaximized();
+    raise();
+    activateWindow();
 }
 
-frmEinde *frmEinde::showMaximised() {
-    if (!g_einde) {
-        g_einde = new frmEinde();
-        g_einde->Form_Load();
-    }
-    g_einde->showMaximized();
-    g_einde->raise();
-    g_einde->activateWindow();
-    return g_einde;
-}
-
-void frmEinde::setQuitHandler(std::function<void(int)> handler) {
-    g_quit = std::move(handler);
-}
-
-frmEinde::frmEinde(QWidget *parent) : QWidget(parent) {
+frmEinde::frmEinde(Session &session, QWidget *parent) : QWidget(parent), m_session(session) {
     setObjectName(QStringLiteral("frmEinde"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     Controls::fillBackground(this, Controls::kFormGrey);
@@ -77,13 +59,12 @@ frmEinde::frmEinde(QWidget *parent) : QWidget(parent) {
 }
 
 frmEinde::~frmEinde() {
-    if (g_einde == this)
-        g_einde = nullptr;
+    m_session.forget(this);
 }
 
 void frmEinde::Form_Load() {
     setWindowTitle(QStringLiteral("  ") + Algemeen::appTitle() + QStringLiteral("."));
-    lblNaam->setText(Algemeen::spelerNaam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::spelerNaam);
+    lblNaam->setText(m_session.spelerNaam.isEmpty() ? QStringLiteral("vriendje") : m_session.spelerNaam);
     lblNaam->adjustSize();
     // A missing or unreadable picture leaves the image empty; the farewell goes on.
     imgEinde->setPicture(
@@ -103,10 +84,7 @@ void frmEinde::endProgram() {
         w->setProperty("unloading", true);
         w->hide();
     }
-    if (g_quit)
-        g_quit(0);
-    else
-        QCoreApplication::exit(0);
+    m_session.quit(0);
 }
 
 void frmEinde::closeEvent(QCloseEvent *e) {

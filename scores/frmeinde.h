@@ -1,26 +1,22 @@
 #pragma once
 #include <QWidget>
-#include <functional>
 
 class QCloseEvent;
 class QLabel;
+class Session;
 class VbImage;
 class VbTimer;
 
-// The farewell screen: thanks the player and ends the program 3500 ms after it loads.
+// The farewell screen: thanks the player by name and ends the program (Session::quit) 3500 ms
+// after it loads. The session keeps one (Session::einde() loads it, running its load handler).
 class frmEinde : public QWidget {
     Q_OBJECT
   public:
+    explicit frmEinde(Session &session, QWidget *parent = nullptr);
     ~frmEinde() override;
 
-    // The loaded farewell screen, or nullptr.
-    static frmEinde *loaded();
-    // Loads (running the load handler) and shows it maximised; the loaded one is shown again as it is.
-    static frmEinde *showMaximised();
-
-    // How the program ends; tests install a handler that records the exit code instead.
-    // An empty handler restores the real one (QCoreApplication::exit).
-    static void setQuitHandler(std::function<void(int)> handler);
+    // Shows it maximised and in front.
+    void showMaximised();
 
     void Form_Load();
     void Timer1_Timer();
@@ -33,7 +29,7 @@ class frmEinde : public QWidget {
     void closeEvent(QCloseEvent *e) override;
 
   private:
-    explicit frmEinde(QWidget *parent = nullptr);
+    Session &m_session;
     // Ends the program at once, whatever windows are still loaded.
     void endProgram();
 };

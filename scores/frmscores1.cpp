@@ -1,4 +1,5 @@
 #include "scores/frmscores1.h"
+#include "board/session.h"
 #include "scores/scorelocation.h"
 
 #include <QCloseEvent>
@@ -20,8 +21,6 @@
 using Look::twRect;
 
 namespace {
-frmScores1 *g_scores = nullptr;
-
 // Rows a tenth of the list's inner height, so all ten lines show in the list's fixed size
 // (the list cannot be scrolled). The rows stay at least as high as the font's ink.
 class TenRows : public QStyledItemDelegate {
@@ -39,32 +38,18 @@ class TenRows : public QStyledItemDelegate {
 
 } // namespace
 
-frmScores1 *frmScores1::loaded() {
-    return g_scores;
-}
-
-frmScores1 *frmScores1::load() {
-    if (!g_scores) {
-        g_scores = new frmScores1();
-        g_scores->Form_Load();
-    }
-    return g_scores;
-}
-
-frmScores1 *frmScores1::showCentred() {
-    frmScores1 *f = load();
-    if (!f->isVisible()) {
-        QScreen *s = f->screen() ? f->screen() : QGuiApplication::primaryScreen();
+void frmScores1::showCentred() {
+    if (!isVisible()) {
+        QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
         if (s)
-            f->move(s->availableGeometry().center() - f->rect().center());
+            move(s->availableGeometry().center() - rect().center());
     }
-    f->show();
-    f->raise();
-    f->activateWindow();
-    return f;
+    show();
+    raise();
+    activateWindow();
 }
 
-frmScores1::frmScores1(QWidget *parent) : QWidget(parent) {
+frmScores1::frmScores1(Session &session, QWidget *parent) : QWidget(parent), m_session(session) {
     setObjectName(QStringLiteral("frmScores1"));
     // Fixed tool window without minimise, maximise or close button; tool windows stay off the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -119,13 +104,11 @@ frmScores1::frmScores1(QWidget *parent) : QWidget(parent) {
 }
 
 frmScores1::~frmScores1() {
-    if (g_scores == this)
-        g_scores = nullptr;
+    m_session.forget(this);
 }
 
 void frmScores1::unload() {
-    if (g_scores == this)
-        g_scores = nullptr;
+    m_session.forget(this);
     setProperty("unloading", true);
     hide();
     deleteLater();
@@ -144,7 +127,7 @@ void frmScores1::ToonScores() {
 }
 
 void frmScores1::cmdSluiten_Click() {
-    frmEinde::showMaximised();
+    m_session.einde().showMaximised();
     unload();
 }
 

@@ -8,19 +8,18 @@ class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class Session;
 
-// The top-10 window: one at a time. Loading it (without showing) runs its load handler.
+// The top-10 window: one at a time, kept by the session (Session::scores() loads it hidden and
+// runs its load handler).
 class frmScores1 : public QWidget {
     Q_OBJECT
   public:
+    explicit frmScores1(Session &session, QWidget *parent = nullptr);
     ~frmScores1() override;
 
-    // The loaded window, or nullptr.
-    static frmScores1 *loaded();
-    // The loaded window; loads it hidden (running its load handler) when it is not loaded.
-    static frmScores1 *load();
-    // Shows the window centred on the screen, not modal; loads it first when needed.
-    static frmScores1 *showCentred();
+    // Shows the window centred on the screen, not modal.
+    void showCentred();
     // Unloads the window: it is hidden at once and deleted from the event loop.
     void unload();
 
@@ -41,5 +40,5 @@ class frmScores1 : public QWidget {
     void keyPressEvent(QKeyEvent *e) override;
 
   private:
-    explicit frmScores1(QWidget *parent = nullptr);
+    Session &m_session;
 };

@@ -6,11 +6,12 @@
 #include <cstdio>
 
 #include "board/algemeen.h"
+#include "board/session.h"
 #include "platform/dialogs.h"
 #include "scores/frmscores1.h"
 #include "scores/verwerkscore.h"
 
-ScoreBook::ScoreBook(QObject *parent) : QObject(parent) {
+ScoreBook::ScoreBook(Session &session, QObject *parent) : QObject(parent), m_session(session) {
     setObjectName(QStringLiteral("scoreBook"));
 }
 
@@ -26,7 +27,7 @@ void ScoreBook::endCycle() {
 
 void ScoreBook::LeesScores() {
     // Referring to the top-10 list loads its window (hidden) the first time.
-    QListWidget *lst = frmScores1::load()->lstScores;
+    QListWidget *lst = m_session.scores().lstScores;
     lst->clear();
     // A missing or unreadable file leaves the table as it is.
     ScoreFile::readFile(scoreFile.isEmpty() ? ScoreLocation::path() : scoreFile, top);
@@ -49,7 +50,7 @@ void ScoreBook::reportFailure(const QString &why, const QString &file) {
     if (failureShown)
         return;
     failureShown = true;
-    Dialogs::instance().msgBox(
+    m_session.dialogs.msgBox(
         QStringLiteral("De 10 hoogste scores kunnen niet bewaard worden in het bestand") +
             QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(path) +
             QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."),
@@ -57,9 +58,9 @@ void ScoreBook::reportFailure(const QString &why, const QString &file) {
 }
 
 void ScoreBook::VerwerkScore(const QString &scoreText, int niveau) {
-    if (Algemeen::spelerNaam.isEmpty())
-        Algemeen::spelerNaam = QStringLiteral("vriendje");
-    nieuweNaam = Algemeen::spelerNaam;
+    if (m_session.spelerNaam.isEmpty())
+        m_session.spelerNaam = QStringLiteral("vriendje");
+    nieuweNaam = m_session.spelerNaam;
     bool ok = false;
     const double score = scoreText.trimmed().toDouble(&ok);
     nieuweScore = QString::number(ok ? score : 0.0);

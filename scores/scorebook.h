@@ -4,13 +4,16 @@
 
 #include "scores/scorefile.h"
 
+class Session;
+
 // The top 10 and its file: the table, the file of the read-update-write cycle under way, and
 // the one message a session gets when the file cannot be saved. LeesScores also refreshes the
-// list of the top-10 window (loading that window, hidden, the first time).
+// list of the top-10 window (loading that window, hidden, the first time). The session gives the
+// player's name, the boxes and the top-10 window.
 class ScoreBook : public QObject {
     Q_OBJECT
   public:
-    explicit ScoreBook(QObject *parent = nullptr);
+    explicit ScoreBook(Session &session, QObject *parent = nullptr);
 
     // Starts a cycle: picks the file (made from the shipped empty one the first time) and
     // gives it; the caller holds its lock over the cycle.
@@ -29,6 +32,7 @@ class ScoreBook : public QObject {
     // stderr every time); the game goes on.
     void reportFailure(const QString &why, const QString &file);
 
+    Session &m_session;
     TopTable top;
     // Working values of VerwerkScore.
     QString nieuweNaam, nieuweScore, nieuwNiveau;

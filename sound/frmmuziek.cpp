@@ -7,12 +7,7 @@
 #include "platform/vbimage.h"
 #include "sound/muziek.h"
 
-namespace {
-frmMuziek *g_form = nullptr;
-}
-
-frmMuziek::frmMuziek(QWidget *parent) : QWidget(parent) {
-    g_form = this;
+frmMuziek::frmMuziek(MediaPlayer &player, QWidget *parent) : QWidget(parent), m_player(player) {
     setObjectName(QStringLiteral("frmMuziek"));
     setWindowTitle(QStringLiteral("MUZIEK"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -36,34 +31,16 @@ frmMuziek::frmMuziek(QWidget *parent) : QWidget(parent) {
 
 frmMuziek::~frmMuziek() {
     Form_Unload();
-    if (g_form == this)
-        g_form = nullptr;
-}
-
-frmMuziek *frmMuziek::instance() {
-    return g_form;
-}
-
-frmMuziek *frmMuziek::Load() {
-    if (g_form)
-        return g_form;
-    auto *f = new frmMuziek();
-    f->Form_Load();
-    return f;
-}
-
-void frmMuziek::Unload() {
-    delete g_form;
 }
 
 MediaPlayer &frmMuziek::MediaPlayer1() const {
-    return MediaPlayer::instance();
+    return m_player;
 }
 
 void frmMuziek::Form_Load() {
-    Muziek::StartMuziek();
-    Muziek::MuziekAanUit();
-    Muziek::MuziekAanUit();
+    Muziek::StartMuziek(*this);
+    Muziek::MuziekAanUit(*this);
+    Muziek::MuziekAanUit(*this);
 }
 
 void frmMuziek::Form_Unload() {

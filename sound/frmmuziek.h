@@ -5,19 +5,13 @@ class MediaPlayer;
 class QLineEdit;
 class VbImage;
 
-// The hidden music form: the host of the media player and of the chosen tune's number.
+// The hidden music form: the host of the media player and of the chosen tune's number. The
+// session keeps one (Session::muziek() loads it, running its load handler).
 class frmMuziek : public QWidget {
     Q_OBJECT
   public:
-    explicit frmMuziek(QWidget *parent = nullptr);
+    explicit frmMuziek(MediaPlayer &player, QWidget *parent = nullptr);
     ~frmMuziek() override; // the unload handler runs here
-
-    // The one music form, or nullptr when it is not loaded.
-    static frmMuziek *instance();
-    // Loads the form hidden when it is not loaded, which runs its load handler; returns it.
-    static frmMuziek *Load();
-    // Unloads the form when it is loaded.
-    static void Unload();
 
     // The media player on the form.
     MediaPlayer &MediaPlayer1() const;
@@ -30,5 +24,6 @@ class frmMuziek : public QWidget {
     VbImage *Image1 = nullptr;       // not used
 
   private:
+    MediaPlayer &m_player;
     bool m_unloaded = false;
 };

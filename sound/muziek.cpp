@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/soundout.h"
 #include "sound/frmmuziek.h"
@@ -17,14 +18,18 @@ QString tunePath(const QString &file) {
 
 namespace Muziek {
 
-void StartMuziek() {
-    MediaPlayer &speler = frmMuziek::Load()->MediaPlayer1();
+void StartMuziek(frmMuziek &vorm) {
+    MediaPlayer &speler = vorm.MediaPlayer1();
     speler.setFileName(tunePath(QStringLiteral("cooleys.mid")));
     speler.play();
 }
 
-void MuziekAanUit() {
-    MediaPlayer &speler = frmMuziek::Load()->MediaPlayer1();
+void StartMuziek(Session &session) {
+    StartMuziek(session.muziek());
+}
+
+void MuziekAanUit(frmMuziek &vorm) {
+    MediaPlayer &speler = vorm.MediaPlayer1();
     if (speler.playState() == MediaPlayer::Playing) {
         speler.stop();
     } else if (speler.playState() == MediaPlayer::Stopped) {
@@ -32,8 +37,12 @@ void MuziekAanUit() {
     }
 }
 
-void KiesMuziek() {
-    frmMuziek *vorm = frmMuziek::Load();
+void MuziekAanUit(Session &session) {
+    MuziekAanUit(session.muziek());
+}
+
+void KiesMuziek(Session &session) {
+    frmMuziek *vorm = &session.muziek();
     MediaPlayer &speler = vorm->MediaPlayer1();
     speler.stop();
     // The tunes by number, 1 to 8.

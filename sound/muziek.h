@@ -1,13 +1,19 @@
 #pragma once
 
-// The music procedures; they work on the player of the hidden music form, loading that form
-// first when it is not loaded yet. Tunes come from the Geluid folder of the current directory.
+class Session;
+class frmMuziek;
+
+// The music procedures; they work on the player of the hidden music form. Given the session,
+// they load that form first when it is not loaded yet (its load handler runs them on itself).
+// Tunes come from the Geluid folder of the current directory.
 namespace Muziek {
 // The start-up tune "cooleys.mid", playing.
-void StartMuziek();
+void StartMuziek(frmMuziek &vorm);
+void StartMuziek(Session &session);
 // Stops the music when the player reports playing (2), starts it when it reports stopped (0);
 // any other state leaves it alone.
-void MuziekAanUit();
+void MuziekAanUit(frmMuziek &vorm);
+void MuziekAanUit(Session &session);
 // Stops, takes the tune whose number txtMuziek holds, and plays it.
-void KiesMuziek();
+void KiesMuziek(Session &session);
 } // namespace Muziek

@@ -43,38 +43,29 @@ QAccessibleInterface *of(QWidget *w) {
 class TstAccessible : public QObject {
     Q_OBJECT
     std::unique_ptr<BoardEnv> env;
-    std::unique_ptr<RecordingPlayer> player;
 
   private Q_SLOTS:
-    void init() {
-        env = std::make_unique<BoardEnv>();
-        player = std::make_unique<RecordingPlayer>();
-    }
+    void init() { env = std::make_unique<BoardEnv>(); }
     void cleanup() {
-        frmHelp::unloadIfLoaded();
-        delete frmScores1::loaded();
-        delete frmEinde::loaded();
-        delete frmGebruik::instance();
-        delete frmTarvik::instance();
-        frmMuziek::Unload();
-        player.reset();
+        deleteAllWindows();
         env.reset();
     }
 
     void everyControlNamed_data() {
         QTest::addColumn<WindowMaker>("make");
-        QTest::newRow("splash") << WindowMaker([] { return new frmIntro(); });
-        QTest::newRow("board, after a roll") << WindowMaker([] {
-            auto *b = new frmTarvik();
+        QTest::newRow("splash") << WindowMaker([this] { return new frmIntro(env->session); });
+        QTest::newRow("board, after a roll") << WindowMaker([this] {
+            auto *b = new frmTarvik(env->session);
             roll(*b);
             b->cmdAntwoord_Click(b->rules().txtIndex().toInt());
             return b;
         });
-        QTest::newRow("help") << WindowMaker([]() -> QWidget * { return frmHelp::openOrRaise(); });
-        QTest::newRow("top 10") << WindowMaker([]() -> QWidget * { return frmScores1::showCentred(); });
-        QTest::newRow("farewell") << WindowMaker([]() -> QWidget * { return frmEinde::showMaximised(); });
-        QTest::newRow("information") << WindowMaker([]() -> QWidget * { return new frmGebruik(); });
-        QTest::newRow("music form") << WindowMaker([]() -> QWidget * { return frmMuziek::Load(); });
+        QTest::newRow("help") << WindowMaker([]() -> QWidget * { return new frmHelp(); });
+        QTest::newRow("top 10") << WindowMaker([this]() -> QWidget * { return &env->session.scores(); });
+        QTest::newRow("farewell") << WindowMaker([this]() -> QWidget * { return &env->session.einde(); });
+        QTest::newRow("information") << WindowMaker(
+            [this]() -> QWidget * { return new frmGebruik(env->session.links); });
+        QTest::newRow("music form") << WindowMaker([this]() -> QWidget * { return &env->session.muziek(); });
     }
     void everyControlNamed() {
         QFETCH(WindowMaker, make);
@@ -131,7 +122,7 @@ class TstAccessible : public QObject {
         QFETCH(QString, object);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        auto *board = new frmTarvik();
+        auto *board = new frmTarvik(env->session);
         QWidget *w = board->findChild<QWidget *>(object);
         QVERIFY(w);
         QAccessibleInterface *iface = of(w);

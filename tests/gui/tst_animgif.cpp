@@ -58,8 +58,8 @@ QByteArray threeFrames() {
 class TstAnimGif : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramFolderCopy> folder;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<RecordingSound> sound;
+    std::unique_ptr<TestPlatform> platform;
+    ScriptedDialogs *dialogs = nullptr;
     std::unique_ptr<frmTarvik> board;
     std::unique_ptr<QTemporaryDir> scratch; // the current directory while a test runs
     QString oldCwd;
@@ -83,17 +83,16 @@ class TstAnimGif : public QObject {
         folder = std::make_unique<ProgramFolderCopy>();
         oldCwd = QDir::currentPath();
         QDir::setCurrent(folder->path());
-        dialogs = std::make_unique<ScriptedDialogs>();
-        sound = std::make_unique<RecordingSound>();
-        board = std::make_unique<frmTarvik>();
+        platform = std::make_unique<TestPlatform>();
+        dialogs = &platform->dialogs;
+        board = std::make_unique<frmTarvik>(platform->session);
         board->show();
         scratch = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir::setCurrent(scratch->path()));
     }
     void cleanup() {
         board.reset();
-        sound.reset();
-        dialogs.reset();
+        platform.reset();
         QDir::setCurrent(oldCwd);
         scratch.reset();
         folder.reset();

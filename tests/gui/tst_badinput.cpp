@@ -12,7 +12,6 @@
 #include <QTest>
 #include <memory>
 
-#include "board/algemeen.h"
 #include "board/frmintro.h"
 #include "board/frmtarvik.h"
 #include "help/frmhelp.h"
@@ -84,16 +83,15 @@ class TstBadInput : public QObject {
         QDir::setCurrent(folder.path());
         const std::unique_ptr<SoundOut> sound = SoundBackend::makeSoundOut();
         const std::unique_ptr<MediaPlayer> player = SoundBackend::makeMediaPlayer();
-        SoundOut::setInstance(sound.get());
-        MediaPlayer::setInstance(player.get());
         ScriptedDialogs dialogs;
+        RecordingLinks links;
+        auto session = std::make_unique<Session>(dialogs, *sound, *player, links);
         dialogs.inputAnswers = {name};
-        frmEinde::setQuitHandler([&out](int code) { out.exitCode = code; });
-        Algemeen::spelerNaam.clear();
+        session->quit = [&out](int code) { out.exitCode = code; };
 
-        auto *intro = new frmIntro();
+        auto *intro = new frmIntro(*session);
         intro->Timer1->fire();
-        frmTarvik *board = frmTarvik::instance();
+        frmTarvik *board = topWindow<frmTarvik>();
         if (!board)
             return out;
         for (int n = 0; n < 2; ++n) {
@@ -106,7 +104,7 @@ class TstBadInput : public QObject {
             board->cmdOK_Click();
         }
         board->imgHelp_Click();
-        if (frmHelp *help = frmHelp::loaded())
+        if (frmHelp *help = topWindow<frmHelp>())
             for (int i = 0; i < 400; ++i)
                 help->tmrVeld->fire();
         board->imgMuziek2_Click();
@@ -114,22 +112,19 @@ class TstBadInput : public QObject {
         board->cmdMuziekKeuze_Click();
         board->imgMuziek_Click();
         board->imgSluiten_Click(); // Yes: the top 10
-        if (frmScores1 *top = frmScores1::loaded()) {
+        if (frmScores1 *top = session->loadedScores()) {
             for (int i = 0; i < top->lstScores->count(); ++i)
                 out.topLines << top->lstScores->item(i)->text();
             top->cmdSluiten_Click();
         }
-        if (frmEinde *einde = frmEinde::loaded()) {
+        if (frmEinde *einde = session->loadedEinde()) {
             out.farewellName = einde->lblNaam->text();
             einde->Timer1->fire();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete frmEinde::loaded();
-        frmMuziek::Unload();
+        deleteAllWindows();
+        session.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SoundOut::setInstance(nullptr);
-        MediaPlayer::setInstance(nullptr);
-        frmEinde::setQuitHandler({});
         QDir::setCurrent(oldCwd);
         return out;
     }

@@ -9,7 +9,6 @@
 #include <QTest>
 #include <memory>
 
-#include "board/algemeen.h"
 #include "board/frmtarvik.h"
 #include "board/table.h"
 #include "platform/look.h"
@@ -75,7 +74,7 @@ class TstBoard : public QObject {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
         sound = &env->sound;
-        board = std::make_unique<frmTarvik>();
+        board = std::make_unique<frmTarvik>(env->session);
         board->show();
     }
     void cleanup() {
@@ -258,7 +257,7 @@ class TstBoard : public QObject {
             control<QRadioButton>(*board, QStringLiteral("opt2"))->setChecked(true);
             control<QPushButton>(*board, QStringLiteral("cmdInstellen"))->click();
         }
-        Algemeen::spelerNaam = QStringLiteral("Sanne");
+        env->session.spelerNaam = QStringLiteral("Sanne");
         int expected = 0;
         for (int n = 1; n <= 10; ++n) {
             QVERIFY(board->cmdRollen->isVisible());
@@ -323,7 +322,7 @@ class TstBoard : public QObject {
         // Without its pictures the board still sets up and plays; the images are empty.
         board.reset();
         QDir(env->folder.path(QStringLiteral("Beeld"))).removeRecursively();
-        board = std::make_unique<frmTarvik>();
+        board = std::make_unique<frmTarvik>(env->session);
         board->show();
         QVERIFY(board->img01->picture().isNull());
         QVERIFY(board->imgTarviksteen[0]->picture().isNull());

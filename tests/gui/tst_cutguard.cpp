@@ -50,16 +50,12 @@ class TstCutGuard : public QObject {
   private Q_SLOTS:
     void init() {
         env = std::make_unique<BoardEnv>();
-        board = new frmTarvik();
+        board = new frmTarvik(env->session);
         board->show();
         QVERIFY(QTest::qWaitForWindowExposed(board));
     }
     void cleanup() {
-        delete board.data();
-        if (frmScores1 *s = frmScores1::loaded())
-            delete s;
-        if (frmEinde *e = frmEinde::loaded())
-            delete e;
+        deleteAllWindows();
         env.reset();
     }
 
@@ -120,7 +116,7 @@ class TstCutGuard : public QObject {
         QCOMPARE(board.isNull(), boardGoes);
         if (boardGoes) {
             QCOMPARE(env->dialogs.titles(), QStringList{QStringLiteral("EINDE van TARVIK.")});
-            QVERIFY(frmScores1::loaded() && frmScores1::loaded()->isVisible());
+            QVERIFY(env->session.loadedScores() && env->session.loadedScores()->isVisible());
         } else {
             QVERIFY(env->dialogs.shown.isEmpty());
             QVERIFY(board->isVisible());

@@ -54,9 +54,12 @@ class TstFrmHelp : public QObject {
         f.write(bytes);
     }
     static frmHelp *open() {
-        frmHelp *w = frmHelp::openOrRaise();
+        auto *w = new frmHelp();
+        w->openOrRaise();
         return w;
     }
+    static frmHelp *loaded() { return topWindow<frmHelp>(); }
+    static void unload() { delete loaded(); }
     // Ticks until verschuiving has the given value.
     static void tickTo(frmHelp *w, int v) {
         while (w->verschuiving > v)
@@ -68,9 +71,9 @@ class TstFrmHelp : public QObject {
     void initTestCase() { Look::registerFontSubstitutes(); }
     void init() { folder = std::make_unique<ProgramFolderCopy>(); }
     void cleanup() {
-        frmHelp::unloadIfLoaded();
+        unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!frmHelp::loaded());
+        QVERIFY(!loaded());
         folder.reset();
     }
 
@@ -249,7 +252,7 @@ class TstFrmHelp : public QObject {
         // The window closes from itself.
         QPointer<frmHelp> p(w);
         QTest::mouseClick(w->cmdEinde, Qt::LeftButton);
-        QVERIFY(!frmHelp::loaded());
+        QVERIFY(!loaded());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(p.isNull());
     }
@@ -273,7 +276,7 @@ class TstFrmHelp : public QObject {
         QVERIFY(buttonShown(w));
         QPointer<frmHelp> p(w);
         QTest::mouseClick(w->cmdEinde, Qt::LeftButton);
-        QVERIFY(!frmHelp::loaded());
+        QVERIFY(!loaded());
         QVERIFY(!w->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(p.isNull());
@@ -287,13 +290,13 @@ class TstFrmHelp : public QObject {
         frmHelp *w = open();
         QCOMPARE(w->aantalRegels, qint16(3000));
         QCOMPARE(w->regels.last(), QStringLiteral("regel 3000"));
-        frmHelp::unloadIfLoaded();
+        unload();
 
         writeHelp("Caf\xE9\rna\xEF"
                   "ef\r");
         w = open();
         QCOMPARE(w->regels, (QStringList{QStringLiteral("Café"), QStringLiteral("naïef")}));
-        frmHelp::unloadIfLoaded();
+        unload();
 
         writeHelp("Caf\xC3\xA9\n");
         w = open();
@@ -301,28 +304,46 @@ class TstFrmHelp : public QObject {
     }
 
     void iconWhileOpenKeepsScrolling() {
+        const QString oldCwd = QDir::currentPath();
+        QDir::setCurrent(folder->path());
         writeHelp("een\r\ntwee\r\n");
-        frmHelp *w = open();
-        for (int i = 0; i < 40; ++i)
-            w->tmrVeld->fire();
-        writeHelp("anders\r\n");
-        QCOMPARE(frmHelp::openOrRaise(), w);
-        QCOMPARE(w->verschuiving, kH - 40);
-        QCOMPARE(w->aantalRegels, qint16(2));
-        QVERIFY(w->tmrVeld->enabled());
-        QVERIFY(w->isVisible());
+        {
+            TestPlatform platform;
+            frmTarvik board(platform.session);
+            board.show();
+            QTest::mouseClick(board.imgHelp, Qt::LeftButton);
+            frmHelp *w = loaded();
+            QVERIFY(w);
+            for (int i = 0; i < 40; ++i)
+                w->tmrVeld->fire();
+            writeHelp("anders\r\n");
+            QTest::mouseClick(board.imgHelp, Qt::LeftButton);
+            QCOMPARE(loaded(), w);
+            QCOMPARE(w->verschuiving, kH - 40);
+            QCOMPARE(w->aantalRegels, qint16(2));
+            QVERIFY(w->tmrVeld->enabled());
+            QVERIFY(w->isVisible());
+            // Closed from itself, the next click loads a new one.
+            QPointer<frmHelp> old(w);
+            w->cmdEinde_Click();
+            QTest::mouseClick(board.imgHelp, Qt::LeftButton);
+            QVERIFY(loaded() && loaded() != old);
+            QCOMPARE(loaded()->verschuiving, kH);
+            unload();
+        }
+        QDir::setCurrent(oldCwd);
     }
 
     void unloadAndLoadAfresh() {
         writeHelp("een\r\n");
-        frmHelp::unloadIfLoaded(); // nothing loaded: nothing happens
+        unload(); // nothing loaded: nothing happens
         QPointer<frmHelp> w = open();
         for (int i = 0; i < HelpLogic::passageLengte(kH, 1); ++i)
             w->tmrVeld->fire();
         QVERIFY(buttonShown(w));
-        frmHelp::unloadIfLoaded();
+        unload();
         QVERIFY(w.isNull());
-        QVERIFY(!frmHelp::loaded());
+        QVERIFY(!loaded());
         frmHelp *again = open();
         QVERIFY(!buttonShown(again));
         QCOMPARE(again->verschuiving, kH);
@@ -345,7 +366,7 @@ class TstFrmHelp : public QObject {
                 hashes[alles].append(frameHash(w->picEinde->image));
             }
             QVERIFY(buttonShown(w));
-            frmHelp::unloadIfLoaded();
+            unload();
         }
         for (int i = 0; i < ticks; ++i)
             QVERIFY2(hashes[0][i] == hashes[1][i], qPrintable(QStringLiteral("tick %1").arg(i)));
@@ -356,19 +377,18 @@ class TstFrmHelp : public QObject {
         QDir::setCurrent(folder->path());
         writeHelp("een\r\n");
         {
-            ScriptedDialogs dialogs;
-            RecordingSound sound;
-            frmTarvik board;
+            TestPlatform platform;
+            frmTarvik board(platform.session);
             board.show();
             QTest::mouseClick(board.imgHelp, Qt::LeftButton);
-            QPointer<frmHelp> w = frmHelp::loaded();
+            QPointer<frmHelp> w = loaded();
             QVERIFY(w);
             QVERIFY(w->isVisible());
             // A click on the board's background (no control there) closes it.
             QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(3, 3));
             QVERIFY(w.isNull());
             QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(3, 3)); // nothing to close
-            QVERIFY(!frmHelp::loaded());
+            QVERIFY(!loaded());
         }
         QDir::setCurrent(oldCwd);
     }

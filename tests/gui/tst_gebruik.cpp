@@ -22,19 +22,6 @@
 #include "testsupport.h"
 
 namespace {
-// Records the links instead of opening a mail program or a browser.
-class RecordingLinks : public LinkOpener {
-  public:
-    QList<QUrl> opened;
-    bool handled = true; // false: a desktop without a handler
-    RecordingLinks() { LinkOpener::setInstance(this); }
-    ~RecordingLinks() override { LinkOpener::setInstance(nullptr); }
-    bool openUrl(const QUrl &url) override {
-        opened.append(url);
-        return handled;
-    }
-};
-
 // What the player sees of a game.
 struct Game {
     int punten, aantalGemaakt;
@@ -73,7 +60,7 @@ class TstGebruik : public QObject {
     std::unique_ptr<BoardEnv> env;
     ScriptedDialogs *dialogs = nullptr;
     RecordingSound *sound = nullptr;
-    std::unique_ptr<RecordingLinks> opener;
+    RecordingLinks *opener = nullptr;
     std::unique_ptr<frmTarvik> board;
 
     void roll() { ::roll(*board); }
@@ -84,7 +71,7 @@ class TstGebruik : public QObject {
     }
     frmGebruik *openInfo() {
         QTest::mouseClick(board->imgInfo, Qt::LeftButton);
-        return frmGebruik::instance();
+        return topWindow<frmGebruik>();
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static int loadedScreens() {
@@ -100,22 +87,21 @@ class TstGebruik : public QObject {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
         sound = &env->sound;
-        opener = std::make_unique<RecordingLinks>();
-        board = std::make_unique<frmTarvik>();
+        opener = &env->links;
+        board = std::make_unique<frmTarvik>(env->session);
         board->show();
     }
     void cleanup() {
-        delete frmGebruik::instance();
+        delete topWindow<frmGebruik>();
         flushDeletes();
         QCOMPARE(loadedScreens(), 0);
         board.reset();
-        opener.reset();
         env.reset();
     }
 
     void layout() {
         QCOMPARE(board->imgInfo->toolTip(), QStringLiteral("Over KORAND"));
-        QVERIFY(!frmGebruik::instance());
+        QVERIFY(!topWindow<frmGebruik>());
         frmGebruik *info = openInfo();
         QVERIFY(info);
         QVERIFY(info->isVisible());
@@ -189,7 +175,7 @@ class TstGebruik : public QObject {
         QVERIFY(board->tmrTitel->enabled());
         QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
         QVERIFY(board->isVisible());
-        QVERIFY(!frmGebruik::instance());
+        QVERIFY(!topWindow<frmGebruik>());
         flushDeletes();
         QVERIFY(info.isNull());
         QCOMPARE(loadedScreens(), 0);
@@ -238,7 +224,7 @@ class TstGebruik : public QObject {
         QTest::keyClick(info, Qt::Key_A, Qt::AltModifier);
         // The access key presses the button as a click would (animated, so it takes a moment).
         QTRY_VERIFY(board->isVisible());
-        QVERIFY(!frmGebruik::instance());
+        QVERIFY(!topWindow<frmGebruik>());
         QVERIFY(Game::of(*board) == before);
     }
 
@@ -264,7 +250,7 @@ class TstGebruik : public QObject {
         QCOMPARE(opener->opened.size(), 1);
         QCOMPARE(opener->opened[0].toEncoded(), url);
         // The screen stays open and unchanged, with no message of its own.
-        QCOMPARE(frmGebruik::instance(), info);
+        QCOMPARE(topWindow<frmGebruik>(), info);
         QVERIFY(info->isVisible());
         QVERIFY(!board->isVisible());
         QVERIFY(dialogs->shown.isEmpty());
@@ -277,7 +263,7 @@ class TstGebruik : public QObject {
         // The agree button still returns to the board.
         QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
         QVERIFY(board->isVisible());
-        QVERIFY(!frmGebruik::instance());
+        QVERIFY(!topWindow<frmGebruik>());
     }
 
     void desktopCloseReturnsToBoard() {
@@ -286,7 +272,7 @@ class TstGebruik : public QObject {
         QPointer<frmGebruik> info = openInfo();
         QVERIFY(info->close());
         QVERIFY(board->isVisible());
-        QVERIFY(!frmGebruik::instance());
+        QVERIFY(!topWindow<frmGebruik>());
         flushDeletes();
         QVERIFY(info.isNull());
         QVERIFY(Game::of(*board) == before);

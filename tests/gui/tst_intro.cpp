@@ -4,7 +4,6 @@
 #include <QTest>
 #include <memory>
 
-#include "board/algemeen.h"
 #include "board/frmintro.h"
 #include "board/frmtarvik.h"
 #include "platform/vbtimer.h"
@@ -13,22 +12,21 @@
 class TstIntro : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramFolderCopy> folder;
-    std::unique_ptr<RecordingPlayer> player;
+    std::unique_ptr<TestPlatform> platform;
 
   private Q_SLOTS:
     void init() {
         folder = std::make_unique<ProgramFolderCopy>();
-        player = std::make_unique<RecordingPlayer>();
-        Algemeen::spelerNaam.clear();
+        platform = std::make_unique<TestPlatform>();
     }
     void cleanup() {
-        delete frmTarvik::instance();
-        player.reset();
+        deleteAllWindows();
+        platform.reset();
         folder.reset();
     }
 
     void splashLooksRight() {
-        frmIntro intro;
+        frmIntro intro(platform->session);
         QCOMPARE(intro.size(), QSize(450, 342));
         QVERIFY(intro.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(intro.Label1->text(), QStringLiteral("Tarvik"));
@@ -53,9 +51,9 @@ class TstIntro : public QObject {
     void nameIsKept() {
         QFETCH(QStringList, answers);
         QFETCH(QString, stored);
-        ScriptedDialogs dialogs;
+        ScriptedDialogs &dialogs = platform->dialogs;
         dialogs.inputAnswers = answers;
-        QPointer<frmIntro> intro = new frmIntro();
+        QPointer<frmIntro> intro = new frmIntro(platform->session);
         intro->show();
         int asked = 0;
         dialogs.onShow = [&](const ScriptedDialogs::Shown &s) {
@@ -64,21 +62,21 @@ class TstIntro : public QObject {
             ++asked;
             // While the name is asked: the board is up and maximised, the splash still there;
             // the splash timer firing again starts nothing a second time.
-            QVERIFY(frmTarvik::instance() && frmTarvik::instance()->isVisible());
-            QVERIFY(frmTarvik::instance()->isMaximized());
+            QVERIFY(topWindow<frmTarvik>() && topWindow<frmTarvik>()->isVisible());
+            QVERIFY(topWindow<frmTarvik>()->isMaximized());
             QVERIFY(intro);
             intro->Timer1->fire();
         };
         intro->Timer1->fire();
         QCOMPARE(asked, 1);
-        QCOMPARE(Algemeen::spelerNaam, stored);
+        QCOMPARE(platform->session.spelerNaam, stored);
         const auto &box = dialogs.shown.last();
         QCOMPARE(box.title, QStringLiteral("JE NAAM IS ..."));
         QCOMPARE(box.prompt, QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                                             "Gebruik in dit scherm even de knop 'HELP'\r\n"
                                             "voor iets meer uitleg bij dit programma."));
         QTRY_VERIFY(!intro);
-        QVERIFY(frmTarvik::instance()->isVisible());
+        QVERIFY(topWindow<frmTarvik>()->isVisible());
     }
 };
 

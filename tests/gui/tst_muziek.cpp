@@ -21,18 +21,23 @@
 class TstMuziek : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramFolderCopy> folder;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<RecordingSound> sound;
-    std::unique_ptr<RecordingPlayer> player;
+    std::unique_ptr<TestPlatform> platform;
+    ScriptedDialogs *dialogs = nullptr;
+    RecordingSound *sound = nullptr;
+    RecordingPlayer *player = nullptr;
     QString oldCwd;
+
+    Session &session() { return platform->session; }
 
     QString tune(const QString &file) const {
         return QStringLiteral("file ") + QDir::currentPath() + "/Geluid/" + file;
     }
     // The board, with the music form loaded and the calls of its load handler forgotten.
     frmTarvik *board() {
-        frmMuziek::Load();
-        auto *b = frmTarvik::instance() ? frmTarvik::instance() : new frmTarvik();
+        session().muziek();
+        auto *b = topWindow<frmTarvik>();
+        if (!b)
+            b = new frmTarvik(session());
         b->show();
         player->calls.clear();
         return b;
@@ -49,16 +54,14 @@ class TstMuziek : public QObject {
         folder = std::make_unique<ProgramFolderCopy>();
         oldCwd = QDir::currentPath();
         QDir::setCurrent(folder->path());
-        dialogs = std::make_unique<ScriptedDialogs>();
-        sound = std::make_unique<RecordingSound>();
-        player = std::make_unique<RecordingPlayer>();
+        platform = std::make_unique<TestPlatform>();
+        dialogs = &platform->dialogs;
+        sound = &platform->sound;
+        player = &platform->player;
     }
     void cleanup() {
-        delete frmTarvik::instance();
-        frmMuziek::Unload();
-        player.reset();
-        sound.reset();
-        dialogs.reset();
+        deleteAllWindows();
+        platform.reset();
         QDir::setCurrent(oldCwd);
         folder.reset();
     }
@@ -86,7 +89,7 @@ class TstMuziek : public QObject {
                 s = tune(s);
         player->state = state;
         player->playingAfterPlay = playingAfterPlay;
-        QPointer<frmIntro> intro = new frmIntro();
+        QPointer<frmIntro> intro = new frmIntro(session());
         intro->show();
         int asked = 0;
         dialogs->onShow = [&](const ScriptedDialogs::Shown &s) {
@@ -95,14 +98,14 @@ class TstMuziek : public QObject {
             ++asked;
             // The music is all done before the board is up and the name is asked.
             QCOMPARE(player->calls, calls);
-            QVERIFY(frmTarvik::instance() && frmTarvik::instance()->isVisible());
-            QVERIFY(frmMuziek::instance());
+            QVERIFY(topWindow<frmTarvik>() && topWindow<frmTarvik>()->isVisible());
+            QVERIFY(session().loadedMuziek());
         };
         intro->Timer1->fire();
         QCOMPARE(asked, 1);
         QCOMPARE(player->calls, calls);
         QCOMPARE(player->state, endState);
-        frmMuziek *m = frmMuziek::instance();
+        frmMuziek *m = session().loadedMuziek();
         QVERIFY(m && !m->isVisible());
         QCOMPARE(m->windowTitle(), QStringLiteral("MUZIEK"));
         QCOMPARE(m->txtMuziek->text(), QStringLiteral("7"));
@@ -117,7 +120,7 @@ class TstMuziek : public QObject {
         // The tunes are looked for under the current directory, not the program folder.
         QTemporaryDir elders;
         QDir::setCurrent(elders.path());
-        Muziek::StartMuziek();
+        Muziek::StartMuziek(session());
         QCOMPARE(player->calls.first(), QStringLiteral("file ") + elders.path() + "/Geluid/cooleys.mid");
         QVERIFY(dialogs->shown.isEmpty());
         QDir::setCurrent(folder->path());
@@ -165,7 +168,7 @@ class TstMuziek : public QObject {
         QTest::mouseClick(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index)),
                           Qt::LeftButton);
         QVERIFY(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index))->isChecked());
-        QCOMPARE(frmMuziek::instance()->txtMuziek->text(), tag);
+        QCOMPARE(session().loadedMuziek()->txtMuziek->text(), tag);
         QVERIFY(player->calls.isEmpty()); // the music changes only with "O.K."
         QTest::mouseClick(control<QPushButton>(*b, QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
         QVERIFY(!control<QGroupBox>(*b, QStringLiteral("fraMuziek"))->isVisible());
@@ -201,8 +204,8 @@ class TstMuziek : public QObject {
         QFETCH(QString, number);
         QFETCH(QString, file);
         board();
-        frmMuziek::instance()->txtMuziek->setText(number);
-        Muziek::KiesMuziek();
+        session().loadedMuziek()->txtMuziek->setText(number);
+        Muziek::KiesMuziek(session());
         QStringList expected{"stop"};
         if (!file.isEmpty())
             expected << tune(file);
@@ -237,11 +240,11 @@ class TstMuziek : public QObject {
     void unloadStopsOnlyWhenPlaying() {
         QFETCH(int, state);
         QFETCH(QStringList, calls);
-        frmMuziek::Load();
+        session().muziek();
         player->calls.clear();
         player->state = state;
-        frmMuziek::Unload();
-        QVERIFY(!frmMuziek::instance());
+        session().unloadMuziek();
+        QVERIFY(!session().loadedMuziek());
         QCOMPARE(player->calls, calls);
     }
 

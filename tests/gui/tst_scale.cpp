@@ -203,14 +203,14 @@ class TstScale : public QObject {
         QPoint e0At1;
         {
             BoardEnv env;
-            frmTarvik board;
+            frmTarvik board(env.session);
             e0At1 = board.frames().elements()[0]->pos();
             for (VbImage *e : board.frames().elements())
                 framePlacesAt1.append(e->pos() - e0At1);
         }
         AtScale at(1.5);
         BoardEnv env;
-        frmTarvik board;
+        frmTarvik board(env.session);
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         QCOMPARE(board.size(), QSize(1206, 846)); // 804 x 564 at 1
@@ -279,7 +279,8 @@ class TstScale : public QObject {
         AtScale at(1.5);
         QList<QByteArray> hashes[2];
         for (int alles = 0; alles < 2; ++alles) {
-            frmHelp *w = frmHelp::openOrRaise();
+            QPointer<frmHelp> w = new frmHelp();
+            w->openOrRaise();
             QCOMPARE(w->size(), QSize(Look::tw(8424), Look::tw(4920)));
             QCOMPARE(w->picEinde->image.size(), QSize(842, 422));
             QCOMPARE(w->cmdEinde->font().pointSizeF(), 15.6 * 1.5);
@@ -304,7 +305,7 @@ class TstScale : public QObject {
                 }
             }
             QVERIFY(w->cmdEinde->isVisibleTo(w));
-            frmHelp::unloadIfLoaded();
+            delete w.data();
         }
         QCOMPARE(hashes[0].size(), hashes[1].size());
         for (int i = 0; i < hashes[0].size(); ++i)

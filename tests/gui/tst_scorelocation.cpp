@@ -7,7 +7,6 @@
 #include <QTest>
 #include <unistd.h>
 
-#include "board/algemeen.h"
 #include "scores/scorelocation.h"
 #include "testsupport.h"
 
@@ -32,7 +31,7 @@ class TstScoreLocation : public QObject {
         const QString file = env.folder.path(QStringLiteral("Data/scores1.dat"));
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file)); // a folder where the file should be fails for root too
-        frmTarvik board;
+        frmTarvik board(env.session);
         board.show();
         for (int n = 0; n < 3; ++n) {
             answerRight(board);
@@ -69,8 +68,8 @@ class TstScoreLocation : public QObject {
         writeConf(root.path() + QStringLiteral("/config"), file);
         {
             BoardEnv env;
-            Algemeen::spelerNaam = QStringLiteral("Pim");
-            frmTarvik board;
+            env.session.spelerNaam = QStringLiteral("Pim");
+            frmTarvik board(env.session);
             board.show();
             answerRight(board);
             QCOMPARE(env.dialogs.titles().join(QLatin1Char('|')), QStringLiteral("PRIMA !"));
@@ -152,8 +151,8 @@ class TstScoreLocation : public QObject {
             const QString want = expected == QLatin1String("program") ? programFile : r + expected;
             QCOMPARE(ScoreLocation::path(), want);
 
-            Algemeen::spelerNaam = QStringLiteral("Pim");
-            frmTarvik board;
+            env.session.spelerNaam = QStringLiteral("Pim");
+            frmTarvik board(env.session);
             board.show();
             answerRight(board);
             QCOMPARE(env.dialogs.titles().join(QLatin1Char('|')), QStringLiteral("PRIMA !"));

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <memory>
 
-#include "board/algemeen.h"
 #include "board/frmtarvik.h"
 #include "help/frmhelp.h"
 #include "platform/vbimage.h"
@@ -53,15 +52,18 @@ QByteArray emptyRecords(int n) {
 class TstScoresGui : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramFolderCopy> folder;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<RecordingSound> sound;
+    std::unique_ptr<TestPlatform> platform;
+    ScriptedDialogs *dialogs = nullptr;
     QString oldCwd;
     QList<int> quitCodes;
+    Session::Quit realQuit;
+
+    Session &session() { return platform->session; }
 
     QString scorePath() const { return folder->path(QStringLiteral("Data/scores1.dat")); }
 
     frmTarvik *makeBoard() {
-        auto *b = new frmTarvik();
+        auto *b = new frmTarvik(session());
         b->show();
         return b;
     }
@@ -81,22 +83,18 @@ class TstScoresGui : public QObject {
         QDir::setCurrent(folder->path());
         QDir().mkpath(folder->path(QStringLiteral("Data")));
         QFile::remove(scorePath());
-        dialogs = std::make_unique<ScriptedDialogs>();
-        sound = std::make_unique<RecordingSound>();
+        platform = std::make_unique<TestPlatform>();
+        dialogs = &platform->dialogs;
         quitCodes.clear();
-        frmEinde::setQuitHandler([this](int code) { quitCodes << code; });
-        Algemeen::spelerNaam = QStringLiteral("Anna");
+        realQuit = session().quit;
+        session().quit = [this](int code) { quitCodes << code; };
+        session().spelerNaam = QStringLiteral("Anna");
     }
     void cleanup() {
         flushDeletes();
-        delete frmScores1::loaded();
-        delete frmEinde::loaded();
-        frmHelp::unloadIfLoaded();
-        delete frmTarvik::instance();
+        deleteAllWindows();
         flushDeletes();
-        frmEinde::setQuitHandler({});
-        sound.reset();
-        dialogs.reset();
+        platform.reset();
         QDir::setCurrent(oldCwd);
         folder.reset();
     }
@@ -104,8 +102,8 @@ class TstScoresGui : public QObject {
     void scoresWindow() {
         writeBytes(scorePath(),
                    "\"Bob\",12,2\r\n\"Zoë, de 2e\",3,1\r\n\"Lange naam van dertig tekens!!\",1,1\r\n");
-        frmScores1 *f = frmScores1::load();
-        QCOMPARE(frmScores1::load(), f);
+        frmScores1 *f = &session().scores();
+        QCOMPARE(&session().scores(), f);
         QVERIFY(!f->isVisible()); // loaded, not shown
         QCOMPARE(f->windowTitle(), QStringLiteral("  TARVIK  -  DE TOP 10."));
         QCOMPARE(f->Label3->text(), QStringLiteral("Gebruikers :"));
@@ -133,7 +131,7 @@ class TstScoresGui : public QObject {
                                                          QStringLiteral("  0")));
 
         // Shown, it is centred and still lists the file as it was.
-        QCOMPARE(frmScores1::showCentred(), f);
+        session().scores().showCentred();
         QVERIFY(f->isVisible());
         const QRect avail = f->screen()->availableGeometry();
         QVERIFY(qAbs(f->geometry().center().x() - avail.center().x()) <= 2);
@@ -161,14 +159,15 @@ class TstScoresGui : public QObject {
     }
     void enterPressesSluiten() {
         QFETCH(int, key);
-        QPointer<frmScores1> f = frmScores1::showCentred();
+        QPointer<frmScores1> f = &session().scores();
+        f->showCentred();
         if (key)
             QTest::keyClick(f.data(), Qt::Key(key));
         else
             QTest::mouseClick(f->cmdSluiten, Qt::LeftButton);
-        QVERIFY(frmEinde::loaded());
-        QVERIFY(frmEinde::loaded()->isVisible());
-        QVERIFY(!frmScores1::loaded());
+        QVERIFY(session().loadedEinde());
+        QVERIFY(session().loadedEinde()->isVisible());
+        QVERIFY(!session().loadedScores());
         flushDeletes();
         QVERIFY(f.isNull());
     }
@@ -201,10 +200,11 @@ class TstScoresGui : public QObject {
         } else if (picture == QLatin1String("damaged")) {
             writeBytes(hond, "GIF89a\x10\x00\x10\x00 not really");
         }
-        Algemeen::spelerNaam = name;
+        session().spelerNaam = name;
 
-        frmEinde *e = frmEinde::showMaximised();
-        QCOMPARE(frmEinde::showMaximised(), e); // one at a time
+        frmEinde *e = &session().einde();
+        e->showMaximised();
+        QCOMPARE(&session().einde(), e); // one at a time
         QVERIFY(e->isVisible());
         QVERIFY(e->windowState() & Qt::WindowMaximized);
         QCOMPARE(e->windowTitle(), QStringLiteral("  TARVIK."));
@@ -236,7 +236,8 @@ class TstScoresGui : public QObject {
         QPointer<frmTarvik> board = makeBoard();
         if (answered)
             answerSeven(board);
-        QPointer<frmHelp> help = frmHelp::openOrRaise();
+        board->imgHelp_Click();
+        QPointer<frmHelp> help = topWindow<frmHelp>();
         QVERIFY(help);
         dialogs->shown.clear();
         dialogs->msgAnswers = {answer};
@@ -248,15 +249,15 @@ class TstScoresGui : public QObject {
         QCOMPARE(dialogs->shown[0].style, 68);
         QCOMPARE(dialogs->shown[0].title, QStringLiteral("EINDE van TARVIK."));
         QCOMPARE(board->keuze, answer);
-        QVERIFY(!frmHelp::loaded());
+        QVERIFY(!topWindow<frmHelp>());
         flushDeletes();
         QVERIFY(board.isNull());
         QVERIFY(help.isNull());
 
         if (answer == 6) {
-            frmScores1 *f = frmScores1::loaded();
+            frmScores1 *f = session().loadedScores();
             QVERIFY(f && f->isVisible());
-            QVERIFY(!frmEinde::loaded());
+            QVERIFY(!session().loadedEinde());
             QCOMPARE(f->windowTitle(), QStringLiteral("  TARVIK  -  DE TOP 10."));
             QCOMPARE(f->lstScores->count(), 10);
             QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
@@ -264,11 +265,11 @@ class TstScoresGui : public QObject {
                 QVERIFY(f->lstScores->item(1)->text().startsWith(QStringLiteral("2. Anna ")));
             QTest::keyClick(f, Qt::Key_Return);
             flushDeletes();
-            QVERIFY(!frmScores1::loaded());
+            QVERIFY(!session().loadedScores());
         } else {
-            QVERIFY(!frmScores1::loaded() || !frmScores1::loaded()->isVisible());
+            QVERIFY(!session().loadedScores() || !session().loadedScores()->isVisible());
         }
-        frmEinde *e = frmEinde::loaded();
+        frmEinde *e = session().loadedEinde();
         QVERIFY(e && e->isVisible());
         QCOMPARE(e->lblNaam->text(), QStringLiteral("Anna"));
         QVERIFY(quitCodes.isEmpty());
@@ -287,23 +288,23 @@ class TstScoresGui : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, stored);
         writeBytes(scorePath(), "\"Bob\",5,1\r\n" + emptyRecords(9));
-        Algemeen::spelerNaam = name;
+        session().spelerNaam = name;
         QPointer<frmTarvik> board = makeBoard();
         answerSeven(board);
         QCOMPARE(board->lblScore->text(), QStringLiteral("1"));
         const QByteArray expected = "\"Bob\",5,1\r\n\"" + stored.toUtf8() + "\",1,1\r\n" + emptyRecords(8);
         QCOMPARE(fileBytes(scorePath()), expected);
         // The top-10 window was loaded hidden and lists the file.
-        frmScores1 *f = frmScores1::loaded();
+        frmScores1 *f = session().loadedScores();
         QVERIFY(f && !f->isVisible());
         QCOMPARE(f->lstScores->count(), 10);
         QVERIFY(f->lstScores->item(1)->text().startsWith(QStringLiteral("2. ") + stored + QLatin1Char(' ')));
         // The name used is kept: the farewell thanks the same player.
-        QCOMPARE(Algemeen::spelerNaam, name.isEmpty() ? QStringLiteral("vriendje") : name);
+        QCOMPARE(session().spelerNaam, name.isEmpty() ? QStringLiteral("vriendje") : name);
         if (name.isEmpty()) {
             dialogs->msgAnswers = {7};
             board->imgSluiten_Click();
-            QCOMPARE(frmEinde::loaded()->lblNaam->text(), QStringLiteral("vriendje"));
+            QCOMPARE(session().loadedEinde()->lblNaam->text(), QStringLiteral("vriendje"));
         }
     }
 
@@ -339,7 +340,7 @@ class TstScoresGui : public QObject {
         QCOMPARE(board->lblScore->text(), QStringLiteral("2"));
         QCOMPARE(board->rules().aantalGemaakt(), int(2));
 
-        frmScores1 *f = frmScores1::loaded();
+        frmScores1 *f = session().loadedScores();
         QVERIFY(f);
         QCOMPARE(f->lstScores->count(), 10);
         if (kind == QLatin1String("dir")) {
@@ -365,8 +366,9 @@ class TstScoresGui : public QObject {
     void farewellTimerEndsForReal() {
         // Without a handler the timer ends the event loop with code 0 (here a local loop). Last,
         // since an ended application refuses to start further event loops.
-        frmEinde::setQuitHandler({});
-        frmEinde *e = frmEinde::showMaximised();
+        session().quit = realQuit;
+        frmEinde *e = &session().einde();
+        e->showMaximised();
         QTimer::singleShot(0, e->Timer1, &VbTimer::fire);
         QEventLoop loop;
         QTimer guard;

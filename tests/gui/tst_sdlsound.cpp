@@ -79,14 +79,9 @@ class TstSdlSound : public QObject {
         Mix_SetPostMix(&countLoud, nullptr);
         sound = std::make_unique<SdlSoundOut>();
         player = std::make_unique<SdlMediaPlayer>();
-        SoundOut::setInstance(sound.get());
-        MediaPlayer::setInstance(player.get());
     }
     void cleanupTestCase() {
         Mix_SetPostMix(nullptr, nullptr);
-        frmMuziek::Unload();
-        MediaPlayer::setInstance(nullptr);
-        SoundOut::setInstance(nullptr);
         player.reset();
         sound.reset();
         SdlAudio::close();
@@ -95,6 +90,8 @@ class TstSdlSound : public QObject {
     void rightAnswerPlaysGoedToItsEnd() {
         ProgramFolderCopy folder;
         ScriptedDialogs dialogs;
+        RecordingLinks links;
+        Session session(dialogs, *sound, *player, links);
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(folder.path());
         QFile wf(folder.path("Geluid/goed.wav"));
@@ -104,7 +101,7 @@ class TstSdlSound : public QObject {
         QVERIFY(expected.size() > 1000);
 
         {
-            frmTarvik board;
+            frmTarvik board(session);
             control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(true);
             board.rules().setExercise(QStringLiteral("2"), QStringLiteral("9"));
             board.txtAntwoord->setText(QStringLiteral("9"));
@@ -164,9 +161,11 @@ class TstSdlSound : public QObject {
     void noSoundWhenSwitchedOff() {
         ProgramFolderCopy folder;
         ScriptedDialogs dialogs;
+        RecordingLinks links;
+        Session session(dialogs, *sound, *player, links);
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        frmTarvik board;
+        frmTarvik board(session);
         QDir::setCurrent(oldCwd);
         control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(false);
         const qint64 before = g_loudFrames;
@@ -244,19 +243,21 @@ class TstSdlSound : public QObject {
 
     void otherWorkingDirectoryGivesNoMusicAndNoMessage() {
         ScriptedDialogs dialogs;
+        RecordingLinks links;
+        Session session(dialogs, *sound, *player, links);
         QTemporaryDir elders;
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(elders.path());
         const qint64 before = g_loudFrames;
-        frmMuziek::Load();
-        Muziek::StartMuziek();
-        Muziek::MuziekAanUit();
-        Muziek::MuziekAanUit();
+        session.muziek();
+        Muziek::StartMuziek(session);
+        Muziek::MuziekAanUit(session);
+        Muziek::MuziekAanUit(session);
         QCOMPARE(player->playState(), 0);
         QTest::qWait(100);
         QCOMPARE(g_loudFrames.load(), before);
         QVERIFY(dialogs.shown.isEmpty());
-        frmMuziek::Unload();
+        session.unloadMuziek();
         QDir::setCurrent(oldCwd);
     }
 };

@@ -15,10 +15,12 @@
 #include <QRadioButton>
 #include <cstdio>
 
-#include "board/algemeen.h"
 #include "board/frmtarvik.h"
+#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
+#include "platform/links.h"
+#include "platform/silentsound.h"
 #include "platform/vbtimer.h"
 
 namespace {
@@ -38,12 +40,15 @@ int main(int argc, char **argv) {
     AppPaths::setProgramFolder(QString::fromLocal8Bit(argv[1]));
     QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
     Quiet quiet;
-    Dialogs::setInstance(&quiet);
-    Algemeen::spelerNaam = QStringLiteral("Kind, \"snel\"");
+    SilentSound sound;
+    SilentPlayer player;
+    DesktopLinkOpener links;
+    Session session(quiet, sound, player, links);
+    session.spelerNaam = QStringLiteral("Kind, \"snel\"");
     const int count = argc >= 5 ? QByteArray(argv[3]).toInt() : -1;
     if (argc >= 5)
-        Algemeen::spelerNaam = QString::fromLocal8Bit(argv[4]);
-    frmTarvik board;
+        session.spelerNaam = QString::fromLocal8Bit(argv[4]);
+    frmTarvik board(session);
     board.findChild<QRadioButton *>(QStringLiteral("opt6"))
         ->setChecked(true); // 50 exercises a game; a run that goes on forever never gets that far
     board.Form_Load();

@@ -11,6 +11,7 @@
 
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
+#include "platform/links.h"
 #include "platform/soundout.h"
 
 // Answers the boxes from a script and records what was shown.
@@ -25,9 +26,6 @@ class ScriptedDialogs : public Dialogs {
     QList<int> msgAnswers;                     // taken in order; 1 (OK) when empty, 6 for a Yes/No box
     QStringList inputAnswers;                  // taken in order; empty (Cancel) when none left
     std::function<void(const Shown &)> onShow; // runs while the box is "open"
-
-    ScriptedDialogs() { Dialogs::setInstance(this); }
-    ~ScriptedDialogs() override { Dialogs::setInstance(nullptr); }
 
     int msgBox(const QString &prompt, int style, const QString &title) override {
         shown.append({prompt, style, title});
@@ -55,8 +53,6 @@ class ScriptedDialogs : public Dialogs {
 class RecordingSound : public SoundOut {
   public:
     QList<QByteArray> played;
-    RecordingSound() { SoundOut::setInstance(this); }
-    ~RecordingSound() override { SoundOut::setInstance(nullptr); }
     void playMemory(const QByteArray &wav) override { played.append(wav); }
 };
 
@@ -66,8 +62,6 @@ class RecordingPlayer : public MediaPlayer {
     QStringList calls;
     int state = 0;
     bool playingAfterPlay = true;
-    RecordingPlayer() { MediaPlayer::setInstance(this); }
-    ~RecordingPlayer() override { MediaPlayer::setInstance(nullptr); }
     void setFileName(const QString &path) override { calls << QStringLiteral("file ") + path; }
     int playState() override { return state; }
     void play() override {
@@ -80,6 +74,17 @@ class RecordingPlayer : public MediaPlayer {
         state = 0;
     }
     void setNumeric(int id, int value) override { calls << QStringLiteral("set %1 %2").arg(id).arg(value); }
+};
+
+// Records the links instead of opening a mail program or a browser.
+class RecordingLinks : public LinkOpener {
+  public:
+    QList<QUrl> opened;
+    bool handled = true; // false: a desktop without a handler
+    bool openUrl(const QUrl &url) override {
+        opened.append(url);
+        return handled;
+    }
 };
 
 // The program folder made by the build.

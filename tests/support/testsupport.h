@@ -1,14 +1,17 @@
 #pragma once
 // Helpers of the board's tests: a board's surroundings and a whole roll.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "animation/frameplayer.h"
 #include "board/frmtarvik.h"
+#include "board/session.h"
 #include "board/table.h"
 #include "panels/settingspanel.h"
 #include "platform/vbrandom.h"
@@ -25,19 +28,47 @@ template <class T = QWidget> T *control(const QWidget &form, const QString &name
     return c;
 }
 
-// What a board needs in a test: a copy of the program folder that is also the current
-// directory, scripted boxes and recorded sounds. Everything is put back when it goes.
-struct BoardEnv {
-    ProgramFolderCopy folder;
-    QString oldCwd = QDir::currentPath();
+// The platform of a test: scripted boxes, recorded sounds, music and links, and the session
+// made of them. The session goes first, with the windows it keeps.
+struct TestPlatform {
     ScriptedDialogs dialogs;
     RecordingSound sound;
+    RecordingPlayer player;
+    RecordingLinks links;
+    Session session{dialogs, sound, player, links};
+};
+
+// What a board needs in a test: a copy of the program folder that is also the current
+// directory, and a test platform. Everything is put back when it goes.
+struct BoardEnv : TestPlatform {
+    ProgramFolderCopy folder;
+    QString oldCwd = QDir::currentPath();
     BoardEnv() { QDir::setCurrent(folder.path()); }
     ~BoardEnv() {
         QDir::setCurrent(oldCwd);
         VbRandom::useClock();
     }
 };
+
+// Deletes every window still there: a test's clean-up, before its session goes.
+inline void deleteAllWindows() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        windows << w;
+    for (const QPointer<QWidget> &w : windows)
+        delete w.data();
+}
+
+// The top-level window of type T (with the given object name, when one is given) that is shown
+// or loaded and not on its way out; nullptr when there is none.
+template <class T> T *topWindow(const QString &name = QString()) {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *t = qobject_cast<T *>(w);
+        if (t && (name.isEmpty() || t->objectName() == name) && !t->property("unloading").toBool())
+            return t;
+    }
+    return nullptr;
+}
 
 // Clicks "Rol ze !" and lets every die tick a few times; the roll is still running.
 inline void startRoll(frmTarvik &board) {

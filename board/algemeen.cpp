@@ -1,5 +1,0 @@
-#include "board/algemeen.h"
-
-namespace Algemeen {
-QString spelerNaam;
-}
