@@ -28,11 +28,6 @@ class QuietDialogs : public Dialogs {
     QString inputBox(const QString &, const QString &) override { return QStringLiteral("bench"); }
 };
 
-class SilentSound : public SoundOut {
-  public:
-    void playMemory(const QByteArray &) override {}
-};
-
 void copyTree(const QString &from, const QString &to) {
     QDir src(from);
     QDir().mkpath(to);
