@@ -56,12 +56,13 @@ int main(int argc, char **argv) {
 
     auto *board = new frmTarvik(session);
     board->show();
+    auto *answerBox = board->findChild<QLineEdit *>(QStringLiteral("txtAntwoord"));
     QCoreApplication::processEvents();
     bool right = false;
     const double check = bench::medianMicros(2000, [&] {
         board->rules().setScore(board->rules().punten(), 0); // never the end of a game
         board->rules().setExercise(QStringLiteral("3"), QStringLiteral("7"));
-        board->txtAntwoord->setText((right = !right) ? QStringLiteral("7") : QStringLiteral("8"));
+        answerBox->setText((right = !right) ? QStringLiteral("7") : QStringLiteral("8"));
         board->ControleerAntwoord();
     });
     bench::row(QStringLiteral("one answer check (4 score-file passes)"), bench::ms(check / 1000),

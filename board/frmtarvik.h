@@ -87,6 +87,31 @@ class frmTarvik : public QWidget {
 
     void tmrTitel_Timer();
 
+    // The settings panel (fraInstellen...) and the music choice (fraMuziek).
+    SettingsPanel &settings() { return *m_settings; }
+    MusicChoice &music() { return *m_music; }
+
+    // The rules of the game: dice, solutions, the lit cell, points, count, kind and length.
+    const GameRules &rules() const { return m_rules; }
+    GameRules &rules() { return m_rules; }
+
+    // The die faces: face 1..6 of die 0..10 as the board shows it.
+    const QPixmap &facePicture(int die, int face) const;
+
+    // What the player saw and heard last: the scrolling title, the reward picture (1..14),
+    // the sound of a right or a wrong answer as loaded, the button of the last message box.
+    const QString &titleText() const { return titelTekst; }
+    int rewardPicture() const { return fotoNummer; }
+    // The next roll shows the picture after n.
+    void setRewardPicture(int n) { fotoNummer = n; }
+    const QByteArray &answerSound(bool right) const { return right ? geluidGoed : geluidFout; }
+    int lastChoice() const { return keuze; }
+
+  protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+  private:
     // ---- controls (names as on the form) ----
     std::array<VbImage *, 11> imgTarviksteen{};
     std::array<QPushButton *, 30> cmdAntwoord{};
@@ -108,10 +133,6 @@ class frmTarvik : public QWidget {
     QLineEdit *txtAntwoord = nullptr;
     QPushButton *cmdOK = nullptr;
 
-    // The settings panel (fraInstellen...) and the music choice (fraMuziek).
-    SettingsPanel &settings() { return *m_settings; }
-    MusicChoice &music() { return *m_music; }
-
     // ---- timers ----
     std::array<VbTimer *, 11> tmrTarviksteen{};
     VbTimer *tmrTijd = nullptr;
@@ -128,19 +149,9 @@ class frmTarvik : public QWidget {
     qint16 teller = 0;
     int keuze = 0;
 
-    // The rules of the game: dice, solutions, the lit cell, points, count, kind and length.
-    const GameRules &rules() const { return m_rules; }
-    GameRules &rules() { return m_rules; }
-
     // The twelve die faces, loaded once: [0..5] set B faces 1..6, [6..11] set C.
     std::array<QPixmap, 12> facePictures;
-    const QPixmap &facePicture(int die, int face) const;
 
-  protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-
-  private:
     // Deletes the board from the event loop; during a cut, once the cut has ended.
     void unloadLater();
 

@@ -96,11 +96,11 @@ class TstBadInput : public QObject {
             return out;
         for (int n = 0; n < 2; ++n) {
             board->cmdRollen_Click();
-            for (VbTimer *t : board->tmrTarviksteen)
+            for (VbTimer *t : ui(*board).tmrTarviksteen)
                 t->fire();
-            board->tmrTijd->fire();
+            ui(*board).tmrTijd->fire();
             board->cmdAntwoord_Click(board->rules().txtIndex().toInt());
-            board->txtAntwoord->setText(n == 0 ? board->rules().txtOplossing2() : QStringLiteral("x"));
+            ui(*board).txtAntwoord->setText(n == 0 ? board->rules().txtOplossing2() : QStringLiteral("x"));
             board->cmdOK_Click();
         }
         board->imgHelp_Click();

@@ -23,7 +23,7 @@ const QColor grey(192, 192, 192), yellow(255, 255, 192), cyan(0, 255, 255), gree
 int enabledCell(const frmTarvik &b) {
     int found = -1;
     for (int k = 0; k < 30; ++k)
-        if (b.cmdAntwoord[k]->isEnabled()) {
+        if (ui(b).cmdAntwoord[k]->isEnabled()) {
             if (found != -1)
                 return -2;
             found = k;
@@ -43,30 +43,30 @@ class TstBoard : public QObject {
     // Opens the lit cell, types the answer and presses OK.
     void answer(const QString &text) {
         const int k = board->rules().txtIndex().toInt();
-        QTest::mouseClick(board->cmdAntwoord[k], Qt::LeftButton);
-        QVERIFY(board->fraAntwoord->isVisible());
-        board->txtAntwoord->clear();
-        QTest::keyClicks(board->txtAntwoord, text);
-        QTest::mouseClick(board->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ui(*board).cmdAntwoord[k], Qt::LeftButton);
+        QVERIFY(ui(*board).fraAntwoord->isVisible());
+        ui(*board).txtAntwoord->clear();
+        QTest::keyClicks(ui(*board).txtAntwoord, text);
+        QTest::mouseClick(ui(*board).cmdOK, Qt::LeftButton);
     }
     QString rightAnswer() const {
-        const int a = board->lblGetal1->text().toInt(), b = board->lblGetal2->text().toInt();
-        return QString::number(board->lblOperand2->text() == QLatin1String("x") ? a * b : a + b);
+        const int a = ui(*board).lblGetal1->text().toInt(), b = ui(*board).lblGetal2->text().toInt();
+        return QString::number(ui(*board).lblOperand2->text() == QLatin1String("x") ? a * b : a + b);
     }
 
     void checkCleared() {
         for (int k = 0; k < 30; ++k) {
-            QCOMPARE(board->cmdAntwoord[k]->text(), QStringLiteral("?"));
-            QCOMPARE(Look::backColor(board->cmdAntwoord[k]), grey);
-            QVERIFY(!board->cmdAntwoord[k]->isEnabled());
+            QCOMPARE(ui(*board).cmdAntwoord[k]->text(), QStringLiteral("?"));
+            QCOMPARE(Look::backColor(ui(*board).cmdAntwoord[k]), grey);
+            QVERIFY(!ui(*board).cmdAntwoord[k]->isEnabled());
             QVERIFY(board->rules().txtOplossing(k).isEmpty());
         }
         for (int d = 0; d < 11; ++d)
-            QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), board->facePicture(d, 6).cacheKey());
-        QVERIFY(board->cmdRollen->isVisible() && board->cmdRollen->isEnabled());
-        QVERIFY(!board->fraAntwoord->isVisible());
-        QVERIFY(!board->imgControle->isVisible());
-        QVERIFY(!board->lblOpdracht->isVisible());
+            QCOMPARE(ui(*board).imgTarviksteen[d]->picture().cacheKey(), board->facePicture(d, 6).cacheKey());
+        QVERIFY(ui(*board).cmdRollen->isVisible() && ui(*board).cmdRollen->isEnabled());
+        QVERIFY(!ui(*board).fraAntwoord->isVisible());
+        QVERIFY(!ui(*board).imgControle->isVisible());
+        QVERIFY(!ui(*board).lblOpdracht->isVisible());
     }
 
   private Q_SLOTS:
@@ -84,21 +84,22 @@ class TstBoard : public QObject {
 
     void newGame() {
         checkCleared();
-        for (QWidget *w : {(QWidget *)board->lbl1, (QWidget *)board->lbl2, (QWidget *)board->lblScore,
-                           (QWidget *)board->lblMaxScore, (QWidget *)board->cmdOpnieuw})
+        for (QWidget *w :
+             {(QWidget *)ui(*board).lbl1, (QWidget *)ui(*board).lbl2, (QWidget *)ui(*board).lblScore,
+              (QWidget *)ui(*board).lblMaxScore, (QWidget *)ui(*board).cmdOpnieuw})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        QVERIFY(!board->cmdOpnieuw->isEnabled());
-        QCOMPARE(board->lblScore->text(), QStringLiteral("0"));
-        QCOMPARE(board->lblMaxScore->text(), QStringLiteral("0"));
-        QCOMPARE(board->lblOperand->text(), QStringLiteral("+"));
-        QCOMPARE(board->lblOperand2->text(), QStringLiteral("+"));
+        QVERIFY(!ui(*board).cmdOpnieuw->isEnabled());
+        QCOMPARE(ui(*board).lblScore->text(), QStringLiteral("0"));
+        QCOMPARE(ui(*board).lblMaxScore->text(), QStringLiteral("0"));
+        QCOMPARE(ui(*board).lblOperand->text(), QStringLiteral("+"));
+        QCOMPARE(ui(*board).lblOperand2->text(), QStringLiteral("+"));
         QCOMPARE(board->rules().soortOef(), int(1));
         QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("10"));
-        QVERIFY(board->fotoNummer >= 1 && board->fotoNummer <= 14);
-        QVERIFY(!board->tmrTijd->enabled());
-        for (VbTimer *t : board->tmrTarviksteen)
+        QVERIFY(board->rewardPicture() >= 1 && board->rewardPicture() <= 14);
+        QVERIFY(!ui(*board).tmrTijd->enabled());
+        for (VbTimer *t : ui(*board).tmrTarviksteen)
             QVERIFY(!t->enabled());
-        QVERIFY(board->tmrTitel->enabled());
+        QVERIFY(ui(*board).tmrTitel->enabled());
         QCOMPARE(board->windowTitle(), QStringLiteral("- "));
         for (int i = 0; i < 11; ++i)
             QCOMPARE(board->rules().waardeSteen(i), 0);
@@ -111,48 +112,50 @@ class TstBoard : public QObject {
     }
 
     void titleScrolls() {
-        board->tmrTitel->fire();
+        ui(*board).tmrTitel->fire();
         QCOMPARE(board->windowTitle(), QString(29, QLatin1Char(' ')) + QStringLiteral("TARVIK "));
         for (int i = 1; i < 36; ++i)
-            board->tmrTitel->fire();
+            ui(*board).tmrTitel->fire();
         QCOMPARE(board->windowTitle(), Table::startTitle());
     }
 
     void rollShowsExercise() {
         VbRandom::seedForTest(7);
-        QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
-        QVERIFY(!board->cmdRollen->isVisible());
-        QVERIFY(!board->cmdRollen->isEnabled());
-        QVERIFY(board->tmrTijd->enabled());
-        for (VbTimer *t : board->tmrTarviksteen)
+        QTest::mouseClick(ui(*board).cmdRollen, Qt::LeftButton);
+        QVERIFY(!ui(*board).cmdRollen->isVisible());
+        QVERIFY(!ui(*board).cmdRollen->isEnabled());
+        QVERIFY(ui(*board).tmrTijd->enabled());
+        for (VbTimer *t : ui(*board).tmrTarviksteen)
             QVERIFY(t->enabled() && t->interval() == 60);
         for (int tick = 0; tick < 5; ++tick)
-            for (VbTimer *t : board->tmrTarviksteen)
+            for (VbTimer *t : ui(*board).tmrTarviksteen)
                 t->fire();
         // During the roll the table stays grey and disabled.
         QCOMPARE(enabledCell(*board), -1);
-        QCOMPARE(Look::backColor(board->cmdAntwoord[0]), grey);
-        board->tmrTijd->fire();
-        QVERIFY(!board->tmrTijd->enabled());
+        QCOMPARE(Look::backColor(ui(*board).cmdAntwoord[0]), grey);
+        ui(*board).tmrTijd->fire();
+        QVERIFY(!ui(*board).tmrTijd->enabled());
         for (int d = 0; d < 11; ++d) {
-            QVERIFY(!board->tmrTarviksteen[d]->enabled());
+            QVERIFY(!ui(*board).tmrTarviksteen[d]->enabled());
             const int face = board->rules().waardeSteen(d);
             QVERIFY(face >= 1 && face <= 6);
-            QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), board->facePicture(d, face).cacheKey());
+            QCOMPARE(ui(*board).imgTarviksteen[d]->picture().cacheKey(),
+                     board->facePicture(d, face).cacheKey());
         }
-        for (QWidget *w : {(QWidget *)board->lblOpdracht, (QWidget *)board->lbl1, (QWidget *)board->lbl2,
-                           (QWidget *)board->lblScore, (QWidget *)board->lblMaxScore})
+        for (QWidget *w :
+             {(QWidget *)ui(*board).lblOpdracht, (QWidget *)ui(*board).lbl1, (QWidget *)ui(*board).lbl2,
+              (QWidget *)ui(*board).lblScore, (QWidget *)ui(*board).lblMaxScore})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
         const int k = enabledCell(*board);
         QVERIFY(k >= 0);
         QCOMPARE(QString::number(k), board->rules().txtIndex());
         QCOMPARE(int(board->rules().gekozenVak()), k);
         for (int c = 0; c < 30; ++c)
-            QCOMPARE(Look::backColor(board->cmdAntwoord[c]), c == k ? cyan : yellow);
+            QCOMPARE(Look::backColor(ui(*board).cmdAntwoord[c]), c == k ? cyan : yellow);
         QCOMPARE(board->rules().txtGetal1(), QString::number(board->rules().waardeSteen(k % 5)));
         QCOMPARE(board->rules().txtGetal2(), QString::number(board->rules().waardeSteen(5 + k / 5)));
-        QCOMPARE(board->lblGetal1->text(), board->rules().txtGetal1());
-        QCOMPARE(board->lblGetal2->text(), board->rules().txtGetal2());
+        QCOMPARE(ui(*board).lblGetal1->text(), board->rules().txtGetal1());
+        QCOMPARE(ui(*board).lblGetal2->text(), board->rules().txtGetal2());
         QCOMPARE(board->rules().txtOplossing2(), board->rules().txtOplossing(k));
         QCOMPARE(board->rules().txtOplossing2(), rightAnswer());
     }
@@ -163,19 +166,19 @@ class TstBoard : public QObject {
             QSKIP("die pictures not generated");
         QVERIFY(board->facePicture(0, 3).cacheKey() != board->facePicture(5, 3).cacheKey());
         for (int d : {0, 4, 5, 10}) {
-            board->tmrTarviksteen[d]->fire();
-            QCOMPARE(board->imgTarviksteen[d]->picture().toImage(),
+            ui(*board).tmrTarviksteen[d]->fire();
+            QCOMPARE(ui(*board).imgTarviksteen[d]->picture().toImage(),
                      board->facePicture(d, board->rules().waardeSteen(d)).toImage());
         }
     }
 
     void rewardPictureAdvancesAndWraps() {
-        board->fotoNummer = 13;
+        board->setRewardPicture(13);
         roll();
-        QCOMPARE(board->fotoNummer, 14);
+        QCOMPARE(board->rewardPicture(), 14);
         answer(rightAnswer());
         roll();
-        QCOMPARE(board->fotoNummer, 1);
+        QCOMPARE(board->rewardPicture(), 1);
     }
 
     void answerIsComparedAsText_data() {
@@ -194,11 +197,11 @@ class TstBoard : public QObject {
         // Make the exercise 3 + 4 = 7 on the lit cell.
         const int k = board->rules().txtIndex().toInt();
         board->rules().setExercise(board->rules().txtIndex(), QStringLiteral("7"));
-        board->lblGetal1->setText(QStringLiteral("3"));
-        board->lblGetal2->setText(QStringLiteral("4"));
+        ui(*board).lblGetal1->setText(QStringLiteral("3"));
+        ui(*board).lblGetal2->setText(QStringLiteral("4"));
         answer(typed);
-        QCOMPARE(board->cmdAntwoord[k]->text(), QStringLiteral("?")); // cleared for the next roll
-        QCOMPARE(board->lblMaxScore->text(), QStringLiteral("1"));
+        QCOMPARE(ui(*board).cmdAntwoord[k]->text(), QStringLiteral("?")); // cleared for the next roll
+        QCOMPARE(ui(*board).lblMaxScore->text(), QStringLiteral("1"));
         QCOMPARE(board->rules().punten(), int(right ? 1 : 0));
         QCOMPARE(dialogs->shown.size(), 1);
         const auto &box = dialogs->shown.first();
@@ -208,14 +211,14 @@ class TstBoard : public QObject {
             QCOMPARE(box.prompt,
                      QStringLiteral(
                          "Je hebt het antwoord JUIST ingetikt.\r\n\r\nProbeer de volgende oefening eens."));
-            QCOMPARE(sound->played, QList<QByteArray>{board->geluidGoed});
+            QCOMPARE(sound->played, QList<QByteArray>{board->answerSound(true)});
         } else {
             QCOMPARE(box.title, QStringLiteral("OEPS ! FOUT !"));
             QCOMPARE(box.style, 48);
             QCOMPARE(box.prompt, QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.\r\n\r\n"
                                                 "Het antwoord op  3 + 4  is  7  .\r\n\r\n"
                                                 "Probeer de volgende oefening eens."));
-            QCOMPARE(sound->played, QList<QByteArray>{board->geluidFout});
+            QCOMPARE(sound->played, QList<QByteArray>{board->answerSound(false)});
         }
     }
 
@@ -225,12 +228,12 @@ class TstBoard : public QObject {
         bool checked = false;
         dialogs->onShow = [&](const ScriptedDialogs::Shown &) {
             checked = true;
-            QCOMPARE(Look::backColor(board->cmdAntwoord[k]), red);
-            QCOMPARE(board->cmdAntwoord[k]->text(), QString());
-            QVERIFY(board->imgControle->isVisible());
-            QCOMPARE(board->imgControle->picture().cacheKey(), board->imgFout->picture().cacheKey());
+            QCOMPARE(Look::backColor(ui(*board).cmdAntwoord[k]), red);
+            QCOMPARE(ui(*board).cmdAntwoord[k]->text(), QString());
+            QVERIFY(ui(*board).imgControle->isVisible());
+            QCOMPARE(ui(*board).imgControle->picture().cacheKey(), ui(*board).imgFout->picture().cacheKey());
             for (int c = 0; c < 30; ++c)
-                QVERIFY(!board->cmdAntwoord[c]->isEnabled());
+                QVERIFY(!ui(*board).cmdAntwoord[c]->isEnabled());
         };
         answer(QString());
         QVERIFY(checked);
@@ -260,15 +263,15 @@ class TstBoard : public QObject {
         env->session.spelerNaam = QStringLiteral("Sanne");
         int expected = 0;
         for (int n = 1; n <= 10; ++n) {
-            QVERIFY(board->cmdRollen->isVisible());
+            QVERIFY(ui(*board).cmdRollen->isVisible());
             roll();
             const bool right = n % 3 != 1; // 1, 4, 7 and the last one wrong
             answer(right ? rightAnswer() : QStringLiteral("x"));
             if (right)
                 expected += multiply ? 2 : 1;
             QCOMPARE(int(board->rules().punten()), expected);
-            QCOMPARE(board->lblScore->text(), QString::number(expected));
-            QCOMPARE(board->lblMaxScore->text(), QString::number(n));
+            QCOMPARE(ui(*board).lblScore->text(), QString::number(expected));
+            QCOMPARE(ui(*board).lblMaxScore->text(), QString::number(n));
         }
         QStringList titles = dialogs->titles();
         QCOMPARE(titles.size(), 11);
@@ -277,20 +280,20 @@ class TstBoard : public QObject {
                  QStringLiteral("Je hebt 10 oefeningen gemaakt.\r\n\r\nKlik op 'Nog eens' of sluit af."));
         QCOMPARE(dialogs->shown.last().style, 64);
         // Game over: "Nog eens" shown, "Rol ze !" not, the last cell keeps its colour and answer.
-        QVERIFY(board->cmdOpnieuw->isVisible() && board->cmdOpnieuw->isEnabled());
-        QVERIFY(!board->cmdRollen->isVisible());
-        QVERIFY(!board->fraAntwoord->isVisible()); // the same answer cannot be checked twice
+        QVERIFY(ui(*board).cmdOpnieuw->isVisible() && ui(*board).cmdOpnieuw->isEnabled());
+        QVERIFY(!ui(*board).cmdRollen->isVisible());
+        QVERIFY(!ui(*board).fraAntwoord->isVisible()); // the same answer cannot be checked twice
         QCOMPARE(enabledCell(*board), -1);
         const int k = board->rules().txtIndex().toInt();
-        QCOMPARE(board->cmdAntwoord[k]->text(), QStringLiteral("x"));
-        QVERIFY(board->imgControle->isVisible());
+        QCOMPARE(ui(*board).cmdAntwoord[k]->text(), QStringLiteral("x"));
+        QVERIFY(ui(*board).imgControle->isVisible());
 
-        QTest::mouseClick(board->cmdOpnieuw, Qt::LeftButton);
+        QTest::mouseClick(ui(*board).cmdOpnieuw, Qt::LeftButton);
         QCOMPARE(board->rules().punten(), int(0));
         QCOMPARE(board->rules().aantalGemaakt(), int(0));
-        QVERIFY(!board->cmdOpnieuw->isVisible());
+        QVERIFY(!ui(*board).cmdOpnieuw->isVisible());
         checkCleared();
-        QCOMPARE(board->lblOperand->text(), multiply ? QStringLiteral("x") : QStringLiteral("+"));
+        QCOMPARE(ui(*board).lblOperand->text(), multiply ? QStringLiteral("x") : QStringLiteral("+"));
     }
 
     void wisBordKeepsScoresAndFaces() {
@@ -299,8 +302,8 @@ class TstBoard : public QObject {
         const auto faces = board->rules().dice();
         board->WisBord();
         QCOMPARE(board->rules().dice(), faces);
-        QCOMPARE(board->lblScore->text(), QStringLiteral("1"));
-        QCOMPARE(board->lblMaxScore->text(), QStringLiteral("1"));
+        QCOMPARE(ui(*board).lblScore->text(), QStringLiteral("1"));
+        QCOMPARE(ui(*board).lblMaxScore->text(), QStringLiteral("1"));
         QCOMPARE(board->rules().punten(), int(1));
         QCOMPARE(board->rules().aantalGemaakt(), int(1));
     }
@@ -309,12 +312,12 @@ class TstBoard : public QObject {
         roll();
         answer(rightAnswer());
         roll();
-        board->tmrTitel->fire();
+        ui(*board).tmrTitel->fire();
         board->Form_Load();
         QCOMPARE(board->rules().punten(), int(0));
-        QCOMPARE(board->lblScore->text(), QStringLiteral("0"));
-        QVERIFY(!board->lblScore->isVisible());
-        QVERIFY2(titleStartedOver(board->titelTekst), qPrintable(board->titelTekst));
+        QCOMPARE(ui(*board).lblScore->text(), QStringLiteral("0"));
+        QVERIFY(!ui(*board).lblScore->isVisible());
+        QVERIFY2(titleStartedOver(board->titleText()), qPrintable(board->titleText()));
         checkCleared();
     }
 
@@ -324,8 +327,8 @@ class TstBoard : public QObject {
         QDir(env->folder.path(QStringLiteral("Beeld"))).removeRecursively();
         board = std::make_unique<frmTarvik>(env->session);
         board->show();
-        QVERIFY(board->img01->picture().isNull());
-        QVERIFY(board->imgTarviksteen[0]->picture().isNull());
+        QVERIFY(ui(*board).img01->picture().isNull());
+        QVERIFY(ui(*board).imgTarviksteen[0]->picture().isNull());
         roll();
         answer(rightAnswer());
         QCOMPARE(board->rules().punten(), int(1));
@@ -337,7 +340,7 @@ class TstBoard : public QObject {
         // The settings panel and the answer frame, open over the board.
         board->imgInstellen_Click();
         roll();
-        QTest::mouseClick(board->cmdAntwoord[board->rules().txtIndex().toInt()], Qt::LeftButton);
+        QTest::mouseClick(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()], Qt::LeftButton);
         QVERIFY(board->grab().save(screensDir() + QStringLiteral("/board-frames.png")));
     }
 };

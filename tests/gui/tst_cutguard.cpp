@@ -40,11 +40,11 @@ class TstCutGuard : public QObject {
         for (int i = 0; i < 10; ++i) {
             roll(*board);
             board->cmdAntwoord_Click(board->rules().txtIndex().toInt());
-            QTest::keyClicks(board->txtAntwoord, QStringLiteral("0"));
+            QTest::keyClicks(ui(*board).txtAntwoord, QStringLiteral("0"));
             board->cmdOK_Click();
         }
-        QVERIFY(board->cmdOpnieuw->isVisible());
-        QVERIFY(board->cmdOpnieuw->isEnabled());
+        QVERIFY(ui(*board).cmdOpnieuw->isVisible());
+        QVERIFY(ui(*board).cmdOpnieuw->isEnabled());
     }
 
   private Q_SLOTS:
@@ -82,7 +82,7 @@ class TstCutGuard : public QObject {
         QPushButton *starter = nullptr;
         if (start == QLatin1String("Nog eens")) {
             playToTheEnd();
-            starter = board->cmdOpnieuw;
+            starter = ui(*board).cmdOpnieuw;
         } else {
             board->imgInstellen_Click();
             starter = control<QPushButton>(*board, QStringLiteral("cmdInstellen"));
@@ -92,9 +92,9 @@ class TstCutGuard : public QObject {
 
         // Queued now, delivered by the first pass of the cut that the click starts.
         if (queued == QLatin1String("Nog eens"))
-            postClick(board->cmdOpnieuw);
+            postClick(ui(*board).cmdOpnieuw);
         else if (queued == QLatin1String("closing icon"))
-            postClick(board->imgSluiten);
+            postClick(ui(*board).imgSluiten);
         else
             QCoreApplication::postEvent(board->windowHandle(), new QCloseEvent());
         QTest::mouseClick(starter, Qt::LeftButton);
@@ -105,8 +105,8 @@ class TstCutGuard : public QObject {
         QVERIFY(board);
         QVERIFY(!board->cutting());
         QCOMPARE(board->frames().elements().size(), 10);
-        QVERIFY(!board->cmdRollen->isHidden());
-        QVERIFY(!board->cmdOpnieuw->isEnabled());
+        QVERIFY(!ui(*board).cmdRollen->isHidden());
+        QVERIFY(!ui(*board).cmdOpnieuw->isEnabled());
         QCOMPARE(board->rules().punten(), 0);
 
         // Input was refused during the cut; a close request was answered and the board
@@ -127,8 +127,8 @@ class TstCutGuard : public QObject {
     void inputAfterCut() {
         board->Form_Load();
         QVERIFY(!board->cutting());
-        QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
-        QVERIFY(board->tmrTijd->enabled());
+        QTest::mouseClick(ui(*board).cmdRollen, Qt::LeftButton);
+        QVERIFY(ui(*board).tmrTijd->enabled());
     }
 };
 

@@ -311,13 +311,13 @@ class TstFrmHelp : public QObject {
             TestPlatform platform;
             frmTarvik board(platform.session);
             board.show();
-            QTest::mouseClick(board.imgHelp, Qt::LeftButton);
+            QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             frmHelp *w = loaded();
             QVERIFY(w);
             for (int i = 0; i < 40; ++i)
                 w->tmrVeld->fire();
             writeHelp("anders\r\n");
-            QTest::mouseClick(board.imgHelp, Qt::LeftButton);
+            QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             QCOMPARE(loaded(), w);
             QCOMPARE(w->verschuiving, kH - 40);
             QCOMPARE(w->aantalRegels, qint16(2));
@@ -326,7 +326,7 @@ class TstFrmHelp : public QObject {
             // Closed from itself, the next click loads a new one.
             QPointer<frmHelp> old(w);
             w->cmdEinde_Click();
-            QTest::mouseClick(board.imgHelp, Qt::LeftButton);
+            QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             QVERIFY(loaded() && loaded() != old);
             QCOMPARE(loaded()->verschuiving, kH);
             unload();
@@ -380,7 +380,7 @@ class TstFrmHelp : public QObject {
             TestPlatform platform;
             frmTarvik board(platform.session);
             board.show();
-            QTest::mouseClick(board.imgHelp, Qt::LeftButton);
+            QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             QPointer<frmHelp> w = loaded();
             QVERIFY(w);
             QVERIFY(w->isVisible());

@@ -34,15 +34,15 @@ struct Game {
                b.rules().aantalGemaakt(),
                b.rules().txtIndex(),
                b.rules().txtOplossing2(),
-               b.lblScore->text(),
-               b.lblMaxScore->text(),
+               ui(b).lblScore->text(),
+               ui(b).lblMaxScore->text(),
                {},
                {},
                {}};
         for (int k = 0; k < 30; ++k) {
-            g.cells << b.cmdAntwoord[k]->text();
-            g.colours << Look::backColor(b.cmdAntwoord[k]);
-            g.cellEnabled[k] = b.cmdAntwoord[k]->isEnabled();
+            g.cells << ui(b).cmdAntwoord[k]->text();
+            g.colours << Look::backColor(ui(b).cmdAntwoord[k]);
+            g.cellEnabled[k] = ui(b).cmdAntwoord[k]->isEnabled();
         }
         return g;
     }
@@ -65,12 +65,12 @@ class TstGebruik : public QObject {
 
     void roll() { ::roll(*board); }
     void answerRight() {
-        QTest::mouseClick(board->cmdAntwoord[board->rules().txtIndex().toInt()], Qt::LeftButton);
-        board->txtAntwoord->setText(board->rules().txtOplossing2());
-        QTest::mouseClick(board->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()], Qt::LeftButton);
+        ui(*board).txtAntwoord->setText(board->rules().txtOplossing2());
+        QTest::mouseClick(ui(*board).cmdOK, Qt::LeftButton);
     }
     frmGebruik *openInfo() {
-        QTest::mouseClick(board->imgInfo, Qt::LeftButton);
+        QTest::mouseClick(ui(*board).imgInfo, Qt::LeftButton);
         return topWindow<frmGebruik>();
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -100,7 +100,7 @@ class TstGebruik : public QObject {
     }
 
     void layout() {
-        QCOMPARE(board->imgInfo->toolTip(), QStringLiteral("Over KORAND"));
+        QCOMPARE(ui(*board).imgInfo->toolTip(), QStringLiteral("Over KORAND"));
         QVERIFY(!topWindow<frmGebruik>());
         frmGebruik *info = openInfo();
         QVERIFY(info);
@@ -172,7 +172,7 @@ class TstGebruik : public QObject {
         QPointer<frmGebruik> info = openInfo();
         QVERIFY(info && info->isVisible());
         QVERIFY(!board->isVisible());
-        QVERIFY(board->tmrTitel->enabled());
+        QVERIFY(ui(*board).tmrTitel->enabled());
         QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
         QVERIFY(board->isVisible());
         QVERIFY(!topWindow<frmGebruik>());
@@ -197,22 +197,23 @@ class TstGebruik : public QObject {
     }
 
     void rollGoesOnWhileHidden() {
-        QTest::mouseClick(board->cmdRollen, Qt::LeftButton);
+        QTest::mouseClick(ui(*board).cmdRollen, Qt::LeftButton);
         frmGebruik *info = openInfo();
         QVERIFY(!board->isVisible());
-        QVERIFY(board->tmrTijd->enabled() && board->tmrTijd->isTicking());
-        for (VbTimer *t : board->tmrTarviksteen)
+        QVERIFY(ui(*board).tmrTijd->enabled() && ui(*board).tmrTijd->isTicking());
+        for (VbTimer *t : ui(*board).tmrTarviksteen)
             QVERIFY(t->isTicking());
-        for (VbTimer *t : board->tmrTarviksteen)
+        for (VbTimer *t : ui(*board).tmrTarviksteen)
             t->fire();
-        board->tmrTijd->fire();
+        ui(*board).tmrTijd->fire();
         // The exercise is chosen as usual, behind the information screen.
         QVERIFY(!board->rules().txtIndex().isEmpty());
-        QCOMPARE(Look::backColor(board->cmdAntwoord[board->rules().txtIndex().toInt()]), QColor(0, 255, 255));
-        QVERIFY(!board->tmrTijd->enabled());
+        QCOMPARE(Look::backColor(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()]),
+                 QColor(0, 255, 255));
+        QVERIFY(!ui(*board).tmrTijd->enabled());
         QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
         QVERIFY(board->isVisible());
-        QVERIFY(board->cmdAntwoord[board->rules().txtIndex().toInt()]->isEnabled());
+        QVERIFY(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()]->isEnabled());
     }
 
     void altA() {

@@ -29,11 +29,11 @@ class TstInstellen : public QObject {
     // Answers the lit cell right through the answer frame.
     void answerRight() {
         const int k = board->rules().txtIndex().toInt();
-        QTest::mouseClick(board->cmdAntwoord[k], Qt::LeftButton);
-        board->txtAntwoord->setText(board->rules().txtOplossing2());
-        QTest::mouseClick(board->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ui(*board).cmdAntwoord[k], Qt::LeftButton);
+        ui(*board).txtAntwoord->setText(board->rules().txtOplossing2());
+        QTest::mouseClick(ui(*board).cmdOK, Qt::LeftButton);
     }
-    void openPanel() { QTest::mouseClick(board->imgInstellen, Qt::LeftButton); }
+    void openPanel() { QTest::mouseClick(ui(*board).imgInstellen, Qt::LeftButton); }
     void closePanel() {
         QTest::mouseClick(control<QPushButton>(*board, QStringLiteral("cmdInstellen")), Qt::LeftButton);
     }
@@ -48,8 +48,8 @@ class TstInstellen : public QObject {
                !control<QGroupBox>(*board, QStringLiteral("fraInstellen3"))->isVisible();
     }
     bool anyRollTimerOn() const {
-        bool on = board->tmrTijd->enabled() || board->tmrTijd->isTicking();
-        for (VbTimer *t : board->tmrTarviksteen)
+        bool on = ui(*board).tmrTijd->enabled() || ui(*board).tmrTijd->isTicking();
+        for (VbTimer *t : ui(*board).tmrTarviksteen)
             on = on || t->enabled() || t->isTicking();
         return on;
     }
@@ -57,24 +57,24 @@ class TstInstellen : public QObject {
     void checkNewGame() {
         QCOMPARE(board->rules().punten(), int(0));
         QCOMPARE(board->rules().aantalGemaakt(), int(0));
-        QCOMPARE(board->lblScore->text(), QStringLiteral("0"));
-        QCOMPARE(board->lblMaxScore->text(), QStringLiteral("0"));
-        for (QWidget *w :
-             {(QWidget *)board->lbl1, (QWidget *)board->lbl2, (QWidget *)board->lblScore,
-              (QWidget *)board->lblMaxScore, (QWidget *)board->lblOpdracht, (QWidget *)board->fraAntwoord,
-              (QWidget *)board->imgControle, (QWidget *)board->cmdOpnieuw})
+        QCOMPARE(ui(*board).lblScore->text(), QStringLiteral("0"));
+        QCOMPARE(ui(*board).lblMaxScore->text(), QStringLiteral("0"));
+        for (QWidget *w : {(QWidget *)ui(*board).lbl1, (QWidget *)ui(*board).lbl2,
+                           (QWidget *)ui(*board).lblScore, (QWidget *)ui(*board).lblMaxScore,
+                           (QWidget *)ui(*board).lblOpdracht, (QWidget *)ui(*board).fraAntwoord,
+                           (QWidget *)ui(*board).imgControle, (QWidget *)ui(*board).cmdOpnieuw})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         for (int k = 0; k < 30; ++k) {
-            QVERIFY(!board->cmdAntwoord[k]->isEnabled());
-            QCOMPARE(Look::backColor(board->cmdAntwoord[k]), QColor(192, 192, 192));
-            QCOMPARE(board->cmdAntwoord[k]->text(), QStringLiteral("?"));
+            QVERIFY(!ui(*board).cmdAntwoord[k]->isEnabled());
+            QCOMPARE(Look::backColor(ui(*board).cmdAntwoord[k]), QColor(192, 192, 192));
+            QCOMPARE(ui(*board).cmdAntwoord[k]->text(), QStringLiteral("?"));
         }
         for (int d = 0; d < 11; ++d)
-            QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), board->facePicture(d, 6).cacheKey());
-        QVERIFY(board->cmdRollen->isVisible() && board->cmdRollen->isEnabled());
+            QCOMPARE(ui(*board).imgTarviksteen[d]->picture().cacheKey(), board->facePicture(d, 6).cacheKey());
+        QVERIFY(ui(*board).cmdRollen->isVisible() && ui(*board).cmdRollen->isEnabled());
         QVERIFY(!anyRollTimerOn());
-        QVERIFY2(titleStartedOver(board->titelTekst), qPrintable(board->titelTekst));
-        QVERIFY(board->tmrTitel->enabled());
+        QVERIFY2(titleStartedOver(board->titleText()), qPrintable(board->titleText()));
+        QVERIFY(ui(*board).tmrTitel->enabled());
     }
 
   private Q_SLOTS:
@@ -105,7 +105,7 @@ class TstInstellen : public QObject {
                  QStringLiteral("x  vermenigvuldigen"));
         QCOMPARE(control<QPushButton>(*board, QStringLiteral("cmdInstellen"))->text(),
                  QStringLiteral("Sluiten"));
-        QCOMPARE(board->imgInstellen->toolTip(), QStringLiteral("INSTELLINGEN"));
+        QCOMPARE(ui(*board).imgInstellen->toolTip(), QStringLiteral("INSTELLINGEN"));
         // The choices live in the board's controls only: a new board starts from the start values.
         openPanel();
         control<QRadioButton>(*board, QStringLiteral("opt2"))->click();
@@ -119,16 +119,16 @@ class TstInstellen : public QObject {
                 control<QRadioButton>(*board, QStringLiteral("opt3"))->isChecked());
         QCOMPARE(board->rules().soortOef(), int(1));
         QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("10"));
-        QCOMPARE(board->lblOperand->text(), QStringLiteral("+"));
+        QCOMPARE(ui(*board).lblOperand->text(), QStringLiteral("+"));
     }
 
     void duringRoll() {
         startRoll();
         QVERIFY(anyRollTimerOn());
-        QVERIFY(!board->cmdRollen->isVisible());
+        QVERIFY(!ui(*board).cmdRollen->isVisible());
         std::array<qint64, 11> faces;
         for (int d = 0; d < 11; ++d)
-            faces[d] = board->imgTarviksteen[d]->picture().cacheKey();
+            faces[d] = ui(*board).imgTarviksteen[d]->picture().cacheKey();
 
         openPanel();
         QVERIFY(panelOpen());
@@ -136,13 +136,13 @@ class TstInstellen : public QObject {
         QVERIFY(!anyRollTimerOn());
         QTest::qWait(200);
         for (int d = 0; d < 11; ++d)
-            QCOMPARE(board->imgTarviksteen[d]->picture().cacheKey(), faces[d]);
+            QCOMPARE(ui(*board).imgTarviksteen[d]->picture().cacheKey(), faces[d]);
         QVERIFY(board->rules().txtIndex().isEmpty());
         for (int k = 0; k < 30; ++k)
-            QVERIFY(!board->cmdAntwoord[k]->isEnabled());
+            QVERIFY(!ui(*board).cmdAntwoord[k]->isEnabled());
         // Nothing else is stopped.
-        QVERIFY(board->tmrTitel->enabled());
-        QVERIFY(board->imgInfo->isEnabled() && board->imgSluiten->isEnabled());
+        QVERIFY(ui(*board).tmrTitel->enabled());
+        QVERIFY(ui(*board).imgInfo->isEnabled() && ui(*board).imgSluiten->isEnabled());
         // Opening again has no further effect.
         openPanel();
         QVERIFY(panelOpen());
@@ -162,7 +162,7 @@ class TstInstellen : public QObject {
         openPanel();
         // An exercise on show stays as it is while the panel is open.
         QCOMPARE(board->rules().punten(), int(1));
-        QVERIFY(board->cmdAntwoord[board->rules().txtIndex().toInt()]->isEnabled());
+        QVERIFY(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()]->isEnabled());
         closePanel();
         checkNewGame();
     }
@@ -208,10 +208,10 @@ class TstInstellen : public QObject {
         // The game's values follow the buttons only when the panel closes.
         QCOMPARE(board->rules().soortOef(), int(2));
         QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("30"));
-        QCOMPARE(board->lblOperand->text(), QStringLiteral("x"));
+        QCOMPARE(ui(*board).lblOperand->text(), QStringLiteral("x"));
         closePanel();
-        QCOMPARE(board->lblOperand->text(), operand);
-        QCOMPARE(board->lblOperand2->text(), operand);
+        QCOMPARE(ui(*board).lblOperand->text(), operand);
+        QCOMPARE(ui(*board).lblOperand2->text(), operand);
         QCOMPARE(board->rules().soortOef(), int(soortOef));
         QCOMPARE(board->rules().txtAantalOef(), txtAantalOef);
         checkNewGame();
@@ -246,10 +246,11 @@ class TstInstellen : public QObject {
 
         // A scripted exercise: cell 7 expects "12".
         board->rules().setExercise(QStringLiteral("7"), QStringLiteral("12"));
-        board->txtAntwoord->setText(juist ? QStringLiteral("12") : QStringLiteral("13"));
+        ui(*board).txtAntwoord->setText(juist ? QStringLiteral("12") : QStringLiteral("13"));
         board->cmdOK_Click();
         if (geluidAan)
-            QCOMPARE(sound->played, QList<QByteArray>{juist ? board->geluidGoed : board->geluidFout});
+            QCOMPARE(sound->played,
+                     QList<QByteArray>{juist ? board->answerSound(true) : board->answerSound(false)});
         else
             QVERIFY(sound->played.isEmpty());
         QCOMPARE(dialogs->shown.size(), 1);
@@ -260,7 +261,7 @@ class TstInstellen : public QObject {
         QTest::mouseClick(control<QCheckBox>(*board, QStringLiteral("chkGeluid")), Qt::LeftButton);
         sound->played.clear();
         board->rules().setExercise(QStringLiteral("3"), QStringLiteral("5"));
-        board->txtAntwoord->setText(QStringLiteral("5"));
+        ui(*board).txtAntwoord->setText(QStringLiteral("5"));
         board->cmdOK_Click();
         QCOMPARE(sound->played.size(), geluidAan ? 0 : 1);
     }

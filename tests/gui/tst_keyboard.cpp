@@ -51,27 +51,27 @@ class TstKeyboard : public QObject {
     // Space opens the answer frame, digits and Enter answer; the boxes are answered by script.
     void wholeGameByKeys() {
         for (int n = 1; n <= 10; ++n) {
-            QCOMPARE(QApplication::focusWidget(), board->cmdRollen);
+            QCOMPARE(QApplication::focusWidget(), ui(*board).cmdRollen);
             press(Qt::Key_Return);
-            QTRY_VERIFY(board->tmrTijd->enabled());
-            for (VbTimer *t : board->tmrTarviksteen)
+            QTRY_VERIFY(ui(*board).tmrTijd->enabled());
+            for (VbTimer *t : ui(*board).tmrTarviksteen)
                 t->fire();
-            board->tmrTijd->fire();
-            QPushButton *lit = board->cmdAntwoord[board->rules().txtIndex().toInt()];
+            ui(*board).tmrTijd->fire();
+            QPushButton *lit = ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()];
             QCOMPARE(QApplication::focusWidget(), lit);
             press(Qt::Key_Space);
-            QVERIFY(board->fraAntwoord->isVisible());
-            QCOMPARE(QApplication::focusWidget(), board->txtAntwoord);
+            QVERIFY(ui(*board).fraAntwoord->isVisible());
+            QCOMPARE(QApplication::focusWidget(), ui(*board).txtAntwoord);
             QTest::keyClicks(QApplication::focusWidget(),
                              n % 3 ? board->rules().txtOplossing2() : QStringLiteral("99"));
             press(Qt::Key_Return);
             QCOMPARE(board->rules().aantalGemaakt(), n);
         }
         QCOMPARE(board->rules().punten(), 7);
-        QCOMPARE(QApplication::focusWidget(), board->cmdOpnieuw);
+        QCOMPARE(QApplication::focusWidget(), ui(*board).cmdOpnieuw);
         press(Qt::Key_Return);
         QTRY_COMPARE(board->rules().aantalGemaakt(), 0);
-        QVERIFY(board->cmdRollen->isVisible());
+        QVERIFY(ui(*board).cmdRollen->isVisible());
     }
 
     // Tab goes round the enabled controls: "Rol ze !" and the six icons, no grey cell.
@@ -81,16 +81,16 @@ class TstKeyboard : public QObject {
             seen << QApplication::focusWidget();
             press(Qt::Key_Tab);
         }
-        const QList<QWidget *> icons = {board->imgInfo, board->imgMuziek,    board->imgMuziek2,
-                                        board->imgHelp, board->imgInstellen, board->imgSluiten};
+        const QList<QWidget *> icons = {ui(*board).imgInfo, ui(*board).imgMuziek,    ui(*board).imgMuziek2,
+                                        ui(*board).imgHelp, ui(*board).imgInstellen, ui(*board).imgSluiten};
         for (QWidget *w : icons)
             QVERIFY2(seen.contains(w), qPrintable(w->objectName()));
-        QVERIFY(seen.contains(board->cmdRollen));
+        QVERIFY(seen.contains(ui(*board).cmdRollen));
         for (QWidget *w : seen)
             QVERIFY2(w->isEnabled() && w->isVisible(), qPrintable(w->objectName()));
 
         // Enter on a focused icon clicks it: the settings panel opens.
-        board->imgInstellen->setFocus();
+        ui(*board).imgInstellen->setFocus();
         press(Qt::Key_Return);
         QVERIFY(control<QGroupBox>(*board, QStringLiteral("fraInstellen"))->isVisible());
     }
@@ -110,23 +110,23 @@ class TstKeyboard : public QObject {
         QPushButton *b = nullptr;
         if (name == QLatin1String("lit") || name == QLatin1String("cmdOK")) {
             roll(*board);
-            b = board->cmdAntwoord[board->rules().txtIndex().toInt()];
+            b = ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()];
             if (name == QLatin1String("cmdOK")) {
                 board->cmdAntwoord_Click(board->rules().txtIndex().toInt());
-                b = board->cmdOK;
+                b = ui(*board).cmdOK;
             }
         } else if (name == QLatin1String("cmdOpnieuw")) {
-            b = board->cmdOpnieuw;
+            b = ui(*board).cmdOpnieuw;
             b->show();
             b->setEnabled(true);
         } else if (name == QLatin1String("cmdInstellen")) {
             board->imgInstellen_Click();
             b = control<QPushButton>(*board, QStringLiteral("cmdInstellen"));
         } else {
-            b = board->cmdRollen;
+            b = ui(*board).cmdRollen;
         }
         QVERIFY(b->isVisible());
-        board->imgHelp->setFocus(); // away from the button
+        ui(*board).imgHelp->setFocus(); // away from the button
 
         QCOMPARE(face(b), rest.name());
         QTest::mouseMove(b, QPoint(b->width() / 2, b->height() / 2));
@@ -161,12 +161,12 @@ class TstKeyboard : public QObject {
     }
     void rollKeys() {
         QFETCH(int, key);
-        QCOMPARE(QApplication::focusWidget(), board->cmdRollen);
-        QTest::keyClick(board->cmdRollen, Qt::Key(key));
-        QTRY_VERIFY(board->tmrTijd->enabled());
-        QVERIFY(board->cmdRollen->isHidden());
-        board->tmrTijd->fire(); // the roll ends: the lit cell takes the focus
-        QCOMPARE(QApplication::focusWidget(), board->cmdAntwoord[board->rules().txtIndex().toInt()]);
+        QCOMPARE(QApplication::focusWidget(), ui(*board).cmdRollen);
+        QTest::keyClick(ui(*board).cmdRollen, Qt::Key(key));
+        QTRY_VERIFY(ui(*board).tmrTijd->enabled());
+        QVERIFY(ui(*board).cmdRollen->isHidden());
+        ui(*board).tmrTijd->fire(); // the roll ends: the lit cell takes the focus
+        QCOMPARE(QApplication::focusWidget(), ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()]);
     }
 };
 

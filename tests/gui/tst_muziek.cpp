@@ -45,7 +45,7 @@ class TstMuziek : public QObject {
     // Sets up the exercise "3 + 4" on cell 8 and answers it.
     void answer(frmTarvik *b, const QString &typed) {
         b->rules().setExercise(QStringLiteral("8"), QStringLiteral("7"));
-        b->txtAntwoord->setText(typed);
+        ui(*b).txtAntwoord->setText(typed);
         b->cmdOK_Click();
     }
 
@@ -161,10 +161,10 @@ class TstMuziek : public QObject {
         frmTarvik *b = board();
         QCOMPARE(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index))->text(), caption);
         QVERIFY(!control<QGroupBox>(*b, QStringLiteral("fraMuziek"))->isVisible());
-        QTest::mouseClick(b->imgMuziek2, Qt::LeftButton);
+        QTest::mouseClick(ui(*b).imgMuziek2, Qt::LeftButton);
         QVERIFY(control<QGroupBox>(*b, QStringLiteral("fraMuziek"))->isVisible());
-        QVERIFY(!b->imgMuziek2->isEnabled());
-        QTest::mouseClick(b->imgMuziek2, Qt::LeftButton); // disabled: nothing
+        QVERIFY(!ui(*b).imgMuziek2->isEnabled());
+        QTest::mouseClick(ui(*b).imgMuziek2, Qt::LeftButton); // disabled: nothing
         QTest::mouseClick(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index)),
                           Qt::LeftButton);
         QVERIFY(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index))->isChecked());
@@ -172,19 +172,19 @@ class TstMuziek : public QObject {
         QVERIFY(player->calls.isEmpty()); // the music changes only with "O.K."
         QTest::mouseClick(control<QPushButton>(*b, QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
         QVERIFY(!control<QGroupBox>(*b, QStringLiteral("fraMuziek"))->isVisible());
-        QVERIFY(b->imgMuziek2->isEnabled());
+        QVERIFY(ui(*b).imgMuziek2->isEnabled());
         QCOMPARE(player->calls, (QStringList{"stop", tune(file), "set 1030 20", "play"}));
     }
 
     void okWithoutChoicePlaysTuneSeven() {
         frmTarvik *b = board();
-        QTest::mouseClick(b->imgMuziek2, Qt::LeftButton);
+        QTest::mouseClick(ui(*b).imgMuziek2, Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(*b, QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
         QCOMPARE(player->calls, (QStringList{"stop", tune("pipeswed.mid"), "set 1030 20", "play"}));
         // The music icon then stops and restarts that same tune.
         player->calls.clear();
-        QTest::mouseClick(b->imgMuziek, Qt::LeftButton);
-        QTest::mouseClick(b->imgMuziek, Qt::LeftButton);
+        QTest::mouseClick(ui(*b).imgMuziek, Qt::LeftButton);
+        QTest::mouseClick(ui(*b).imgMuziek, Qt::LeftButton);
         QCOMPARE(player->calls, (QStringList{"stop", "play"}));
     }
 
@@ -227,7 +227,7 @@ class TstMuziek : public QObject {
         QFETCH(QStringList, calls);
         frmTarvik *b = board();
         player->state = state;
-        QTest::mouseClick(b->imgMuziek, Qt::LeftButton);
+        QTest::mouseClick(ui(*b).imgMuziek, Qt::LeftButton);
         QCOMPARE(player->calls, calls);
     }
 
@@ -287,8 +287,8 @@ class TstMuziek : public QObject {
     void missingSoundFile() {
         QVERIFY(QFile::remove(folder->path("Geluid/goed.wav")));
         frmTarvik *b = board();
-        QVERIFY(b->geluidGoed.isEmpty());
-        QVERIFY(!b->geluidFout.isEmpty());
+        QVERIFY(b->answerSound(true).isEmpty());
+        QVERIFY(!b->answerSound(false).isEmpty());
         QVERIFY(QFileInfo::exists(folder->path("Geluid/goed.wav")));
         QCOMPARE(QFileInfo(folder->path("Geluid/goed.wav")).size(), 0);
         answer(b, QStringLiteral("7"));
@@ -299,7 +299,7 @@ class TstMuziek : public QObject {
     void missingSoundFolder() {
         QVERIFY(QDir(folder->path("Geluid")).removeRecursively());
         frmTarvik *b = board();
-        QVERIFY(b->geluidGoed.isEmpty() && b->geluidFout.isEmpty());
+        QVERIFY(b->answerSound(true).isEmpty() && b->answerSound(false).isEmpty());
         QVERIFY(!QFileInfo::exists(folder->path("Geluid")));
         for (const auto &s : dialogs->shown)
             QVERIFY2(!s.prompt.contains(QLatin1String("wav")), qPrintable(s.prompt));
@@ -307,14 +307,14 @@ class TstMuziek : public QObject {
 
     void changedSoundTakesEffectAtNextLoad() {
         frmTarvik *b = board();
-        const QByteArray before = b->geluidFout;
+        const QByteArray before = b->answerSound(false);
         QFile f(folder->path("Geluid/fout.wav"));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("RIFFnieuw");
         f.close();
-        QCOMPARE(b->geluidFout, before);
+        QCOMPARE(b->answerSound(false), before);
         b->cmdOpnieuw_Click(); // "Nog eens" runs the load handler again
-        QCOMPARE(b->geluidFout, QByteArray("RIFFnieuw"));
+        QCOMPARE(b->answerSound(false), QByteArray("RIFFnieuw"));
     }
 };
 

@@ -215,15 +215,15 @@ class TstScale : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         QCOMPARE(board.size(), QSize(1206, 846)); // 804 x 564 at 1
         for (int k : {0, 7, 29}) {
-            const QRect geo = board.cmdAntwoord[k]->geometry();
+            const QRect geo = ui(board).cmdAntwoord[k]->geometry();
             QCOMPARE(geo, Look::twRect(1440 + 960 * (k % 5), 2040 + 840 * (k / 5), 735, 735));
             QVERIFY(geo.width() >= 1.5 * 49 && geo.height() >= 1.5 * 49);
         }
-        QCOMPARE(board.cmdAntwoord[0]->font().pointSizeF(), 27.6 * 1.5);
-        QCOMPARE(board.cmdRollen->font().pointSizeF(), 18 * 1.5);
-        QCOMPARE(board.cmdRollen->geometry(), QRect(288, 408, 170, 74)); // (2880, 4080), 1695 x 735
-        QCOMPARE(board.Line4->height(), 5);                              // 3 pixels at 1
-        QCOMPARE(board.Line1->height(), 3);                              // 2 pixels at 1
+        QCOMPARE(ui(board).cmdAntwoord[0]->font().pointSizeF(), 27.6 * 1.5);
+        QCOMPARE(ui(board).cmdRollen->font().pointSizeF(), 18 * 1.5);
+        QCOMPARE(ui(board).cmdRollen->geometry(), QRect(288, 408, 170, 74)); // (2880, 4080), 1695 x 735
+        QCOMPARE(control<QFrame>(board, "Line4")->height(), 5);              // 3 pixels at 1
+        QCOMPARE(control<QFrame>(board, "Line1")->height(), 3);              // 2 pixels at 1
         QCOMPARE(Look::focusFrame(), 5);
         // The marks of the option buttons and the check box grow too.
         Look::applyScale(1.0);
@@ -244,12 +244,12 @@ class TstScale : public QObject {
 
         // A die shows its face at 1.5 times the picture's own size, made from the file.
         const QSize own = QImageReader(env.folder.path(QStringLiteral("Beeld/tarviksteen6B.jpg"))).size();
-        const QPixmap face = board.imgTarviksteen[0]->picture();
+        const QPixmap face = ui(board).imgTarviksteen[0]->picture();
         QCOMPARE(face.deviceIndependentSize().toSize(),
                  QSize(std::lround(own.width() * 1.5), std::lround(own.height() * 1.5)));
         QCOMPARE(face.devicePixelRatio(), ratio());
         // A tool icon is drawn at its control's size.
-        QCOMPARE(board.imgInfo->picture().deviceIndependentSize().toSize(), board.imgInfo->size());
+        QCOMPARE(ui(board).imgInfo->picture().deviceIndependentSize().toSize(), ui(board).imgInfo->size());
 
         // The frames of the animated picture: the same stack, each offset 1.5 times as far.
         QCOMPARE(board.frames().elements().size(), framePlacesAt1.size());

@@ -70,9 +70,9 @@ class TstScoresGui : public QObject {
     // One right answer "7" to the exercise 3 + 4 in cell 3.
     static void answerSeven(frmTarvik *b) {
         b->rules().setExercise(QStringLiteral("3"), QStringLiteral("7"));
-        b->lblGetal1->setText(QStringLiteral("3"));
-        b->lblGetal2->setText(QStringLiteral("4"));
-        b->txtAntwoord->setText(QStringLiteral("7"));
+        ui(*b).lblGetal1->setText(QStringLiteral("3"));
+        ui(*b).lblGetal2->setText(QStringLiteral("4"));
+        ui(*b).txtAntwoord->setText(QStringLiteral("7"));
         b->ControleerAntwoord();
     }
 
@@ -242,13 +242,13 @@ class TstScoresGui : public QObject {
         dialogs->shown.clear();
         dialogs->msgAnswers = {answer};
 
-        QTest::mouseClick(board->imgSluiten, Qt::LeftButton);
+        QTest::mouseClick(ui(*board).imgSluiten, Qt::LeftButton);
 
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown[0].prompt, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
         QCOMPARE(dialogs->shown[0].style, 68);
         QCOMPARE(dialogs->shown[0].title, QStringLiteral("EINDE van TARVIK."));
-        QCOMPARE(board->keuze, answer);
+        QCOMPARE(board->lastChoice(), answer);
         QVERIFY(!topWindow<frmHelp>());
         flushDeletes();
         QVERIFY(board.isNull());
@@ -291,7 +291,7 @@ class TstScoresGui : public QObject {
         session().spelerNaam = name;
         QPointer<frmTarvik> board = makeBoard();
         answerSeven(board);
-        QCOMPARE(board->lblScore->text(), QStringLiteral("1"));
+        QCOMPARE(ui(*board).lblScore->text(), QStringLiteral("1"));
         const QByteArray expected = "\"Bob\",5,1\r\n\"" + stored.toUtf8() + "\",1,1\r\n" + emptyRecords(8);
         QCOMPARE(fileBytes(scorePath()), expected);
         // The top-10 window was loaded hidden and lists the file.
@@ -334,10 +334,10 @@ class TstScoresGui : public QObject {
         QPointer<frmTarvik> board = makeBoard();
         answerSeven(board);
         // The game goes on.
-        QVERIFY(board->cmdRollen->isVisible());
+        QVERIFY(ui(*board).cmdRollen->isVisible());
         QCOMPARE(board->rules().aantalGemaakt(), int(1));
         answerSeven(board);
-        QCOMPARE(board->lblScore->text(), QStringLiteral("2"));
+        QCOMPARE(ui(*board).lblScore->text(), QStringLiteral("2"));
         QCOMPARE(board->rules().aantalGemaakt(), int(2));
 
         frmScores1 *f = session().loadedScores();

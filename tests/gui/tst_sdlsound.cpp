@@ -104,7 +104,7 @@ class TstSdlSound : public QObject {
             frmTarvik board(session);
             control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(true);
             board.rules().setExercise(QStringLiteral("2"), QStringLiteral("9"));
-            board.txtAntwoord->setText(QStringLiteral("9"));
+            ui(board).txtAntwoord->setText(QStringLiteral("9"));
             const qint64 before = g_loudFrames;
             const qint64 fileFramesBefore = written().size() / 2;
             qint64 loudAtBox = -1, msAtBox = -1;
@@ -171,7 +171,7 @@ class TstSdlSound : public QObject {
         const qint64 before = g_loudFrames;
         for (const char *typed : {"9", "4"}) {
             board.rules().setExercise(QStringLiteral("2"), QStringLiteral("9"));
-            board.txtAntwoord->setText(QString::fromLatin1(typed));
+            ui(board).txtAntwoord->setText(QString::fromLatin1(typed));
             board.cmdOK_Click();
         }
         QCOMPARE(dialogs.titles().mid(0, 2), (QStringList{"PRIMA !", "OEPS ! FOUT !"}));

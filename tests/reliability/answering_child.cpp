@@ -52,9 +52,15 @@ int main(int argc, char **argv) {
     board.findChild<QRadioButton *>(QStringLiteral("opt6"))
         ->setChecked(true); // 50 exercises a game; a run that goes on forever never gets that far
     board.Form_Load();
+    auto *lblScore = board.findChild<QLabel *>(QStringLiteral("lblScore"));
+    auto *txtAntwoord = board.findChild<QLineEdit *>(QStringLiteral("txtAntwoord"));
+    auto *tmrTijd = board.findChild<VbTimer *>(QStringLiteral("tmrTijd"));
+    QList<VbTimer *> dice;
+    for (int d = 1; d <= 11; ++d)
+        dice << board.findChild<VbTimer *>(QStringLiteral("tmrTarviksteen%1").arg(d));
     // Go on from the points of the previous run, so every confirmed entry has its own score.
     board.rules().setScore(base, board.rules().aantalGemaakt());
-    board.lblScore->setText(QString::number(base));
+    lblScore->setText(QString::number(base));
     if (count >= 0) {
         // Set up; both writers start answering at the same moment.
         std::printf("ready\n");
@@ -71,15 +77,15 @@ int main(int argc, char **argv) {
             const int score = i % 40 == 17 ? 1000 + 2 * i + base % 2 : 0;
             board.rules().setScore(score - 1, 0);
             board.rules().setExercise(QStringLiteral("8"), QStringLiteral("7"));
-            board.txtAntwoord->setText(QStringLiteral("7"));
+            txtAntwoord->setText(QStringLiteral("7"));
             board.cmdOK_Click();
         } else {
             board.cmdRollen_Click();
-            for (VbTimer *t : board.tmrTarviksteen)
+            for (VbTimer *t : dice)
                 t->fire();
-            board.tmrTijd->fire();
+            tmrTijd->fire();
             board.cmdAntwoord_Click(board.rules().txtIndex().toInt());
-            board.txtAntwoord->setText(board.rules().txtOplossing2());
+            txtAntwoord->setText(board.rules().txtOplossing2());
             board.cmdOK_Click();
         }
         std::printf("%d\n", int(board.rules().punten()));

@@ -3,17 +3,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
 
 #include "animation/frameplayer.h"
 #include "board/frmtarvik.h"
 #include "board/session.h"
 #include "board/table.h"
 #include "panels/settingspanel.h"
+#include "platform/vbimage.h"
 #include "platform/vbrandom.h"
 #include "platform/vbtimer.h"
 #include "platformsupport.h"
@@ -21,11 +24,67 @@
 #include "sound/musicchoice.h"
 
 // A control of a form, found by its object name; the test stops when there is none.
-template <class T = QWidget> T *control(const QWidget &form, const QString &name) {
+template <class T = QWidget> T *control(const QObject &form, const QString &name) {
     T *c = form.findChild<T *>(name);
     if (!c)
         qFatal("no control %s on %s", qPrintable(name), qPrintable(form.objectName()));
     return c;
+}
+
+// The board's controls and timers, found by their object names: the board keeps its own private.
+struct BoardUi {
+    std::array<QPushButton *, 30> cmdAntwoord{};
+    std::array<VbImage *, 11> imgTarviksteen{};
+    std::array<VbTimer *, 11> tmrTarviksteen{};
+    QPushButton *cmdRollen, *cmdOK, *cmdOpnieuw;
+    QLineEdit *txtAntwoord;
+    QGroupBox *fraAntwoord;
+    QLabel *lblOperand, *lblOpdracht, *lbl1, *lblScore, *lbl2, *lblMaxScore, *lblGetal1, *lblOperand2,
+        *lblGetal2, *Label3;
+    VbImage *img01, *imgControle, *imgGoed, *imgFout, *imgInfo, *imgMuziek, *imgMuziek2, *imgHelp,
+        *imgInstellen, *imgSluiten;
+    QFrame *shp1;
+    VbTimer *tmrTijd, *tmrTitel;
+
+    explicit BoardUi(const frmTarvik &b)
+        : cmdRollen(control<QPushButton>(b, QStringLiteral("cmdRollen"))),
+          cmdOK(control<QPushButton>(b, QStringLiteral("cmdOK"))),
+          cmdOpnieuw(control<QPushButton>(b, QStringLiteral("cmdOpnieuw"))),
+          txtAntwoord(control<QLineEdit>(b, QStringLiteral("txtAntwoord"))),
+          fraAntwoord(control<QGroupBox>(b, QStringLiteral("fraAntwoord"))),
+          lblOperand(control<QLabel>(b, QStringLiteral("lblOperand"))),
+          lblOpdracht(control<QLabel>(b, QStringLiteral("lblOpdracht"))),
+          lbl1(control<QLabel>(b, QStringLiteral("lbl1"))),
+          lblScore(control<QLabel>(b, QStringLiteral("lblScore"))),
+          lbl2(control<QLabel>(b, QStringLiteral("lbl2"))),
+          lblMaxScore(control<QLabel>(b, QStringLiteral("lblMaxScore"))),
+          lblGetal1(control<QLabel>(b, QStringLiteral("lblGetal1"))),
+          lblOperand2(control<QLabel>(b, QStringLiteral("lblOperand2"))),
+          lblGetal2(control<QLabel>(b, QStringLiteral("lblGetal2"))),
+          Label3(control<QLabel>(b, QStringLiteral("Label3"))),
+          img01(control<VbImage>(b, QStringLiteral("img01"))),
+          imgControle(control<VbImage>(b, QStringLiteral("imgControle"))),
+          imgGoed(control<VbImage>(b, QStringLiteral("imgGoed"))),
+          imgFout(control<VbImage>(b, QStringLiteral("imgFout"))),
+          imgInfo(control<VbImage>(b, QStringLiteral("imgInfo"))),
+          imgMuziek(control<VbImage>(b, QStringLiteral("imgMuziek"))),
+          imgMuziek2(control<VbImage>(b, QStringLiteral("imgMuziek2"))),
+          imgHelp(control<VbImage>(b, QStringLiteral("imgHelp"))),
+          imgInstellen(control<VbImage>(b, QStringLiteral("imgInstellen"))),
+          imgSluiten(control<VbImage>(b, QStringLiteral("imgSluiten"))),
+          shp1(control<QFrame>(b, QStringLiteral("shp1"))),
+          tmrTijd(control<VbTimer>(b, QStringLiteral("tmrTijd"))),
+          tmrTitel(control<VbTimer>(b, QStringLiteral("tmrTitel"))) {
+        for (int k = 0; k < 30; ++k)
+            cmdAntwoord[k] = control<QPushButton>(b, QStringLiteral("cmdAntwoord%1").arg(k));
+        for (int i = 0; i < 11; ++i) {
+            imgTarviksteen[i] = control<VbImage>(b, QStringLiteral("imgTarviksteen%1").arg(i));
+            tmrTarviksteen[i] = control<VbTimer>(b, QStringLiteral("tmrTarviksteen%1").arg(i + 1));
+        }
+    }
+};
+inline BoardUi ui(const frmTarvik &b) {
+    return BoardUi(b);
 }
 
 // The platform of a test: scripted boxes, recorded sounds, music and links, and the session
@@ -72,23 +131,24 @@ template <class T> T *topWindow(const QString &name = QString()) {
 
 // Clicks "Rol ze !" and lets every die tick a few times; the roll is still running.
 inline void startRoll(frmTarvik &board) {
-    QTest::mouseClick(board.cmdRollen, Qt::LeftButton);
+    const BoardUi b = ui(board);
+    QTest::mouseClick(b.cmdRollen, Qt::LeftButton);
     for (int tick = 0; tick < 3; ++tick)
-        for (VbTimer *t : board.tmrTarviksteen)
+        for (VbTimer *t : b.tmrTarviksteen)
             t->fire();
 }
 
 // A whole roll: the dice, then the roll timer, which lights up the exercise.
 inline void roll(frmTarvik &board) {
     startRoll(board);
-    board.tmrTijd->fire();
+    ui(board).tmrTijd->fire();
 }
 
 // A roll, then the lit cell answered right and checked.
 inline void answerRight(frmTarvik &board) {
     roll(board);
     board.cmdAntwoord_Click(board.rules().txtIndex().toInt());
-    board.txtAntwoord->setText(board.rules().txtOplossing2());
+    ui(board).txtAntwoord->setText(board.rules().txtOplossing2());
     board.cmdOK_Click();
 }
 #include "board/table.h"
