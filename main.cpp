@@ -35,13 +35,12 @@ int main(int argc, char *argv[]) {
     struct AudioCloser {
         ~AudioCloser() { SoundBackend::shutdown(); }
     } audioCloser;
-    const std::unique_ptr<SoundOut> sound = SoundBackend::makeSoundOut();
-    const std::unique_ptr<MediaPlayer> player = SoundBackend::makeMediaPlayer();
+    const SoundBackend::Devices audio = SoundBackend::make();
     QtDialogs dialogs;
     DesktopLinkOpener links;
     // What every window is given; the windows it keeps (the music form among them) go with it,
     // before the player.
-    Session session(dialogs, *sound, *player, links);
+    Session session(dialogs, *audio.sound, *audio.player, links);
 
     auto *intro = new frmIntro(session);
     intro->show();

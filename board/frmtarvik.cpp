@@ -333,10 +333,6 @@ void frmTarvik::mousePressEvent(QMouseEvent *e) {
 
 void frmTarvik::closeEvent(QCloseEvent *e) {
     // The board has no close box; a close request from the desktop takes the closing icon's way out.
-    if (property("unloading").toBool()) {
-        e->accept();
-        return;
-    }
-    e->ignore();
-    imgSluiten_Click();
+    if (LastWindow::refuseClose(this, e))
+        imgSluiten_Click();
 }

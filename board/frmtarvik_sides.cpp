@@ -11,6 +11,7 @@
 #include "panels/frmgebruik.h"
 #include "panels/settingspanel.h"
 #include "platform/dialogs.h"
+#include "platform/lastwindow.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
 #include "scores/frmeinde.h"
@@ -36,7 +37,7 @@ void frmTarvik::cmdInstellen_Click() {
 
 void frmTarvik::imgInfo_Click() {
     // The board's timers go on while it is hidden.
-    if (!m_info || m_info->unloading())
+    if (!m_info || LastWindow::isUnloading(m_info))
         m_info = new frmGebruik(m_session.links);
     connect(m_info, &frmGebruik::backToBoard, this, &QWidget::show, Qt::UniqueConnection);
     m_info->showMaximized();
@@ -68,7 +69,7 @@ void frmTarvik::cmdMuziekKeuze_Click() {
 
 void frmTarvik::imgHelp_Click() {
     // One help window: a click brings the open one to the front, where it scrolls on.
-    if (!m_help || m_help->unloading())
+    if (!m_help || LastWindow::isUnloading(m_help))
         m_help = new frmHelp();
     m_help->openOrRaise();
 }

@@ -24,12 +24,19 @@ Session::Random Session::clockRandom() {
     };
 }
 
-frmMuziek &Session::muziek() {
-    if (!m_muziek) {
-        m_muziek = new frmMuziek(player);
-        m_muziek->Form_Load();
+namespace {
+// The window of the slot; one is made, and its load handler run, when the slot is empty.
+template <class T, class Make> T &loaded(QPointer<T> &slot, Make make) {
+    if (!slot) {
+        slot = make();
+        slot->Form_Load();
     }
-    return *m_muziek;
+    return *slot;
+}
+} // namespace
+
+frmMuziek &Session::muziek() {
+    return loaded(m_muziek, [this] { return new frmMuziek(player); });
 }
 
 frmMuziek *Session::loadedMuziek() const {
@@ -41,11 +48,7 @@ void Session::unloadMuziek() {
 }
 
 frmScores1 &Session::scores() {
-    if (!m_scores) {
-        m_scores = new frmScores1(*this);
-        m_scores->Form_Load();
-    }
-    return *m_scores;
+    return loaded(m_scores, [this] { return new frmScores1(*this); });
 }
 
 frmScores1 *Session::loadedScores() const {
@@ -53,11 +56,7 @@ frmScores1 *Session::loadedScores() const {
 }
 
 frmEinde &Session::einde() {
-    if (!m_einde) {
-        m_einde = new frmEinde(*this);
-        m_einde->Form_Load();
-    }
-    return *m_einde;
+    return loaded(m_einde, [this] { return new frmEinde(*this); });
 }
 
 frmEinde *Session::loadedEinde() const {

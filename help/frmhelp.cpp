@@ -11,6 +11,7 @@
 #include "platform/apppaths.h"
 #include "platform/blockcopy.h"
 #include "platform/formcontrols.h"
+#include "platform/lastwindow.h"
 #include "platform/look.h"
 #include "platform/vbtimer.h"
 
@@ -75,15 +76,12 @@ frmHelp::frmHelp(QWidget *parent)
 frmHelp::~frmHelp() = default;
 
 void frmHelp::openOrRaise() {
-    show();
-    raise();
-    activateWindow();
+    LastWindow::showInFront(this);
 }
 
 void frmHelp::unload() {
     // The object goes when control returns to the event loop: this may run inside one of its
     // own handlers.
-    m_unloading = true;
     setProperty("unloading", true);
     tmrVeld->setEnabled(false);
     hide();

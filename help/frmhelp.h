@@ -30,14 +30,12 @@ class frmHelp : public QWidget {
     // Shows the window, or brings it to the front when it is open (it scrolls on).
     void openOrRaise();
     // Takes the window off the screen and out of reach at once, and deletes it from the event
-    // loop; it is then unloading.
+    // loop; it is then unloading (LastWindow::isUnloading).
     void unload();
-    bool unloading() const { return m_unloading; }
 
     // The load steps; false when the help text could not be read (the steps after the
     // reading are then skipped).
     bool Form_Load();
-    void TekenAchtergrond();
     void tmrVeld_Timer();
     void cmdEinde_Click();
 
@@ -63,6 +61,8 @@ class frmHelp : public QWidget {
     void closeEvent(QCloseEvent *e) override;
 
   private:
+    // The blue-to-black gradient behind the text, in the back buffer.
+    void TekenAchtergrond();
     bool leesHelpTekst();
     void rondLadenAf();
     void tekenRegel(class QPainter &p, int i, int y);
@@ -71,7 +71,6 @@ class frmHelp : public QWidget {
     int toBufferY(int y) const;
     int toLayoutY(int pixels) const;
 
-    bool m_unloading = false;
     double m_scale = 1.0;
     QFont m_bufferFont;
     QColor m_bufferForeColor;

@@ -15,8 +15,6 @@ class frmGebruik : public QWidget {
   public:
     explicit frmGebruik(LinkOpener &links, QWidget *parent = nullptr);
     ~frmGebruik() override;
-    // True once it has begun to unload: it is going, and a new one is needed.
-    bool unloading() const { return m_unloading; }
 
     void Form_Load();
     void lblMail_Click();

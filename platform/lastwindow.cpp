@@ -1,6 +1,7 @@
 #include "platform/lastwindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -53,3 +54,25 @@ bool isLastShown(const QWidget *window) {
     return true;
 }
 } // namespace LastWindow
+
+bool LastWindow::isUnloading(const QWidget *window) {
+    return window->property("unloading").toBool();
+}
+
+void LastWindow::showInFront(QWidget *window, bool maximised) {
+    if (maximised)
+        window->showMaximized();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+bool LastWindow::refuseClose(QWidget *window, QCloseEvent *e) {
+    if (isUnloading(window)) {
+        e->accept();
+        return false;
+    }
+    e->ignore();
+    return true;
+}

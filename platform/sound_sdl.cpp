@@ -486,14 +486,8 @@ void SdlMediaPlayer::setNumeric(int id, int value) {
 }
 
 namespace SoundBackend {
-const char *name() {
-    return "sdl";
-}
-std::unique_ptr<SoundOut> makeSoundOut() {
-    return std::make_unique<SdlSoundOut>();
-}
-std::unique_ptr<MediaPlayer> makeMediaPlayer() {
-    return std::make_unique<SdlMediaPlayer>();
+Devices make() {
+    return {std::make_unique<SdlSoundOut>(), std::make_unique<SdlMediaPlayer>()};
 }
 void shutdown() {
     SdlAudio::close();

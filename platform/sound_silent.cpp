@@ -3,14 +3,8 @@
 #include "platform/soundbackend.h"
 
 namespace SoundBackend {
-const char *name() {
-    return "silent";
-}
-std::unique_ptr<SoundOut> makeSoundOut() {
-    return std::make_unique<SilentSound>();
-}
-std::unique_ptr<MediaPlayer> makeMediaPlayer() {
-    return std::make_unique<SilentPlayer>();
+Devices make() {
+    return {std::make_unique<SilentSound>(), std::make_unique<SilentPlayer>()};
 }
 void shutdown() {}
 } // namespace SoundBackend

@@ -6,10 +6,12 @@
 #include "platform/soundout.h"
 
 namespace SoundBackend {
-// The back-end's name, as chosen in CMake.
-const char *name();
-std::unique_ptr<SoundOut> makeSoundOut();
-std::unique_ptr<MediaPlayer> makeMediaPlayer();
+// The answer sounds' output and the music player; the device opens on first use.
+struct Devices {
+    std::unique_ptr<SoundOut> sound;
+    std::unique_ptr<MediaPlayer> player;
+};
+Devices make();
 // Gives the audio device back; called once at the end, after every player is gone.
 void shutdown();
 } // namespace SoundBackend

@@ -17,9 +17,7 @@
 using Look::twRect;
 
 void frmEinde::showMaximised() {
-    showMaximized();
-    raise();
-    activateWindow();
+    LastWindow::showInFront(this, true);
 }
 
 frmEinde::frmEinde(Session &session, QWidget *parent) : QWidget(parent), m_session(session) {
@@ -90,11 +88,6 @@ void frmEinde::endProgram() {
 void frmEinde::closeEvent(QCloseEvent *e) {
     // No close box of its own: the desktop's close button ends the program now, as the timer
     // would a moment later.
-    if (property("unloading").toBool()) {
-        e->accept();
-        return;
-    }
-    e->ignore();
-    if (e->spontaneous())
+    if (LastWindow::refuseClose(this, e) && e->spontaneous())
         endProgram();
 }

@@ -44,9 +44,7 @@ void frmScores1::showCentred() {
         if (s)
             move(s->availableGeometry().center() - rect().center());
     }
-    show();
-    raise();
-    activateWindow();
+    LastWindow::showInFront(this);
 }
 
 frmScores1::frmScores1(Session &session, QWidget *parent) : QWidget(parent), m_session(session) {
@@ -143,11 +141,6 @@ void frmScores1::keyPressEvent(QKeyEvent *e) {
 void frmScores1::closeEvent(QCloseEvent *e) {
     // No close box of its own: the desktop's close button (a spontaneous request) leaves the
     // window as "Sluiten" does; the program itself closes it only by unloading.
-    if (property("unloading").toBool()) {
-        e->accept();
-        return;
-    }
-    e->ignore();
-    if (e->spontaneous())
+    if (LastWindow::refuseClose(this, e) && e->spontaneous())
         cmdSluiten_Click();
 }

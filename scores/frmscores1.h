@@ -20,8 +20,6 @@ class frmScores1 : public QWidget {
 
     // Shows the window centred on the screen, not modal.
     void showCentred();
-    // Unloads the window: it is hidden at once and deleted from the event loop.
-    void unload();
 
     void Form_Load();
     void ToonScores();
@@ -40,5 +38,8 @@ class frmScores1 : public QWidget {
     void keyPressEvent(QKeyEvent *e) override;
 
   private:
+    // Unloads the window: it is hidden at once and deleted from the event loop.
+    void unload();
+
     Session &m_session;
 };

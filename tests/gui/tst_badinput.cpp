@@ -81,11 +81,10 @@ class TstBadInput : public QObject {
     Outcome playSession(ProgramFolderCopy &folder, const QString &name) {
         Outcome out;
         QDir::setCurrent(folder.path());
-        const std::unique_ptr<SoundOut> sound = SoundBackend::makeSoundOut();
-        const std::unique_ptr<MediaPlayer> player = SoundBackend::makeMediaPlayer();
+        const SoundBackend::Devices audio = SoundBackend::make();
         ScriptedDialogs dialogs;
         RecordingLinks links;
-        auto session = std::make_unique<Session>(dialogs, *sound, *player, links);
+        auto session = std::make_unique<Session>(dialogs, *audio.sound, *audio.player, links);
         dialogs.inputAnswers = {name};
         session->quit = [&out](int code) { out.exitCode = code; };
 
