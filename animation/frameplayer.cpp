@@ -218,7 +218,7 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
     TmpGif tmp;
 
     // Makes the current chunk into the frame of element k; false on any failure.
-    const auto maakBeeld = [&](int k) -> bool {
+    const auto makeFrame = [&](int k) -> bool {
         const QByteArrayView chunk = splitter.chunk();
         // beeldInhoud: gifKop followed by the chunk, nothing added.
         if (!tmp.write(splitter.gifKop(), chunk))
@@ -256,7 +256,7 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
     for (;;) {
         const bool found = splitter.searchPass();
         animIndex = static_cast<qint32>(std::min<qsizetype>(splitter.cursor(), INT32_MAX));
-        if (found && !maakBeeld(splitter.frameIndex())) {
+        if (found && !makeFrame(splitter.frameIndex())) {
             tmp.remove(); // our frame file does not outlive a failed cut
             showNotFound(m_dialogs);
             return;
@@ -266,7 +266,7 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
         if (!found)
             break;
     }
-    if (splitter.lastFrame() && !maakBeeld(splitter.frameIndex())) {
+    if (splitter.lastFrame() && !makeFrame(splitter.frameIndex())) {
         tmp.remove();
         showNotFound(m_dialogs);
         return;

@@ -46,7 +46,7 @@ int main(int argc, char *argv[]) {
     QElapsedTimer t;
 
     // Ticks spread over the whole pass: the text under way, the first lines met, the last.
-    const int pass = HelpLogic::passageLengte(w->verschuiving, w->aantalRegels);
+    const int pass = HelpLogic::passLength(w->verschuiving, w->aantalRegels);
     std::vector<double> ticks;
     for (int k = 0; k < pass - 1; ++k) {
         t.start();

@@ -66,7 +66,7 @@ frmHelp::frmHelp(QWidget *parent)
         // No help text to be had: show the background and let the window be closed from itself.
         regels.clear();
         aantalRegels = 0;
-        rondLadenAf();
+        finishLoading();
         BlockCopy::BitBlt(picEinde->image, 0, 0, picEinde->image.width(), picEinde->image.height(),
                           picBackBuffer->image, 0, 0);
         cmdEinde->show();
@@ -115,31 +115,31 @@ bool frmHelp::Form_Load() {
     }
     picBuffer->hide();
     const QFontMetrics fm(m_bufferFont);
-    m_regelHoogte = static_cast<int>(std::ceil(fm.height() / m_scale));
+    m_lineHeight = static_cast<int>(std::ceil(fm.height() / m_scale));
 
-    if (!leesHelpTekst())
+    if (!readHelpText())
         return false;
-    rondLadenAf();
+    finishLoading();
     return true;
 }
 
-bool frmHelp::leesHelpTekst() {
+bool frmHelp::readHelpText() {
     QFile f(AppPaths::inProgram(QStringLiteral("Data"), QStringLiteral("Help.txt")));
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return false;
-    regels = HelpLogic::splitsRegels(HelpLogic::decode(bytes), HelpLogic::kMaxRegels);
+    regels = HelpLogic::splitLines(HelpLogic::decode(bytes), HelpLogic::kMaxLines);
     // A screen reader gets the whole text at once instead of the scrolling picture.
     picEinde->setAccessibleDescription(regels.join(QLatin1Char('\n')).simplified());
     aantalRegels = static_cast<qint16>(regels.size());
-    m_opgemaakt.clear();
+    m_laidOut.clear();
     return true;
 }
 
 // The load steps after the reading of the text.
-void frmHelp::rondLadenAf() {
+void frmHelp::finishLoading() {
     verschuiving = toLayoutY(picBuffer->height());
     TekenAchtergrond();
     tmrVeld->setInterval(100);
@@ -167,33 +167,33 @@ void frmHelp::TekenAchtergrond() {
     }
 }
 
-void frmHelp::tekenRegel(QPainter &p, int i, int y) {
+void frmHelp::drawLine(QPainter &p, int i, int y) {
     if (i < 1 || i > regels.size())
         return;
     const QString &tekst = regels[i - 1];
     if (tekst.isEmpty())
         return;
-    auto it = m_opgemaakt.find(i);
-    if (it == m_opgemaakt.end()) {
-        Opgemaakt o;
+    auto it = m_laidOut.find(i);
+    if (it == m_laidOut.end()) {
+        LaidOut o;
         o.tekst.setTextFormat(Qt::PlainText);
         o.tekst.setText(tekst);
         o.tekst.prepare(QTransform(), m_bufferFont);
         o.breedte = QFontMetricsF(m_bufferFont).horizontalAdvance(tekst);
-        it = m_opgemaakt.insert(i, o);
+        it = m_laidOut.insert(i, o);
     }
-    p.setPen(HelpLogic::regelKleur(y));
+    p.setPen(HelpLogic::lineColour(y));
     // The text's top lies at y, in pixels at scale 1.
-    p.drawStaticText(QPointF(HelpLogic::regelX(picBuffer->width(), it->breedte), toBufferY(y)), it->tekst);
+    p.drawStaticText(QPointF(HelpLogic::lineX(picBuffer->width(), it->breedte), toBufferY(y)), it->tekst);
 }
 
 // Drops the laid-out lines outside eerste..laatste: the text only rises, so they are not
 // needed again in this pass.
 void frmHelp::forgetLines(int eerste, int laatste) {
-    if (m_opgemaakt.size() <= 2 * (laatste - eerste + 1) + 8)
+    if (m_laidOut.size() <= 2 * (laatste - eerste + 1) + 8)
         return;
-    for (auto it = m_opgemaakt.begin(); it != m_opgemaakt.end();)
-        it = (it.key() < eerste || it.key() > laatste) ? m_opgemaakt.erase(it) : std::next(it);
+    for (auto it = m_laidOut.begin(); it != m_laidOut.end();)
+        it = (it.key() < eerste || it.key() > laatste) ? m_laidOut.erase(it) : std::next(it);
 }
 
 void frmHelp::tmrVeld_Timer() {
@@ -207,32 +207,32 @@ void frmHelp::tmrVeld_Timer() {
 
     // Only the lines that can touch the buffer are drawn; the frame is the same as with all.
     const int n = aantalRegels;
-    const Bereik bereik = tekenAlleRegels
-                              ? Bereik{1, n}
-                              : zichtbareRegels(kBufferPunten, verschuiving, n, 0, toLayoutY(hoogte) + 1,
-                                                m_regelHoogte + 1, m_regelHoogte + 1);
-    const int laatsteY = regelY(kBufferPunten, n, verschuiving);
-    const bool einde = n > 0 && isPassageEinde(n, n, laatsteY);
-    if (bereik.eerste <= bereik.laatste) {
+    const LineRange bereik = tekenAlleRegels
+                                 ? LineRange{1, n}
+                                 : visibleLines(kBufferPunten, verschuiving, n, 0, toLayoutY(hoogte) + 1,
+                                                m_lineHeight + 1, m_lineHeight + 1);
+    const int laatsteY = lineY(kBufferPunten, n, verschuiving);
+    const bool einde = n > 0 && isPassEnd(n, n, laatsteY);
+    if (bereik.first <= bereik.last) {
         QPainter p(&buffer);
         p.setFont(m_bufferFont);
-        for (int i = bereik.eerste; i <= bereik.laatste; ++i) {
+        for (int i = bereik.first; i <= bereik.last; ++i) {
             if (i == n && einde)
                 break;
-            tekenRegel(p, i, regelY(kBufferPunten, i, verschuiving));
+            drawLine(p, i, lineY(kBufferPunten, i, verschuiving));
         }
     }
-    forgetLines(bereik.eerste, bereik.laatste);
+    forgetLines(bereik.first, bereik.last);
 
     if (einde) {
         // The pass has ended: start again from the bottom, with the close button from now on.
         tmrVeld->setEnabled(false);
         Form_Load();
         cmdEinde->show();
-        if (bereik.eerste <= n && n <= bereik.laatste) {
+        if (bereik.first <= n && n <= bereik.last) {
             QPainter p(&buffer);
             p.setFont(m_bufferFont);
-            tekenRegel(p, n, laatsteY);
+            drawLine(p, n, laatsteY);
         }
     }
 

@@ -63,9 +63,9 @@ class frmHelp : public QWidget {
   private:
     // The blue-to-black gradient behind the text, in the back buffer.
     void TekenAchtergrond();
-    bool leesHelpTekst();
-    void rondLadenAf();
-    void tekenRegel(class QPainter &p, int i, int y);
+    bool readHelpText();
+    void finishLoading();
+    void drawLine(class QPainter &p, int i, int y);
     void forgetLines(int eerste, int laatste);
     // Pixels at scale 1 (the line positions) to pixels of the buffer, and back.
     int toBufferY(int y) const;
@@ -74,12 +74,12 @@ class frmHelp : public QWidget {
     double m_scale = 1.0;
     QFont m_bufferFont;
     QColor m_bufferForeColor;
-    int m_regelHoogte = 0;
+    int m_lineHeight = 0;
     // Lines laid out in the buffer's font, with their widths: made when a line comes into
     // view, dropped when it has left.
-    struct Opgemaakt {
+    struct LaidOut {
         QStaticText tekst;
         double breedte = 0;
     };
-    QHash<int, Opgemaakt> m_opgemaakt;
+    QHash<int, LaidOut> m_laidOut;
 };

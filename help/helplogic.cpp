@@ -5,15 +5,15 @@
 
 namespace HelpLogic {
 
-int regelY(int fontPunten, int i, int verschuiving) {
-    return fontPunten * i + kExtraRegelRuimte * i + verschuiving;
+int lineY(int fontPunten, int i, int verschuiving) {
+    return fontPunten * i + kExtraLineSpace * i + verschuiving;
 }
 
-double regelX(double binnenBreedte, double tekstBreedte) {
-    return binnenBreedte / 2 - tekstBreedte / 2;
+double lineX(double innerWidth, double textWidth) {
+    return innerWidth / 2 - textWidth / 2;
 }
 
-QColor regelKleur(int y) {
+QColor lineColour(int y) {
     if (y >= 245)
         return QColor(255, 255, 255);
     if (y > 30) {
@@ -25,16 +25,16 @@ QColor regelKleur(int y) {
     return QColor(0, 0, 0);
 }
 
-bool isPassageEinde(int i, int aantalRegels, int y) {
-    return i == aantalRegels && y <= 30 && y < kPassageEindeY;
+bool isPassEnd(int i, int aantalRegels, int y) {
+    return i == aantalRegels && y <= 30 && y < kPassEndY;
 }
 
-int passageLengte(int start, int n, int fontPunten) {
+int passLength(int start, int n, int fontPunten) {
     if (n <= 0)
         return -1;
     // Tick k (from 0) uses verschuiving = start - k; the pass ends at the first k with
-    // regelY(n) < -25.
-    const int k = regelY(fontPunten, n, start) - kPassageEindeY + 1;
+    // lineY(n) < -25.
+    const int k = lineY(fontPunten, n, start) - kPassEndY + 1;
     return std::max(0, k) + 1;
 }
 
@@ -44,35 +44,35 @@ int floorDiv(int a, int b) {
 }
 } // namespace
 
-Bereik zichtbareRegels(int fontPunten, int verschuiving, int n, int boven, int onder, int hoogte, int marge) {
-    const int stap = fontPunten + kExtraRegelRuimte;
-    if (stap <= 0 || n <= 0)
+LineRange visibleLines(int fontPunten, int verschuiving, int n, int top, int bottom, int height, int margin) {
+    const int step = fontPunten + kExtraLineSpace;
+    if (step <= 0 || n <= 0)
         return {1, 0};
-    // A line touches the rows when y + hoogte > boven and y - marge < onder.
-    const int eerste = std::max(1, floorDiv(boven - hoogte - verschuiving, stap));
-    const int laatste = std::min(n, floorDiv(onder + marge - verschuiving, stap) + 1);
-    return {eerste, laatste};
+    // A line touches the rows when y + height > top and y - margin < bottom.
+    const int first = std::max(1, floorDiv(top - height - verschuiving, step));
+    const int last = std::min(n, floorDiv(bottom + margin - verschuiving, step) + 1);
+    return {first, last};
 }
 
 QString decode(const QByteArray &bytes) {
     return TextCodec::decode(bytes);
 }
 
-QStringList splitsRegels(const QString &tekst, int max) {
+QStringList splitLines(const QString &text, int max) {
     QStringList regels;
-    const qsizetype n = tekst.size();
+    const qsizetype n = text.size();
     qsizetype begin = 0;
     for (qsizetype k = 0; k < n && regels.size() < max; ++k) {
-        const QChar c = tekst[k];
+        const QChar c = text[k];
         if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
             continue;
-        regels.append(tekst.mid(begin, k - begin));
-        if (c == QLatin1Char('\r') && k + 1 < n && tekst[k + 1] == QLatin1Char('\n'))
+        regels.append(text.mid(begin, k - begin));
+        if (c == QLatin1Char('\r') && k + 1 < n && text[k + 1] == QLatin1Char('\n'))
             ++k;
         begin = k + 1;
     }
     if (begin < n && regels.size() < max)
-        regels.append(tekst.mid(begin));
+        regels.append(text.mid(begin));
     return regels;
 }
 

@@ -178,7 +178,7 @@ class TstFrmHelp : public QObject {
         tickTo(w, y - 18);
         w->tmrVeld->fire();
         // The stems of the H are solid: the line's colour, exactly.
-        const QRgb want = HelpLogic::regelKleur(y).rgb();
+        const QRgb want = HelpLogic::lineColour(y).rgb();
         bool found = false;
         for (int yy = y; yy < std::min(kH, y + 18) && !found; ++yy)
             for (int x = 0; x < kW && !found; ++x)
@@ -200,7 +200,7 @@ class TstFrmHelp : public QObject {
     void passEndRereadsAndShowsButton() {
         writeHelp("een\r\ntwee\r\ndrie\r\n");
         frmHelp *w = open();
-        const int pass = HelpLogic::passageLengte(kH, 3);
+        const int pass = HelpLogic::passLength(kH, 3);
         QCOMPARE(pass, kH + 3 * 18 + 27);
         for (int i = 0; i < pass - 1; ++i)
             w->tmrVeld->fire();
@@ -219,7 +219,7 @@ class TstFrmHelp : public QObject {
         QCOMPARE(w->verschuiving, kH - 1);
         QCOMPARE(w->pos(), QPoint(Look::tw(3000), Look::tw(2400)));
         // The next pass: text again from the bottom, the button stays.
-        const int pass2 = HelpLogic::passageLengte(kH - 1, 2);
+        const int pass2 = HelpLogic::passLength(kH - 1, 2);
         for (int i = 0; i < pass2 - 1; ++i)
             w->tmrVeld->fire();
         QVERIFY(buttonShown(w));
@@ -237,7 +237,7 @@ class TstFrmHelp : public QObject {
         QFETCH(bool, directory);
         writeHelp("een\r\n");
         frmHelp *w = open();
-        const int pass = HelpLogic::passageLengte(kH, 1);
+        const int pass = HelpLogic::passLength(kH, 1);
         for (int i = 0; i < pass - 1; ++i)
             w->tmrVeld->fire();
         QVERIFY(QFile::remove(helpPath()));
@@ -338,7 +338,7 @@ class TstFrmHelp : public QObject {
         writeHelp("een\r\n");
         unload(); // nothing loaded: nothing happens
         QPointer<frmHelp> w = open();
-        for (int i = 0; i < HelpLogic::passageLengte(kH, 1); ++i)
+        for (int i = 0; i < HelpLogic::passLength(kH, 1); ++i)
             w->tmrVeld->fire();
         QVERIFY(buttonShown(w));
         unload();
@@ -356,7 +356,7 @@ class TstFrmHelp : public QObject {
         for (int i = 0; i < 6; ++i)
             text += "Regel " + QByteArray::number(i) + " met ÂÊÎ en gjy\r\n";
         writeHelp(text);
-        const int ticks = HelpLogic::passageLengte(kH, 10) + 60;
+        const int ticks = HelpLogic::passLength(kH, 10) + 60;
         QList<QByteArray> hashes[2];
         for (int alles = 0; alles < 2; ++alles) {
             frmHelp *w = open();
@@ -404,7 +404,7 @@ class TstFrmHelp : public QObject {
         QVERIFY(!difference(w->picEinde->image, w->picBackBuffer->image).isEmpty());
         QVERIFY(w->grab().save(screensDir() + QStringLiteral("/help.png")));
         // On to the end of the first pass, and the text back under way with "Sluiten" shown.
-        const int rest = HelpLogic::passageLengte(w->verschuiving, w->aantalRegels);
+        const int rest = HelpLogic::passLength(w->verschuiving, w->aantalRegels);
         for (int i = 0; i < rest + 150; ++i)
             w->tmrVeld->fire();
         QVERIFY(buttonShown(w));

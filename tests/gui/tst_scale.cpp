@@ -287,7 +287,7 @@ class TstScale : public QObject {
             // The pass starts with the first line just below the picture, in pixels at 1.
             QCOMPARE(w->verschuiving, 281);
             w->tekenAlleRegels = alles == 1;
-            const int ticks = HelpLogic::passageLengte(281, 40);
+            const int ticks = HelpLogic::passLength(281, 40);
             for (int i = 0; i < ticks; ++i) {
                 w->tmrVeld->fire();
                 hashes[alles].append(frameHash(w->picEinde->image));
@@ -295,7 +295,7 @@ class TstScale : public QObject {
                     // Line 1 lies at y = 18 + 281 - 200 = 99 at 1, so its text starts at 148.5 ->
                     // 149 (rounded half up) in the picture, in the colour of y = 99.
                     const QImage &img = w->picEinde->image;
-                    const QColor kleur = HelpLogic::regelKleur(99);
+                    const QColor kleur = HelpLogic::lineColour(99);
                     int top = -1;
                     for (int y = 100; y < 220 && top < 0; ++y)
                         for (int x = 0; x < img.width() && top < 0; ++x)

@@ -31,7 +31,7 @@ class TstHelpLogic : public QObject {
     void colourOfLine() {
         QFETCH(int, y);
         QFETCH(QColor, colour);
-        QCOMPARE(regelKleur(y), colour);
+        QCOMPARE(lineColour(y), colour);
     }
 
     void colourBandHasNoTies() {
@@ -39,7 +39,7 @@ class TstHelpLogic : public QObject {
         int vorige = 0;
         for (int y = 31; y < 245; ++y) {
             QVERIFY(std::fmod(255.0 * y / 235.0, 1.0) != 0.5);
-            const QColor c = regelKleur(y);
+            const QColor c = lineColour(y);
             QCOMPARE(c.blue(), 255);
             QCOMPARE(c.red(), c.green());
             QVERIFY(c.red() >= vorige);
@@ -48,22 +48,22 @@ class TstHelpLogic : public QObject {
     }
 
     void linePositions() {
-        QCOMPARE(regelY(12, 1, 281), 299);
-        QCOMPARE(regelY(12, 2, 281) - regelY(12, 1, 281), 18);
-        QCOMPARE(regelY(12, 3000, -54000), 0);
-        QCOMPARE(regelY(10, 4, 0), 64);
-        QCOMPARE(regelX(561, 61), 250.0);
-        QCOMPARE(regelX(561, 1000), -219.5); // wider than the window: cut at both sides
+        QCOMPARE(lineY(12, 1, 281), 299);
+        QCOMPARE(lineY(12, 2, 281) - lineY(12, 1, 281), 18);
+        QCOMPARE(lineY(12, 3000, -54000), 0);
+        QCOMPARE(lineY(10, 4, 0), 64);
+        QCOMPARE(lineX(561, 61), 250.0);
+        QCOMPARE(lineX(561, 1000), -219.5); // wider than the window: cut at both sides
     }
 
     void passEnd() {
-        QVERIFY(isPassageEinde(5, 5, -26));
-        QVERIFY(!isPassageEinde(5, 5, -25));
-        QVERIFY(!isPassageEinde(4, 5, -1000));
-        QVERIFY(isPassageEinde(1, 1, -1000));
+        QVERIFY(isPassEnd(5, 5, -26));
+        QVERIFY(!isPassEnd(5, 5, -25));
+        QVERIFY(!isPassEnd(4, 5, -1000));
+        QVERIFY(isPassEnd(1, 1, -1000));
     }
 
-    void passLength_data() {
+    void lengthOfAPass_data() {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("ticks");
@@ -76,11 +76,11 @@ class TstHelpLogic : public QObject {
         QTest::newRow("later pass") << 280 << 10 << 487;
         QTest::newRow("no lines") << 281 << 0 << -1;
     }
-    void passLength() {
+    void lengthOfAPass() {
         QFETCH(int, start);
         QFETCH(int, n);
         QFETCH(int, ticks);
-        QCOMPARE(passageLengte(start, n), ticks);
+        QCOMPARE(passLength(start, n), ticks);
         if (n == 0)
             return;
         // The same by stepping the rule tick by tick.
@@ -88,27 +88,27 @@ class TstHelpLogic : public QObject {
         bool ended = false;
         while (!ended && count < 1000000) {
             ++count;
-            ended = isPassageEinde(n, n, regelY(12, n, v));
+            ended = isPassEnd(n, n, lineY(12, n, v));
             --v;
         }
         QCOMPARE(count, ticks);
     }
 
-    void visibleLines() {
+    void onlyVisibleLines() {
         // Every line that touches rows 0..280 lies in the range, and the range stays small.
         const int hoogte = 19, marge = 19, n = 200;
         for (int v = 400; v > -4000; v -= 7) {
-            const Bereik b = zichtbareRegels(12, v, n, 0, 281, hoogte, marge);
+            const LineRange b = visibleLines(12, v, n, 0, 281, hoogte, marge);
             for (int i = 1; i <= n; ++i) {
-                const int y = regelY(12, i, v);
+                const int y = lineY(12, i, v);
                 if (y + hoogte > 0 && y - marge < 281)
-                    QVERIFY2(i >= b.eerste && i <= b.laatste,
+                    QVERIFY2(i >= b.first && i <= b.last,
                              qPrintable(QStringLiteral("v %1 i %2").arg(v).arg(i)));
             }
-            QVERIFY(b.laatste - b.eerste + 1 <= (281 + hoogte + marge) / 18 + 3);
+            QVERIFY(b.last - b.first + 1 <= (281 + hoogte + marge) / 18 + 3);
         }
-        const Bereik leeg = zichtbareRegels(12, 281, 0, 0, 281, hoogte, marge);
-        QVERIFY(leeg.eerste > leeg.laatste);
+        const LineRange leeg = visibleLines(12, 281, 0, 0, 281, hoogte, marge);
+        QVERIFY(leeg.first > leeg.last);
     }
 
     void decoding_data() {
@@ -148,17 +148,17 @@ class TstHelpLogic : public QObject {
     void splitting() {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        QCOMPARE(splitsRegels(text), lines);
+        QCOMPARE(splitLines(text), lines);
     }
 
     void atMost3000Lines() {
         QString text;
         for (int i = 1; i <= 3005; ++i)
             text += QStringLiteral("regel %1\r\n").arg(i);
-        const QStringList r = splitsRegels(text);
+        const QStringList r = splitLines(text);
         QCOMPARE(r.size(), 3000);
         QCOMPARE(r.last(), QStringLiteral("regel 3000"));
-        QCOMPARE(splitsRegels(QStringLiteral("a\nb\nc"), 2),
+        QCOMPARE(splitLines(QStringLiteral("a\nb\nc"), 2),
                  (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     }
 };
