@@ -28,7 +28,8 @@ int main(int argc, char *argv[]) {
     Look::applyScale(Look::startScale());
     // The animated picture and the tunes are read from the current directory: start in the
     // program folder, wherever the program was started from.
-    QDir::setCurrent(AppPaths::programFolder());
+    const AppPaths::ProgramFolder folder = AppPaths::ProgramFolder::ofExecutable();
+    QDir::setCurrent(folder.path());
 
     // The answer sounds and the music play through the back-end chosen in CMake; the device
     // opens on first use and is given back after the player is gone.
@@ -40,7 +41,7 @@ int main(int argc, char *argv[]) {
     DesktopLinkOpener links;
     // What every window is given; the windows it keeps (the music form among them) go with it,
     // before the player.
-    Session session(dialogs, *audio.sound, *audio.player, links);
+    Session session(dialogs, *audio.sound, *audio.player, links, folder);
 
     auto *intro = new frmIntro(session);
     intro->show();

@@ -90,8 +90,7 @@ int main(int argc, char **argv) {
     SilentSound sound;
     SilentPlayer player;
     DesktopLinkOpener links;
-    Session session(dialogs, sound, player, links);
-    AppPaths::setProgramFolder(QStringLiteral(TARVIK_APP_DIR));
+    Session session(dialogs, sound, player, links, AppPaths::ProgramFolder(QStringLiteral(TARVIK_APP_DIR)));
     const QString oldCwd = QDir::currentPath();
     QDir::setCurrent(QStringLiteral(TARVIK_APP_DIR));
     frmTarvik board(session);

@@ -45,13 +45,12 @@ int main(int argc, char **argv) {
     Look::registerFontSubstitutes();
     QTemporaryDir dir;
     copyTree(QStringLiteral(TARVIK_APP_DIR), dir.path());
-    AppPaths::setProgramFolder(dir.path());
     QDir::setCurrent(dir.path());
     QuietDialogs dialogs;
     SilentSound sound;
     SilentPlayer player;
     DesktopLinkOpener links;
-    Session session(dialogs, sound, player, links);
+    Session session(dialogs, sound, player, links, AppPaths::ProgramFolder(dir.path()));
     session.spelerNaam = QStringLiteral("bench");
 
     auto *board = new frmTarvik(session);
@@ -78,7 +77,7 @@ int main(int argc, char **argv) {
     delete board;
 
     TopTable t;
-    const QString path = ScoreLocation::path();
+    const QString path = ScoreLocation::path(session.paths);
     const double read = bench::medianMicros(5000, [&] { ScoreFile::readFile(path, t); });
     bench::row(QStringLiteral("  reading the score file"), bench::us(read), QStringLiteral("-"));
     const double write = bench::medianMicros(2000, [&] { ScoreFile::writeFile(path, t); });

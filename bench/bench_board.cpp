@@ -37,13 +37,12 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     Look::registerFontSubstitutes();
     const QString appDir = QStringLiteral(TARVIK_APP_DIR);
-    AppPaths::setProgramFolder(appDir);
     QDir::setCurrent(appDir);
     QuietDialogs dialogs;
     SilentSound sound;
     SilentPlayer player;
     DesktopLinkOpener links;
-    Session session(dialogs, sound, player, links);
+    Session session(dialogs, sound, player, links, AppPaths::ProgramFolder(appDir));
 
     auto *board = new frmTarvik(session);
     board->show();

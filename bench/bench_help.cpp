@@ -38,9 +38,8 @@ int main(int argc, char *argv[]) {
     for (int i = 1; i <= 3000; ++i)
         f.write("Regel " + QByteArray::number(i) + " van de uitleg bij TARVIK, met een goed lange zin.\r\n");
     f.close();
-    AppPaths::setProgramFolder(dir.path());
 
-    auto *w = new frmHelp();
+    auto *w = new frmHelp(AppPaths::ProgramFolder(dir.path()));
     w->openOrRaise();
     w->tmrVeld->setEnabled(false); // ticks are driven here
     QElapsedTimer t;

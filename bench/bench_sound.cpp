@@ -56,15 +56,15 @@ double median(std::vector<double> v) {
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    AppPaths::setProgramFolder(QStringLiteral(TARVIK_APP_DIR));
+    const AppPaths::ProgramFolder folder(QStringLiteral(TARVIK_APP_DIR));
 
     // Loading both sounds, as the board's load handler does.
     std::vector<double> loads;
     for (int i = 0; i < 300; ++i) {
         QElapsedTimer t;
         t.start();
-        const QByteArray goed = Geluid::LaadGeluid(QStringLiteral("goed.wav"));
-        const QByteArray fout = Geluid::LaadGeluid(QStringLiteral("fout.wav"));
+        const QByteArray goed = Geluid::LaadGeluid(QStringLiteral("goed.wav"), folder);
+        const QByteArray fout = Geluid::LaadGeluid(QStringLiteral("fout.wav"), folder);
         loads.push_back(t.nsecsElapsed() / 1e6);
         if (goed.isEmpty() || fout.isEmpty()) {
             std::fprintf(stderr, "bench_sound: the sounds are missing in %s/Geluid\n", TARVIK_APP_DIR);
@@ -86,7 +86,7 @@ int main(int argc, char **argv) {
 
     // Latency: play call -> first non-silent sample handed to the device, plus the device buffer
     // that plays out before it.
-    const QByteArray goed = Geluid::LaadGeluid(QStringLiteral("goed.wav"));
+    const QByteArray goed = Geluid::LaadGeluid(QStringLiteral("goed.wav"), folder);
     SdlSoundOut out;
     std::vector<double> latencies;
     for (int i = 0; i < 21; ++i) {

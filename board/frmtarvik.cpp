@@ -233,7 +233,7 @@ void frmTarvik::buildLayout() {
 void frmTarvik::loadFacePictures() {
     for (int set = 0; set < 2; ++set)
         for (int face = 1; face <= 6; ++face)
-            facePictures[set * 6 + face - 1] = loadPicture(AppPaths::inProgram(
+            facePictures[set * 6 + face - 1] = loadPicture(m_session.paths.inProgram(
                 QStringLiteral("Beeld"),
                 QStringLiteral("tarviksteen%1%2.jpg").arg(face).arg(set == 0 ? 'B' : 'C')));
 }
@@ -243,7 +243,7 @@ const QPixmap &frmTarvik::facePicture(int die, int face) const {
 }
 
 void frmTarvik::showRewardPicture() {
-    img01->setPicture(loadPicture(AppPaths::programFolder() + QStringLiteral("/Beeld/pup") +
+    img01->setPicture(loadPicture(m_session.paths.path() + QStringLiteral("/Beeld/pup") +
                                   QString::number(fotoNummer) + QStringLiteral(".jpg")));
 }
 
@@ -267,8 +267,8 @@ void frmTarvik::Form_Load() {
     lblOperand2->setText(lblOperand->text());
     lblOperand->show();
     NieuwSpel();
-    geluidGoed = Geluid::LaadGeluid(QStringLiteral("goed.wav"));
-    geluidFout = Geluid::LaadGeluid(QStringLiteral("fout.wav"));
+    geluidGoed = Geluid::LaadGeluid(QStringLiteral("goed.wav"), m_session.paths);
+    geluidFout = Geluid::LaadGeluid(QStringLiteral("fout.wav"), m_session.paths);
     if (m_settings->kind() != 0)
         m_rules.setKind(m_settings->kind());
     if (!m_settings->gameLength().isEmpty())

@@ -70,7 +70,7 @@ void frmTarvik::cmdMuziekKeuze_Click() {
 void frmTarvik::imgHelp_Click() {
     // One help window: a click brings the open one to the front, where it scrolls on.
     if (!m_help || LastWindow::isUnloading(m_help))
-        m_help = new frmHelp();
+        m_help = new frmHelp(m_session.paths);
     m_help->openOrRaise();
 }
 void frmTarvik::Form_Click() {

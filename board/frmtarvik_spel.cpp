@@ -63,7 +63,7 @@ void frmTarvik::VolgendeOpdracht() {
     fotoNummer = fotoNummer + 1;
     if (fotoNummer > 14)
         fotoNummer = 1;
-    img01->setPicture(loadPicture(AppPaths::programFolder() + QStringLiteral("/Beeld/pup") +
+    img01->setPicture(loadPicture(m_session.paths.path() + QStringLiteral("/Beeld/pup") +
                                   QString::number(fotoNummer) + QStringLiteral(".jpg")));
     BerekenOplossingen();
     KiesOefening();

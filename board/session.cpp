@@ -7,9 +7,10 @@
 #include "scores/frmscores1.h"
 #include "sound/frmmuziek.h"
 
-Session::Session(Dialogs &dialogs, SoundOut &sound, MediaPlayer &player, LinkOpener &links, Random random)
-    : dialogs(dialogs), sound(sound), player(player), links(links), random(std::move(random)),
-      quit([](int code) { QCoreApplication::exit(code); }) {}
+Session::Session(Dialogs &dialogs, SoundOut &sound, MediaPlayer &player, LinkOpener &links,
+                 AppPaths::ProgramFolder paths, Random random)
+    : dialogs(dialogs), sound(sound), player(player), links(links), paths(std::move(paths)),
+      random(std::move(random)), quit([](int code) { QCoreApplication::exit(code); }) {}
 
 Session::~Session() {
     unloadMuziek();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/apppaths.h"
+
 class Dialogs;
 class LinkOpener;
 class MediaPlayer;
@@ -13,8 +15,8 @@ class frmScores1;
 
 // What the windows share, made once in main() and handed to each window through its
 // constructor (tests make their own): the platform's boxes, sound, music player and link opener,
-// the game's random draws, the player's name, how the program ends, and the windows that exist
-// at most once and outlive the board: the hidden music form, the top 10 and the farewell.
+// the program folder, the game's random draws, the player's name, how the program ends, and the windows that
+// exist at most once and outlive the board: the hidden music form, the top 10 and the farewell.
 class Session {
   public:
     // One draw in [0, 1).
@@ -23,7 +25,7 @@ class Session {
     using Quit = std::function<void(int)>;
 
     Session(Dialogs &dialogs, SoundOut &sound, MediaPlayer &player, LinkOpener &links,
-            Random random = clockRandom());
+            AppPaths::ProgramFolder paths, Random random = clockRandom());
     // Unloads the windows still loaded.
     ~Session();
     Session(const Session &) = delete;
@@ -36,6 +38,8 @@ class Session {
     SoundOut &sound;
     MediaPlayer &player;
     LinkOpener &links;
+    // The program folder: pictures, sounds, the help text and the shipped top 10.
+    AppPaths::ProgramFolder paths;
     Random random;
     // QCoreApplication::exit unless a test sets its own.
     Quit quit;

@@ -23,8 +23,8 @@ void HelpPicture::paintEvent(QPaintEvent *) {
     p.drawImage(QPoint(0, 0), image);
 }
 
-frmHelp::frmHelp(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmHelp::frmHelp(const AppPaths::ProgramFolder &folder, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_folder(folder) {
     setObjectName(QStringLiteral("frmHelp"));
     Controls::fillBackground(this, Controls::kFormGrey);
     setFixedSize(tw(8424), tw(4920));
@@ -124,7 +124,7 @@ bool frmHelp::Form_Load() {
 }
 
 bool frmHelp::readHelpText() {
-    QFile f(AppPaths::inProgram(QStringLiteral("Data"), QStringLiteral("Help.txt")));
+    QFile f(m_folder.inProgram(QStringLiteral("Data"), QStringLiteral("Help.txt")));
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = f.readAll();

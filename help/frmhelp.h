@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "platform/apppaths.h"
+
 class QPushButton;
 class VbTimer;
 
@@ -24,7 +26,8 @@ class HelpPicture : public QWidget {
 class frmHelp : public QWidget {
     Q_OBJECT
   public:
-    explicit frmHelp(QWidget *parent = nullptr);
+    // The help text is Data/Help.txt of the program folder.
+    explicit frmHelp(const AppPaths::ProgramFolder &folder, QWidget *parent = nullptr);
     ~frmHelp() override;
 
     // Shows the window, or brings it to the front when it is open (it scrolls on).
@@ -71,6 +74,7 @@ class frmHelp : public QWidget {
     int toBufferY(int y) const;
     int toLayoutY(int pixels) const;
 
+    AppPaths::ProgramFolder m_folder;
     double m_scale = 1.0;
     QFont m_bufferFont;
     QColor m_bufferForeColor;

@@ -8,56 +8,37 @@
 #include <unistd.h>
 
 namespace {
-QString g_override;
-AppPaths::Layout g_overrideLayout = AppPaths::Layout::Portable;
-
 // From <prefix>/games to <prefix>/share/games/tarvik (set by the build from the install layout).
 #ifndef TARVIK_DATA_FROM_BIN
 #define TARVIK_DATA_FROM_BIN "../share/games/tarvik"
 #endif
 constexpr char kInstalledData[] = "/" TARVIK_DATA_FROM_BIN;
 
-struct Found {
-    QString folder;
-    AppPaths::Layout layout;
-};
-
-Found find() {
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(exeDir + QStringLiteral("/Beeld")).isDir())
-        return {exeDir, AppPaths::Layout::Portable};
-    const QString data = QDir::cleanPath(exeDir + QLatin1String(kInstalledData));
-    if (QFileInfo(data).isDir())
-        return {data, AppPaths::Layout::Installed};
-    // Neither: keep the executable's folder, as a portable folder whose files are missing.
-    return {exeDir, AppPaths::Layout::Portable};
-}
-
-const Found &found() {
-    static const Found f = find();
-    return f;
-}
 } // namespace
 
 namespace AppPaths {
-QString programFolder() {
-    return g_override.isEmpty() ? found().folder : g_override;
+ProgramFolder::ProgramFolder(QString path, Layout layout) : m_path(std::move(path)), m_layout(layout) {}
+
+ProgramFolder ProgramFolder::ofExecutable() {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (QFileInfo(exeDir + QStringLiteral("/Beeld")).isDir())
+        return ProgramFolder(exeDir, Layout::Portable);
+    const QString data = QDir::cleanPath(exeDir + QLatin1String(kInstalledData));
+    if (QFileInfo(data).isDir())
+        return ProgramFolder(data, Layout::Installed);
+    // Neither: keep the executable's folder, as a portable folder whose files are missing.
+    return ProgramFolder(exeDir, Layout::Portable);
 }
-Layout layout() {
-    return g_override.isEmpty() ? found().layout : g_overrideLayout;
+
+QString ProgramFolder::inProgram(const QString &sub, const QString &name) const {
+    return m_path + QLatin1Char('/') + sub + QLatin1Char('/') + name;
 }
-void setProgramFolder(const QString &folder, Layout layout) {
-    g_override = folder;
-    g_overrideLayout = layout;
-}
-QString inProgram(const QString &sub, const QString &name) {
-    return programFolder() + QLatin1Char('/') + sub + QLatin1Char('/') + name;
-}
-bool mayWriteInProgram(const QString &sub) {
-    if (layout() != Layout::Portable)
+
+bool ProgramFolder::mayWriteInProgram(const QString &sub) const {
+    if (m_layout != Layout::Portable)
         return false;
-    const QString dir = programFolder() + QLatin1Char('/') + sub;
-    const QString probe = QFileInfo(dir).isDir() ? dir : programFolder();
+    const QString dir = m_path + QLatin1Char('/') + sub;
+    const QString probe = QFileInfo(dir).isDir() ? dir : m_path;
     return ::access(QFile::encodeName(probe).constData(), W_OK | X_OK) == 0;
 }
 QString currentDir() {

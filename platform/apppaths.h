@@ -10,15 +10,27 @@
 namespace AppPaths {
 enum class Layout { Portable, Installed };
 
-QString programFolder();
-Layout layout();
-// Tests point the program folder at a prepared folder; an empty text restores the real one.
-void setProgramFolder(const QString &folder, Layout layout = Layout::Portable);
-// programFolder() + "/" + sub + "/" + name
-QString inProgram(const QString &sub, const QString &name);
-// True when the program may create files under programFolder()/sub: a portable folder whose
-// sub-folder (or, when that is missing, the folder itself) the player can write.
-bool mayWriteInProgram(const QString &sub);
+// A program folder and its layout. main() finds the executable's own and hands it to the
+// windows with the session; tests hand in a prepared one.
+class ProgramFolder {
+  public:
+    explicit ProgramFolder(QString path, Layout layout = Layout::Portable);
+    // The program folder of this executable, found from its own place.
+    static ProgramFolder ofExecutable();
+
+    const QString &path() const { return m_path; }
+    Layout layout() const { return m_layout; }
+    // path() + "/" + sub + "/" + name
+    QString inProgram(const QString &sub, const QString &name) const;
+    // True when the program may create files under path()/sub: a portable folder whose
+    // sub-folder (or, when that is missing, the folder itself) the player can write.
+    bool mayWriteInProgram(const QString &sub) const;
+
+  private:
+    QString m_path;
+    Layout m_layout;
+};
+
 QString currentDir();
 // A folder of this process only (mode 0700), made on first use and removed at exit; empty
 // when none can be made.

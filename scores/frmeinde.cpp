@@ -66,7 +66,7 @@ void frmEinde::Form_Load() {
     lblNaam->adjustSize();
     // A missing or unreadable picture leaves the image empty; the farewell goes on.
     imgEinde->setPicture(
-        loadPicture(AppPaths::inProgram(QStringLiteral("Beeld"), QStringLiteral("hond.gif"))));
+        loadPicture(m_session.paths.inProgram(QStringLiteral("Beeld"), QStringLiteral("hond.gif"))));
 }
 
 void frmEinde::Timer1_Timer() {

@@ -119,7 +119,7 @@ void frmScores1::Form_Load() {
 
 void frmScores1::ToonScores() {
     lstScores->clear();
-    ScoreFile::readFile(ScoreLocation::path(), top);
+    ScoreFile::readFile(ScoreLocation::path(m_session.paths), top);
     for (int i = 1; i <= 10; ++i)
         lstScores->addItem(ScoreFile::line(i, top));
 }

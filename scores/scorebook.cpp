@@ -16,8 +16,8 @@ ScoreBook::ScoreBook(Session &session, QObject *parent) : QObject(parent), m_ses
 }
 
 QString ScoreBook::beginCycle() {
-    scoreFile = ScoreLocation::path();
-    ScoreFile::prepare(scoreFile, ScoreLocation::shippedPath());
+    scoreFile = ScoreLocation::path(m_session.paths);
+    ScoreFile::prepare(scoreFile, ScoreLocation::shippedPath(m_session.paths));
     return scoreFile;
 }
 
@@ -30,7 +30,7 @@ void ScoreBook::LeesScores() {
     QListWidget *lst = m_session.scores().lstScores;
     lst->clear();
     // A missing or unreadable file leaves the table as it is.
-    ScoreFile::readFile(scoreFile.isEmpty() ? ScoreLocation::path() : scoreFile, top);
+    ScoreFile::readFile(scoreFile.isEmpty() ? ScoreLocation::path(m_session.paths) : scoreFile, top);
     for (int i = 1; i <= 10; ++i)
         lst->addItem(ScoreFile::line(i, top));
 }
@@ -38,7 +38,7 @@ void ScoreBook::LeesScores() {
 void ScoreBook::SchrijfScores() {
     // Written aside and renamed over the old file; when that fails the old file stays as it was
     // and the game goes on.
-    const QString file = scoreFile.isEmpty() ? ScoreLocation::path() : scoreFile;
+    const QString file = scoreFile.isEmpty() ? ScoreLocation::path(m_session.paths) : scoreFile;
     QString why;
     if (!ScoreFile::writeFile(file, top, &why))
         reportFailure(why, file);

@@ -8,17 +8,17 @@
 
 namespace Geluid {
 
-QByteArray LaadGeluid(const QString &name) {
+QByteArray LaadGeluid(const QString &name, const AppPaths::ProgramFolder &folder) {
     constexpr qint64 kChunk = 1024;
-    const QString pad = AppPaths::inProgram(QStringLiteral("Geluid"), name);
+    const QString pad = folder.inProgram(QStringLiteral("Geluid"), name);
     QFile file(pad);
     const QFileInfo info(pad);
     if (!info.exists() && !info.isSymLink()) {
         // A missing file is made empty, but only in a program folder the player may write (never
         // in an installed one); its folder must exist. NewOnly never follows a link or replaces a
         // file made meanwhile. Elsewhere the sound simply stays silent.
-        if (!AppPaths::mayWriteInProgram(QStringLiteral("Geluid")) ||
-            !QFileInfo(info.absolutePath()).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!folder.mayWriteInProgram(QStringLiteral("Geluid")) || !QFileInfo(info.absolutePath()).isDir() ||
+            !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return QByteArray();
         file.close();
     }

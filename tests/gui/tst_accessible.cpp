@@ -60,7 +60,8 @@ class TstAccessible : public QObject {
             b->cmdAntwoord_Click(b->rules().txtIndex().toInt());
             return b;
         });
-        QTest::newRow("help") << WindowMaker([]() -> QWidget * { return new frmHelp(); });
+        QTest::newRow("help") << WindowMaker(
+            [this]() -> QWidget * { return new frmHelp(env->session.paths); });
         QTest::newRow("top 10") << WindowMaker([this]() -> QWidget * { return &env->session.scores(); });
         QTest::newRow("farewell") << WindowMaker([this]() -> QWidget * { return &env->session.einde(); });
         QTest::newRow("information") << WindowMaker(

@@ -83,7 +83,7 @@ class TstAnimGif : public QObject {
         folder = std::make_unique<ProgramFolderCopy>();
         oldCwd = QDir::currentPath();
         QDir::setCurrent(folder->path());
-        platform = std::make_unique<TestPlatform>();
+        platform = std::make_unique<TestPlatform>(folder->programFolder());
         dialogs = &platform->dialogs;
         board = std::make_unique<frmTarvik>(platform->session);
         board->show();

@@ -84,7 +84,8 @@ class TstBadInput : public QObject {
         const SoundBackend::Devices audio = SoundBackend::make();
         ScriptedDialogs dialogs;
         RecordingLinks links;
-        auto session = std::make_unique<Session>(dialogs, *audio.sound, *audio.player, links);
+        auto session =
+            std::make_unique<Session>(dialogs, *audio.sound, *audio.player, links, folder.programFolder());
         dialogs.inputAnswers = {name};
         session->quit = [&out](int code) { out.exitCode = code; };
 

@@ -53,8 +53,8 @@ class TstFrmHelp : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    static frmHelp *open() {
-        auto *w = new frmHelp();
+    frmHelp *open() {
+        auto *w = new frmHelp(folder->programFolder());
         w->openOrRaise();
         return w;
     }
@@ -308,7 +308,7 @@ class TstFrmHelp : public QObject {
         QDir::setCurrent(folder->path());
         writeHelp("een\r\ntwee\r\n");
         {
-            TestPlatform platform;
+            TestPlatform platform(folder->programFolder());
             frmTarvik board(platform.session);
             board.show();
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
@@ -377,7 +377,7 @@ class TstFrmHelp : public QObject {
         QDir::setCurrent(folder->path());
         writeHelp("een\r\n");
         {
-            TestPlatform platform;
+            TestPlatform platform(folder->programFolder());
             frmTarvik board(platform.session);
             board.show();
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);

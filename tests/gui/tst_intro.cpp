@@ -17,7 +17,7 @@ class TstIntro : public QObject {
   private Q_SLOTS:
     void init() {
         folder = std::make_unique<ProgramFolderCopy>();
-        platform = std::make_unique<TestPlatform>();
+        platform = std::make_unique<TestPlatform>(folder->programFolder());
     }
     void cleanup() {
         deleteAllWindows();

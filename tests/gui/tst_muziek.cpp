@@ -54,7 +54,7 @@ class TstMuziek : public QObject {
         folder = std::make_unique<ProgramFolderCopy>();
         oldCwd = QDir::currentPath();
         QDir::setCurrent(folder->path());
-        platform = std::make_unique<TestPlatform>();
+        platform = std::make_unique<TestPlatform>(folder->programFolder());
         dialogs = &platform->dialogs;
         sound = &platform->sound;
         player = &platform->player;

@@ -279,7 +279,7 @@ class TstScale : public QObject {
         AtScale at(1.5);
         QList<QByteArray> hashes[2];
         for (int alles = 0; alles < 2; ++alles) {
-            QPointer<frmHelp> w = new frmHelp();
+            QPointer<frmHelp> w = new frmHelp(folder.programFolder());
             w->openOrRaise();
             QCOMPARE(w->size(), QSize(Look::tw(8424), Look::tw(4920)));
             QCOMPARE(w->picEinde->image.size(), QSize(842, 422));

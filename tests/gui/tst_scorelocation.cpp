@@ -141,15 +141,15 @@ class TstScoreLocation : public QObject {
                 QVERIFY(shipped.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 shipped.write(kShipped);
             }
-            AppPaths::setProgramFolder(env.folder.path(),
-                                       installed ? AppPaths::Layout::Installed : AppPaths::Layout::Portable);
+            env.session.paths = env.folder.programFolder(installed ? AppPaths::Layout::Installed
+                                                                   : AppPaths::Layout::Portable);
             if (!writable) {
                 QFile::setPermissions(env.folder.path(QStringLiteral("Data")),
                                       QFile::ReadOwner | QFile::ExeOwner);
                 QFile::setPermissions(programFile, QFile::ReadOwner);
             }
             const QString want = expected == QLatin1String("program") ? programFile : r + expected;
-            QCOMPARE(ScoreLocation::path(), want);
+            QCOMPARE(ScoreLocation::path(env.session.paths), want);
 
             env.session.spelerNaam = QStringLiteral("Pim");
             frmTarvik board(env.session);

@@ -83,7 +83,7 @@ class TstScoresGui : public QObject {
         QDir::setCurrent(folder->path());
         QDir().mkpath(folder->path(QStringLiteral("Data")));
         QFile::remove(scorePath());
-        platform = std::make_unique<TestPlatform>();
+        platform = std::make_unique<TestPlatform>(folder->programFolder());
         dialogs = &platform->dialogs;
         quitCodes.clear();
         realQuit = session().quit;

@@ -91,7 +91,7 @@ class TstSdlSound : public QObject {
         ProgramFolderCopy folder;
         ScriptedDialogs dialogs;
         RecordingLinks links;
-        Session session(dialogs, *sound, *player, links);
+        Session session(dialogs, *sound, *player, links, folder.programFolder());
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(folder.path());
         QFile wf(folder.path("Geluid/goed.wav"));
@@ -162,7 +162,7 @@ class TstSdlSound : public QObject {
         ProgramFolderCopy folder;
         ScriptedDialogs dialogs;
         RecordingLinks links;
-        Session session(dialogs, *sound, *player, links);
+        Session session(dialogs, *sound, *player, links, folder.programFolder());
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(folder.path());
         frmTarvik board(session);
@@ -244,7 +244,7 @@ class TstSdlSound : public QObject {
     void otherWorkingDirectoryGivesNoMusicAndNoMessage() {
         ScriptedDialogs dialogs;
         RecordingLinks links;
-        Session session(dialogs, *sound, *player, links);
+        Session session(dialogs, *sound, *player, links, AppPaths::ProgramFolder(builtAppDir()));
         QTemporaryDir elders;
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(elders.path());

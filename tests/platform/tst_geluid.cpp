@@ -163,14 +163,18 @@ class TstGeluid : public QObject {
     Q_OBJECT
     QTemporaryDir root;
     QString geluidDir() const { return root.path() + QStringLiteral("/Geluid"); }
+    // The program folder the sounds are loaded from.
+    AppPaths::Layout layout = AppPaths::Layout::Portable;
+    QByteArray load(const QString &name) const {
+        return Geluid::LaadGeluid(name, AppPaths::ProgramFolder(root.path(), layout));
+    }
 
   private Q_SLOTS:
     void init() {
         QDir(root.path()).removeRecursively();
         QDir().mkpath(geluidDir());
-        AppPaths::setProgramFolder(root.path());
+        layout = AppPaths::Layout::Portable;
     }
-    void cleanup() { AppPaths::setProgramFolder(QString()); }
 
     void chunksAndTrimming_data() {
         QTest::addColumn<QByteArray>("file");
@@ -198,7 +202,7 @@ class TstGeluid : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(file);
         f.close();
-        QCOMPARE(Geluid::LaadGeluid(QStringLiteral("goed.wav")), held);
+        QCOMPARE(load(QStringLiteral("goed.wav")), held);
         QCOMPARE(readAll(f.fileName()), file); // the file itself is left alone
     }
 
@@ -219,13 +223,12 @@ class TstGeluid : public QObject {
         QFETCH(bool, created);
         if (readOnly && ::geteuid() == 0)
             QSKIP("root writes in a read-only folder");
-        AppPaths::setProgramFolder(root.path(),
-                                   installed ? AppPaths::Layout::Installed : AppPaths::Layout::Portable);
+        layout = installed ? AppPaths::Layout::Installed : AppPaths::Layout::Portable;
         if (readOnly)
             QFile::setPermissions(geluidDir(), QFile::ReadOwner | QFile::ExeOwner);
         const QString path = geluidDir() + QStringLiteral("/fout.wav");
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(Geluid::LaadGeluid(QStringLiteral("fout.wav")), QByteArray());
+        QCOMPARE(load(QStringLiteral("fout.wav")), QByteArray());
         QFile::setPermissions(geluidDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(QFile::exists(path), created);
         if (created)
@@ -234,7 +237,7 @@ class TstGeluid : public QObject {
 
     void missingFolderGivesEmptyAndCreatesNothing() {
         QVERIFY(QDir(geluidDir()).removeRecursively());
-        QCOMPARE(Geluid::LaadGeluid(QStringLiteral("goed.wav")), QByteArray());
+        QCOMPARE(load(QStringLiteral("goed.wav")), QByteArray());
         QVERIFY(!QFileInfo::exists(geluidDir()));
     }
 
@@ -251,7 +254,7 @@ class TstGeluid : public QObject {
             QVERIFY(QDir().mkpath(path));
         else
             QVERIFY(QFile::link(target, path));
-        QCOMPARE(Geluid::LaadGeluid(QStringLiteral("goed.wav")), QByteArray());
+        QCOMPARE(load(QStringLiteral("goed.wav")), QByteArray());
         // A link is not followed to make a file somewhere else.
         QVERIFY(!QFileInfo::exists(target));
     }
@@ -264,10 +267,9 @@ class TstGeluid : public QObject {
     }
     void ourSoundsLoadWhole() {
         QFETCH(QString, name);
-        AppPaths::setProgramFolder(builtAppDir());
         const QByteArray file = readAll(builtAppDir() + QStringLiteral("/Geluid/") + name);
         QVERIFY(!file.isEmpty());
-        QCOMPARE(Geluid::LaadGeluid(name), file);
+        QCOMPARE(Geluid::LaadGeluid(name, AppPaths::ProgramFolder(builtAppDir())), file);
 
         const Wav w = parseWav(file);
         QCOMPARE(w.format, 1);

@@ -37,13 +37,12 @@ int main(int argc, char **argv) {
     const int base = QByteArray(argv[2]).toInt();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    AppPaths::setProgramFolder(QString::fromLocal8Bit(argv[1]));
     QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
     Quiet quiet;
     SilentSound sound;
     SilentPlayer player;
     DesktopLinkOpener links;
-    Session session(quiet, sound, player, links);
+    Session session(quiet, sound, player, links, AppPaths::ProgramFolder(QString::fromLocal8Bit(argv[1])));
     session.spelerNaam = QStringLiteral("Kind, \"snel\"");
     const int count = argc >= 5 ? QByteArray(argv[3]).toInt() : -1;
     if (argc >= 5)

@@ -92,16 +92,16 @@ inline QString builtAppDir() {
     return QStringLiteral(TARVIK_APP_DIR);
 }
 
-// A copy of the built program folder in a temporary folder, made the program folder; tests can
-// then damage or remove its files freely. The current directory is left alone.
+// A copy of the built program folder in a temporary folder; tests hand it to what they test as
+// the program folder and can then damage or remove its files freely. The current directory is
+// left alone.
 class ProgramFolderCopy {
   public:
     QTemporaryDir dir;
-    ProgramFolderCopy() {
-        copyTree(builtAppDir(), dir.path());
-        AppPaths::setProgramFolder(dir.path());
+    ProgramFolderCopy() { copyTree(builtAppDir(), dir.path()); }
+    AppPaths::ProgramFolder programFolder(AppPaths::Layout layout = AppPaths::Layout::Portable) const {
+        return AppPaths::ProgramFolder(dir.path(), layout);
     }
-    ~ProgramFolderCopy() { AppPaths::setProgramFolder(QString()); }
     QString path(const QString &rel = QString()) const {
         return rel.isEmpty() ? dir.path() : dir.path() + QLatin1Char('/') + rel;
     }

@@ -88,21 +88,27 @@ inline BoardUi ui(const frmTarvik &b) {
 }
 
 // The platform of a test: scripted boxes, recorded sounds, music and links, and the session
-// made of them. The session goes first, with the windows it keeps.
+// made of them on the given program folder. The session goes first, with the windows it keeps.
 struct TestPlatform {
     ScriptedDialogs dialogs;
     RecordingSound sound;
     RecordingPlayer player;
     RecordingLinks links;
-    Session session{dialogs, sound, player, links};
+    Session session;
+    explicit TestPlatform(const AppPaths::ProgramFolder &folder)
+        : session(dialogs, sound, player, links, folder) {}
 };
 
-// What a board needs in a test: a copy of the program folder that is also the current
-// directory, and a test platform. Everything is put back when it goes.
-struct BoardEnv : TestPlatform {
+// A copy of the program folder, made before what uses it and removed after.
+struct FolderFirst {
     ProgramFolderCopy folder;
+};
+
+// What a board needs in a test: a copy of the program folder that is its program folder and
+// the current directory, and a test platform. Everything is put back when it goes.
+struct BoardEnv : FolderFirst, TestPlatform {
     QString oldCwd = QDir::currentPath();
-    BoardEnv() { QDir::setCurrent(folder.path()); }
+    BoardEnv() : TestPlatform(folder.programFolder()) { QDir::setCurrent(folder.path()); }
     ~BoardEnv() {
         QDir::setCurrent(oldCwd);
         VbRandom::useClock();
