@@ -4,149 +4,50 @@ xdotool, the screen read back from screenshots. Run by fullgame.sh inside Xvfb +
 Environment: TARVIK_CMD starts the program (default ./tarvik in WORK); TARVIK_SCORES is the
 score file to check (default WORK/Data/scores1.dat); TARVIK_EXERCISES=1 stops after the first
 answer has been checked (and the animated picture has been seen to move), leaving the rest out."""
-import os, shlex, shutil, subprocess, sys, time
+import os, shlex, sys, time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import screen
+from screen import near
+from desk import GREEN, RED, fail, xdo, shot, wait, window, key, type_text, board_window
+import desk
 
 WORK, SCREENS = sys.argv[1], sys.argv[2]
-# The program's scale (TARVIK_SCALE, 1 by default) and its twips to pixels.
+# The program's scale (TARVIK_SCALE, 1 by default).
 SCALE = float(os.environ.get('TARVIK_SCALE', '1'))
-TW = lambda t: int(t * SCALE / 15 + 0.5)
-CYAN, GREEN, RED = (0, 255, 255), (0, 255, 0), (255, 0, 0)
 
 
-def fail(msg):
-    print('FAIL:', msg)
+def report_cells():
     try:
         img = screen.grab()
         print('cells:', [cell_colour(img, k) for k in range(30)])
     except Exception as e:
         print(e)
-    try:
-        with open(os.path.join(WORK, 'stderr.log')) as f:
-            print(f.read()[-3000:])
-    except OSError:
-        pass
-    shot('failure')
-    sys.exit(1)
 
 
-def xdo(*args):
-    return subprocess.run(['xdotool', *args], capture_output=True, text=True).stdout.strip()
-
-
-def shot(name):
-    os.makedirs(SCREENS, exist_ok=True)
-    subprocess.run(['/usr/bin/import', '-window', 'root', os.path.join(SCREENS, name + '.png')],
-                   capture_output=True)
-
-
-def wait(what, cond, seconds=10):
-    end = time.time() + seconds
-    while time.time() < end:
-        r = cond()
-        if r:
-            return r
-        time.sleep(0.1)
-    fail('waited in vain for ' + what)
-
-
-def window(name):
-    out = xdo('search', '--onlyvisible', '--name', name)
-    return out.split('\n')[0] if out else None
-
-
-def geometry(wid):
-    """Client area of a window in screen coordinates (xwininfo, which counts a window
-    manager's frame once)."""
-    out = subprocess.run(['xwininfo', '-id', wid], capture_output=True, text=True).stdout
-    field = lambda name: int(out.split(name + ':')[1].split('\n')[0])
-    return field('Absolute upper-left X'), field('Absolute upper-left Y'), field('Width'), field('Height')
-
-
-def key(*keys):
-    xdo('key', '--clearmodifiers', *keys)
-
-
-def type_text(text):
-    xdo('type', '--delay', '60', text)
-
-
+desk.use(WORK, SCREENS, report=report_cells)
 SCORES = os.environ.get('TARVIK_SCORES', os.path.join(WORK, 'Data', 'scores1.dat'))
 EXERCISES = int(os.environ.get('TARVIK_EXERCISES', '10'))
-app = subprocess.Popen(shlex.split(os.environ.get('TARVIK_CMD', './tarvik')), cwd=WORK, env=dict(os.environ, QT_QPA_PLATFORM='xcb'),
-                       stdout=open(os.path.join(WORK, 'stdout.log'), 'w'),
-                       stderr=open(os.path.join(WORK, 'stderr.log'), 'w'))
+app = desk.start_program(shlex.split(os.environ.get('TARVIK_CMD', './tarvik')))
 time.sleep(1)
 shot('splash')
 
 # The name question, three seconds after the splash.
-box = wait('the name question', lambda: window('JE NAAM IS'), 15)
-xdo('windowactivate', '--sync', box)
-type_text('Pim')
-key('Return')
-wait('the name question to close', lambda: not window('JE NAAM IS'))
+desk.answer_name()
 
-
-def board_window():
-    best = None
-    for wid in xdo('search', '--onlyvisible', '--class', 'tarvik').split():
-        try:
-            g = geometry(wid)
-        except (IndexError, ValueError):
-            continue
-        if g[2] >= 1200 and (best is None or g[2] * g[3] > best[1][2] * best[1][3]):
-            best = (wid, g)
-    return best
-
-
-board, (BX, BY, BW, BH) = wait('the maximised board', board_window)
-print("board at", BX, BY, BW, BH)
+board = desk.Board(*wait('the maximised board', board_window)[1], scale=SCALE)
+TW, pixel, cell_rect, cell_colour = board.tw, board.pixel, board.cell_rect, board.cell_colour
+print("board at", board.x, board.y, board.w, board.h)
 
 
 def click(x, y):
     """Clicks at a point of the board's client area."""
-    xdo('mousemove', '--sync', str(BX + x), str(BY + y))
+    xdo('mousemove', '--sync', str(board.x + x), str(board.y + y))
     xdo('click', '1')
 
 
 def click_tw(left, top, width, height):
     click(TW(left) + TW(width) // 2, TW(top) + TW(height) // 2)
-
-
-def pixel(img, x, y):
-    return screen.px(img, BX + x, BY + y)
-
-
-def near(c, target, tol=30):
-    return all(abs(a - b) <= tol for a, b in zip(c, target))
-
-
-def cell_rect(k):
-    return TW(1440 + 960 * (k % 5)), TW(2040 + 840 * (k // 5)), TW(735), TW(735)
-
-
-def cell_colour(img, k):
-    x, y, w, h = cell_rect(k)
-    return pixel(img, x + 6, y + 6)
-
-
-def die_value(img, i):
-    left, top = (1440 + 960 * i, 960) if i < 5 else (240, 2040 + 840 * (i - 5))
-    return screen.count_pips(img, BX + TW(left), BY + TW(top), TW(750), TW(690))
-
-
-def lit_cell(img):
-    lit = [k for k in range(30) if near(cell_colour(img, k), CYAN)]
-    return lit[0] if len(lit) == 1 else None
-
-
-def answer_box_title():
-    for t in ('PRIMA !', 'OEPS ! FOUT !'):
-        if window(t):
-            return t
-    return None
 
 
 def scores_hold_player():
@@ -179,23 +80,19 @@ for n in range(1, EXERCISES + 1):
         time.sleep(1.0)
         shot('rolling')
     time.sleep(3.2)
-    img = wait('the exercise after the roll', lambda: (lambda i: i if lit_cell(i) is not None else None)(screen.grab()), 15)
-    k = lit_cell(img)
-    a, b = die_value(img, k % 5), die_value(img, 5 + k // 5)
-    if not (1 <= a <= 6 and 1 <= b <= 6):
-        fail(f'could not read the dice of cell {k}: {a}, {b}')
+    img, k, a, b = board.exercise(15)
     if n == 1:
         shot('exercise')
     x, y, w, h = cell_rect(k)
     click(x + w // 2, y + h // 2)
     # The answer frame opens (light cyan) with the focus in the answer box.
-    wait('the answer frame', lambda: near(pixel(screen.grab(), TW(6480) + 4, TW(3600) + TW(1815) - 6), (192, 255, 255)))
+    wait('the answer frame', board.answer_frame_open)
     right = n % 4 != 0
     type_text(str(a + b) if right else '99')
     if n == 1:
         shot('answer-typed')
     key('Return')                                          # Enter presses OK
-    title = wait('the feedback message', answer_box_title, 10)
+    title = wait('the feedback message', desk.feedback_title, 10)
     if title != ('PRIMA !' if right else 'OEPS ! FOUT !'):
         fail(f'exercise {n}: {a} + {b} answered {"right" if right else "wrong"} but got "{title}"')
     img = screen.grab()
@@ -206,7 +103,7 @@ for n in range(1, EXERCISES + 1):
     right_answers += right
     xdo('windowactivate', '--sync', window(title))
     key('Return')
-    wait('the message to close', lambda: not answer_box_title())
+    wait('the message to close', lambda: not desk.feedback_title())
 
 if EXERCISES < 10:
     # The top 10 is brought up to date after the message has closed.
@@ -286,10 +183,7 @@ key('Return')                                              # "Sluiten" is the de
 wait('the farewell screen', lambda: window(r'^  TARVIK\.$'), 5)
 time.sleep(0.5)
 shot('farewell')
-try:
-    rc = app.wait(timeout=10)
-except subprocess.TimeoutExpired:
-    fail('the program did not end by itself after the farewell')
+rc = desk.ended_by_itself(app)
 took = time.time() - start
 if rc != 0:
     fail(f'exit status {rc}')

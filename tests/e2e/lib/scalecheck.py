@@ -3,10 +3,12 @@ scale=1, and at a device pixel ratio of 2. Run by scale.sh inside Xvfb + openbox
 
 Usage: scalecheck.py WORK SCREENS CONF_HOME. Prints the scale the program chose (the line
 'scale: S'), which fullgame.py then plays at."""
-import os, subprocess, sys, time
+import os, sys, time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import screen
+from desk import fail, xdo, shot, wait
+import desk
 
 WORK, SCREENS, CONF_HOME = sys.argv[1], sys.argv[2], sys.argv[3]
 CELL_TW = 735
@@ -15,52 +17,16 @@ GREY = (192, 192, 192)
 app = None
 
 
-def fail(msg):
-    print('FAIL:', msg)
-    try:
-        with open(os.path.join(WORK, 'stderr.log')) as f:
-            print(f.read()[-3000:])
-    except OSError:
-        pass
-    shot('failure')
+def end_program():
     if app:
         app.kill()
-    sys.exit(1)
 
 
-def xdo(*args):
-    return subprocess.run(['xdotool', *args], capture_output=True, text=True).stdout.strip()
+desk.use(WORK, SCREENS, cleanup=end_program)
 
 
-def shot(name):
-    os.makedirs(SCREENS, exist_ok=True)
-    subprocess.run(['/usr/bin/import', '-window', 'root', os.path.join(SCREENS, name + '.png')],
-                   capture_output=True)
-
-
-def wait(what, cond, seconds=10):
-    end = time.time() + seconds
-    while time.time() < end:
-        r = cond()
-        if r:
-            return r
-        time.sleep(0.1)
-    fail('waited in vain for ' + what)
-
-
-def window(name):
-    out = xdo('search', '--onlyvisible', '--name', name)
-    return out.split('\n')[0] if out else None
-
-
-def geometry(wid):
-    out = subprocess.run(['xwininfo', '-id', wid], capture_output=True, text=True).stdout
-    field = lambda name: int(out.split(name + ':')[1].split('\n')[0])
-    return field('Absolute upper-left X'), field('Absolute upper-left Y'), field('Width'), field('Height')
-
-
-def near(c, target, tol=12):
-    return all(abs(a - b) <= tol for a, b in zip(c, target))
+def near(c, target):
+    return screen.near(c, target, tol=12)
 
 
 def set_conf(scale):
@@ -75,14 +41,8 @@ def set_conf(scale):
 
 
 def board_window():
-    best = None
-    for wid in xdo('search', '--onlyvisible', '--class', 'tarvik').split():
-        try:
-            g = geometry(wid)
-        except (IndexError, ValueError):
-            continue
-        if best is None or g[2] * g[3] > best[1][2] * best[1][3]:
-            best = (wid, g)
+    """The largest window of the program, when it is at least 900 pixels wide."""
+    best = desk.largest_window()
     return best if best and best[1][2] >= 900 else None
 
 
@@ -119,18 +79,11 @@ def board_at(name, scale_conf, extra_env, ratio=1):
     """Starts the program, answers the name question, measures cell 0 and ends the program."""
     global app
     set_conf(scale_conf)
-    env = dict(os.environ, QT_QPA_PLATFORM='xcb', **extra_env)
-    app = subprocess.Popen(['./tarvik'], cwd=WORK, env=env,
-                           stdout=open(os.path.join(WORK, 'stdout.log'), 'w'),
-                           stderr=open(os.path.join(WORK, 'stderr.log'), 'w'))
+    app = desk.start_program(**extra_env)
     wait('the splash', lambda: xdo('search', '--onlyvisible', '--class', 'tarvik'), 20)
     time.sleep(0.5)
     shot(name + '-splash')
-    box = wait('the name question', lambda: window('JE NAAM IS'), 20)
-    xdo('windowactivate', '--sync', box)
-    xdo('type', '--delay', '60', 'Pim')
-    xdo('key', '--clearmodifiers', 'Return')
-    wait('the name question to close', lambda: not window('JE NAAM IS'))
+    desk.answer_name(20)
     _, (bx, by, bw, bh) = wait('the maximised board', board_window)
     time.sleep(0.5)
     img = screen.grab()

@@ -1,4 +1,5 @@
-"""Reading the screen of the X display: screenshots as PPM, pixels, and the pips of a die."""
+"""Reading the screen of the X display: screenshots as PPM, pixels and their colours, and the pips
+of a die."""
 import subprocess, sys
 def load_ppm(data):
     # P6 parser
@@ -16,6 +17,9 @@ def load_ppm(data):
     return w, h, data[i:]
 def px(img, x, y):
     w, h, d = img; o = (y*w + x)*3; return d[o], d[o+1], d[o+2]
+def near(c, target, tol=30):
+    """Whether a colour is within tol of the target in each of red, green and blue."""
+    return all(abs(a - b) <= tol for a, b in zip(c, target))
 def count_pips(img, x0, y0, w, h):
     from collections import Counter
     pts = [(x, y) for y in range(y0+3, y0+h-3) for x in range(x0+3, x0+w-3)]

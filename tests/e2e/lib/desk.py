@@ -1,0 +1,186 @@
+"""The X desktop the end-to-end drivers play on: xdotool, screenshots, the program's windows and
+waiting for them, starting the program and answering its name question, and where the parts of
+the board are on screen.
+
+A driver calls use() first with the program's folder (its logs land there) and the folder for
+the screenshots."""
+import os, subprocess, sys, time
+
+import screen
+
+CYAN, GREEN, RED = (0, 255, 255), (0, 255, 0), (255, 0, 0)
+
+WORK = SCREENS = None
+KEY_DELAY = None
+_report = _cleanup = None
+
+
+def use(work, screens, key_delay=None, report=None, cleanup=None):
+    """WORK is the program's folder, SCREENS the folder for screenshots; key_delay, when given,
+    is xdotool's delay between keys in milliseconds. On a failure report() prints what more the
+    driver knows, and cleanup() runs last before the driver exits."""
+    global WORK, SCREENS, KEY_DELAY, _report, _cleanup
+    WORK, SCREENS, KEY_DELAY, _report, _cleanup = work, screens, key_delay, report, cleanup
+
+
+def fail(msg):
+    print('FAIL:', msg)
+    if _report:
+        _report()
+    try:
+        with open(os.path.join(WORK, 'stderr.log')) as f:
+            print(f.read()[-3000:])
+    except OSError:
+        pass
+    shot('failure')
+    if _cleanup:
+        _cleanup()
+    sys.exit(1)
+
+
+def xdo(*args):
+    return subprocess.run(['xdotool', *args], capture_output=True, text=True).stdout.strip()
+
+
+def shot(name):
+    os.makedirs(SCREENS, exist_ok=True)
+    subprocess.run(['/usr/bin/import', '-window', 'root', os.path.join(SCREENS, name + '.png')],
+                   capture_output=True)
+
+
+def wait(what, cond, seconds=10):
+    end = time.time() + seconds
+    while time.time() < end:
+        r = cond()
+        if r:
+            return r
+        time.sleep(0.1)
+    fail('waited in vain for ' + what)
+
+
+def window(name):
+    out = xdo('search', '--onlyvisible', '--name', name)
+    return out.split('\n')[0] if out else None
+
+
+def geometry(wid):
+    """Client area of a window in screen coordinates (xwininfo, which counts a window
+    manager's frame once)."""
+    out = subprocess.run(['xwininfo', '-id', wid], capture_output=True, text=True).stdout
+    field = lambda name: int(out.split(name + ':')[1].split('\n')[0])
+    return field('Absolute upper-left X'), field('Absolute upper-left Y'), field('Width'), field('Height')
+
+
+def key(*keys):
+    delay = ['--delay', str(KEY_DELAY)] if KEY_DELAY is not None else []
+    xdo('key', '--clearmodifiers', *delay, *keys)
+
+
+def type_text(text):
+    xdo('type', '--delay', '60', text)
+
+
+def start_program(cmd=('./tarvik',), **env):
+    """Starts the program in WORK on the X display, its output in WORK's stdout.log and
+    stderr.log; env adds to the environment."""
+    return subprocess.Popen(list(cmd), cwd=WORK, env=dict(os.environ, QT_QPA_PLATFORM='xcb', **env),
+                            stdout=open(os.path.join(WORK, 'stdout.log'), 'w'),
+                            stderr=open(os.path.join(WORK, 'stderr.log'), 'w'))
+
+
+def answer_name(seconds=15, activate=True):
+    """Waits up to `seconds` for the name question, gives it the focus unless activate is
+    False, answers "Pim" and waits for it to close."""
+    box = wait('the name question', lambda: window('JE NAAM IS'), seconds)
+    if activate:
+        xdo('windowactivate', '--sync', box)
+    type_text('Pim')
+    key('Return')
+    wait('the name question to close', lambda: not window('JE NAAM IS'))
+
+
+def largest_window(min_width=0):
+    """The largest visible window of the program at least min_width pixels wide, as
+    (id, client area), or None."""
+    best = None
+    for wid in xdo('search', '--onlyvisible', '--class', 'tarvik').split():
+        try:
+            g = geometry(wid)
+        except (IndexError, ValueError):
+            continue
+        if g[2] >= min_width and (best is None or g[2] * g[3] > best[1][2] * best[1][3]):
+            best = (wid, g)
+    return best
+
+
+def board_window():
+    """The maximised board at scale 1 and above: the largest window at least 1200 pixels wide."""
+    return largest_window(1200)
+
+
+def feedback_title():
+    """The title of the open message about an answer, or None."""
+    for t in ('PRIMA !', 'OEPS ! FOUT !'):
+        if window(t):
+            return t
+    return None
+
+
+def ended_by_itself(app):
+    """The exit status of the program, which has to end within 10 s of its farewell."""
+    try:
+        return app.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        fail('the program did not end by itself after the farewell')
+
+
+class Board:
+    """The board's client area on screen at the program's scale. The layout counts in twips,
+    15 to a pixel at scale 1; tw() makes screen pixels of them."""
+
+    def __init__(self, x, y, w, h, scale=1.0):
+        self.x, self.y, self.w, self.h, self.scale = x, y, w, h, scale
+        # Where a cell's colour is read: this many pixels in from its top-left corner.
+        self.cell_inset = 6
+
+    def tw(self, t):
+        return int(t * self.scale / 15 + 0.5)
+
+    def pixel(self, img, x, y):
+        """The colour at a point of the client area."""
+        return screen.px(img, self.x + x, self.y + y)
+
+    def cell_rect(self, k):
+        tw = self.tw
+        return tw(1440 + 960 * (k % 5)), tw(2040 + 840 * (k // 5)), tw(735), tw(735)
+
+    def cell_colour(self, img, k):
+        x, y, w, h = self.cell_rect(k)
+        return self.pixel(img, x + self.cell_inset, y + self.cell_inset)
+
+    def lit_cell(self, img):
+        """The one cell lit cyan, the exercise, or None."""
+        lit = [k for k in range(30) if screen.near(self.cell_colour(img, k), CYAN)]
+        return lit[0] if len(lit) == 1 else None
+
+    def die_value(self, img, i):
+        """The pips of die i: 0 to 4 along the top, 5 to 10 down the left."""
+        left, top = (1440 + 960 * i, 960) if i < 5 else (240, 2040 + 840 * (i - 5))
+        tw = self.tw
+        return screen.count_pips(img, self.x + tw(left), self.y + tw(top), tw(750), tw(690))
+
+    def exercise(self, seconds):
+        """Waits up to `seconds` for a lit cell after a roll and reads its two dice: returns the
+        screenshot, the cell and the two numbers."""
+        img = wait('the exercise after the roll',
+                   lambda: (lambda i: i if self.lit_cell(i) is not None else None)(screen.grab()), seconds)
+        k = self.lit_cell(img)
+        a, b = self.die_value(img, k % 5), self.die_value(img, 5 + k // 5)
+        if not (1 <= a <= 6 and 1 <= b <= 6):
+            fail(f'could not read the dice of cell {k}: {a}, {b}')
+        return img, k, a, b
+
+    def answer_frame_open(self):
+        """The answer frame is open: light cyan, with the focus in the answer box."""
+        tw = self.tw
+        return screen.near(self.pixel(screen.grab(), tw(6480) + 4, tw(3600) + tw(1815) - 6), (192, 255, 255))
