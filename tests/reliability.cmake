@@ -1,6 +1,11 @@
 # Reliability: a process that keeps answering is killed at random moments.
 add_executable(answering_child reliability/answering_child.cpp)
 target_link_libraries(answering_child PRIVATE tarvik_forms)
+if(TARVIK_PCH)
+    target_precompile_headers(answering_child REUSE_FROM tarvik_forms)
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/answering_child_autogen/mocs_compilation.cpp"
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endif()
 add_executable(tst_killanswering reliability/tst_killanswering.cpp)
 target_link_libraries(tst_killanswering PRIVATE Qt6::Core Qt6::Test)
 target_compile_definitions(tst_killanswering PRIVATE ANSWERING_CHILD="$<TARGET_FILE:answering_child>")

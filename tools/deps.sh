@@ -6,7 +6,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
       libgif-dev fonts-liberation2 fonts-dejavu-core
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3
-      clang clang-format libclang-rt-14-dev desktop-file-utils appstream linux-perf
+      clang clang-format libclang-rt-14-dev lld desktop-file-utils appstream linux-perf
       dpkg-dev lintian)
 missing=()
 for p in "${pkgs[@]}"; do
