@@ -12,7 +12,7 @@ target_compile_definitions(tst_killanswering PRIVATE ANSWERING_CHILD="$<TARGET_F
 add_dependencies(tst_killanswering answering_child)
 add_test(NAME reliability.tst_killanswering COMMAND tst_killanswering)
 set_tests_properties(reliability.tst_killanswering PROPERTIES ENVIRONMENT "${TARVIK_TEST_ENV}"
-    LABELS reliability TIMEOUT 900 COST 70)
+    LABELS reliability TIMEOUT 900)
 
 # Two programs answering against one score file at the same moment.
 add_executable(tst_twowriters reliability/tst_twowriters.cpp)
