@@ -243,8 +243,10 @@ const QPixmap &frmTarvik::facePicture(int die, int face) const {
 }
 
 void frmTarvik::showRewardPicture() {
+    // Made at the size it is shown: the control then draws it without a stretched copy.
     img01->setPicture(loadPicture(m_session.paths.path() + QStringLiteral("/Beeld/pup") +
-                                  QString::number(fotoNummer) + QStringLiteral(".jpg")));
+                                      QString::number(fotoNummer) + QStringLiteral(".jpg"),
+                                  img01->pictureArea()));
 }
 
 void frmTarvik::Form_Load() {

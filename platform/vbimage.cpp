@@ -24,10 +24,15 @@ void VbImage::setBorder(bool on) {
     update();
 }
 
+QSize VbImage::pictureArea() const {
+    const int b = m_border ? Look::px(1) : 0;
+    return rect().adjusted(b, b, -b, -b).size();
+}
+
 void VbImage::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const int b = m_border ? Look::px(1) : 0;
-    const QRect inner = rect().adjusted(b, b, -b, -b);
+    const QRect inner(QPoint(b, b), pictureArea());
     if (!m_picture.isNull()) {
         if (m_stretch) {
             // Stretched once per picture and size, at the screen's device pixels.

@@ -15,6 +15,9 @@ class VbImage : public QWidget {
     void setStretch(bool on);
     bool stretch() const { return m_stretch; }
     void setBorder(bool on);
+    // Where a stretched picture is drawn: the control inside its border, in logical pixels.
+    // A picture made at this size (times the device pixel ratio) is drawn as it is, uncopied.
+    QSize pictureArea() const;
     QString Tag;
 
   Q_SIGNALS:

@@ -96,6 +96,9 @@ class TstBoard : public QObject {
         QCOMPARE(board->rules().soortOef(), int(1));
         QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("10"));
         QVERIFY(board->rewardPicture() >= 1 && board->rewardPicture() <= 14);
+        // The reward picture is made at the size it is shown, so no stretched copy is kept.
+        QCOMPARE(ui(*board).img01->picture().deviceIndependentSize().toSize(),
+                 ui(*board).img01->pictureArea());
         QVERIFY(!ui(*board).tmrTijd->enabled());
         for (VbTimer *t : ui(*board).tmrTarviksteen)
             QVERIFY(!t->enabled());
