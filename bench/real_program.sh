@@ -14,6 +14,13 @@ work=$(mktemp -d)
 cp -r "$app"/. "$work"/
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# The board at a known scale, the one the program picks on the 1280 x 1024 screen of run_all.sh,
+# so that the music icon is found; SCALE= measures another.
+scale=${SCALE:-1.5}
+conf="$work/config"
+mkdir -p "$conf/tarvik"
+printf '[display]\nscale=%s\n' "$scale" >"$conf/tarvik/tarvik.conf"
+tw() { awk "BEGIN{printf \"%d\", $1 * $scale / 15 + 0.5}"; }
 row() { printf '%-44s | %14s | %s\n' "$1" "$2" "$3"; }
 now_ns() { date +%s%N; }
 median() { sort -n | awk '{v[NR]=$1} END {m=int((NR+1)/2); print v[m]}'; }
@@ -35,7 +42,7 @@ for i in 1 2 3 4 5; do
     for who in tarvik floor kbruch; do
         t0=$(now_ns)
         case $who in
-            tarvik) TARVIK_STARTUP_TRACE=1 QT_QPA_PLATFORM=xcb ./tarvik 2>"$work/err.log" & ;;
+            tarvik) XDG_CONFIG_HOME=$conf TARVIK_STARTUP_TRACE=1 QT_QPA_PLATFORM=xcb ./tarvik 2>"$work/err.log" & ;;
             floor) QT_QPA_PLATFORM=xcb "$floor" 2>"$work/err.log" & ;;
             kbruch) kbruch >/dev/null 2>&1 & ;;
         esac
@@ -63,7 +70,7 @@ row "  plain Qt window / KBruch (the floor)" "$(awk "BEGIN{printf \"%.2f\", $fv/
 
 # --- The board: memory and idle CPU, music playing, then music off.
 start_board() {
-    QT_QPA_PLATFORM=xcb ./tarvik 2>/dev/null &
+    XDG_CONFIG_HOME=$conf QT_QPA_PLATFORM=xcb ./tarvik 2>/dev/null &
     pid=$!
     for _ in $(seq 1 150); do xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && break; sleep 0.1; done
     box=$(xdotool search --onlyvisible --name "JE NAAM IS" | head -n 1)
@@ -81,7 +88,7 @@ for r in $(seq 1 "$repeat"); do
     m_rss+=("$(rss $pid)"); m_cpu+=("$(cpu30 $pid)")
     # The music icon switches the tune off; after 10 s of silence the audio device and the
     # synthesizer are given back, so wait for that before measuring.
-    xdotool mousemove --sync $((bx + 64 + 17)) $((by + 512 + 17)) click 1
+    xdotool mousemove --sync $((bx + $(tw 960) + $(tw 504) / 2)) $((by + $(tw 7680) + $(tw 504) / 2)) click 1
     sleep 12
     xdotool mousemove --sync $((bx + 900)) $((by + 700))
     o_rss+=("$(rss $pid)"); o_cpu+=("$(cpu30 $pid)")
