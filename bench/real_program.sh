@@ -44,7 +44,7 @@ for i in 1 2 3 4 5; do
         case $who in
             tarvik) XDG_CONFIG_HOME=$conf TARVIK_STARTUP_TRACE=1 QT_QPA_PLATFORM=xcb ./tarvik 2>"$work/err.log" & ;;
             floor) QT_QPA_PLATFORM=xcb "$floor" 2>"$work/err.log" & ;;
-            kbruch) kbruch >/dev/null 2>&1 & ;;
+            kbruch) QT_QPA_PLATFORM=xcb kbruch >/dev/null 2>&1 & ;;
         esac
         pid=$!
         wait_visible $pid && visible[$who]+="$(( ($(now_ns) - t0) / 1000 )) "
@@ -94,7 +94,7 @@ for r in $(seq 1 "$repeat"); do
     o_rss+=("$(rss $pid)"); o_cpu+=("$(cpu30 $pid)")
     kill $pid; wait $pid 2>/dev/null
 
-    kbruch >/dev/null 2>&1 &
+    QT_QPA_PLATFORM=xcb kbruch >/dev/null 2>&1 &
     pid=$!; wait_visible $pid; sleep 3
     k_rss+=("$(rss $pid)"); k_cpu+=("$(cpu30 $pid)")
     kill $pid; wait $pid 2>/dev/null

@@ -63,8 +63,7 @@ void frmTarvik::VolgendeOpdracht() {
     fotoNummer = fotoNummer + 1;
     if (fotoNummer > 14)
         fotoNummer = 1;
-    img01->setPicture(loadPicture(m_session.paths.path() + QStringLiteral("/Beeld/pup") +
-                                  QString::number(fotoNummer) + QStringLiteral(".jpg")));
+    showRewardPicture();
     BerekenOplossingen();
     KiesOefening();
 }

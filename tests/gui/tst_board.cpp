@@ -182,6 +182,8 @@ class TstBoard : public QObject {
         answer(rightAnswer());
         roll();
         QCOMPARE(board->rewardPicture(), 1);
+        QCOMPARE(ui(*board).img01->picture().deviceIndependentSize().toSize(),
+                 ui(*board).img01->pictureArea());
     }
 
     void answerIsComparedAsText_data() {
