@@ -10,8 +10,10 @@
 #include "platform/links.h"
 #include "platform/look.h"
 #include "platform/soundbackend.h"
+#include "platform/startuptrace.h"
 
 int main(int argc, char *argv[]) {
+    StartupTrace::mark("main");
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const char *display = std::getenv("DISPLAY");
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
@@ -21,11 +23,14 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    StartupTrace::mark("application made");
     QApplication::setApplicationName(QStringLiteral("tarvik"));
     QApplication::setQuitOnLastWindowClosed(false);
     Look::registerFontSubstitutes();
+    StartupTrace::mark("font substitutes");
     // One scale for every window, chosen once for the screen the program starts on.
     Look::applyScale(Look::startScale());
+    StartupTrace::mark("scale chosen");
     // The animated picture and the tunes are read from the current directory: start in the
     // program folder, wherever the program was started from.
     const AppPaths::ProgramFolder folder = AppPaths::ProgramFolder::ofExecutable();
@@ -42,8 +47,11 @@ int main(int argc, char *argv[]) {
     // What every window is given; the windows it keeps (the music form among them) go with it,
     // before the player.
     Session session(dialogs, *audio.sound, *audio.player, links, folder);
+    StartupTrace::mark("session made");
 
     auto *intro = new frmIntro(session);
+    StartupTrace::mark("splash made");
     intro->show();
+    StartupTrace::mark("splash shown");
     return app.exec();
 }

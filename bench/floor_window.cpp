@@ -3,7 +3,10 @@
 //   floor_window --same-work  the board's idle work and nothing else: a caption that changes
 //                             every 600 ms, and 12 stacked 70 x 72 pictures of which each
 //                             100 ms tick shows one more (all but the first hidden at the end)
+//   floor_window --text       the empty window with one line of bold text, as a splash has:
+//                             the font database is set up before the first paint
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -76,6 +79,15 @@ int main(int argc, char *argv[]) {
         tick.start(100);
         title.start(600);
     } else {
+        if (argc > 1 && QByteArray(argv[1]) == "--text") {
+            auto *label = new QLabel(QStringLiteral("Tarvik"), &w);
+            QFont f(QStringLiteral("Liberation Sans"));
+            f.setPointSizeF(32.4);
+            f.setBold(true);
+            label->setFont(f);
+            label->move(20, 20);
+            label->adjustSize();
+        }
         w.show();
     }
     return app.exec();

@@ -39,11 +39,12 @@ declare -A paint visible
 # The traces use the monotonic clock, date the real-time clock: their difference, taken once.
 off=$(python3 -c 'import time; print(time.time_ns() - time.monotonic_ns())')
 for i in 1 2 3 4 5; do
-    for who in tarvik floor kbruch; do
+    for who in tarvik floor text kbruch; do
         t0=$(now_ns)
         case $who in
             tarvik) XDG_CONFIG_HOME=$conf TARVIK_STARTUP_TRACE=1 QT_QPA_PLATFORM=xcb ./tarvik 2>"$work/err.log" & ;;
             floor) QT_QPA_PLATFORM=xcb "$floor" 2>"$work/err.log" & ;;
+            text) QT_QPA_PLATFORM=xcb "$floor" --text 2>"$work/err.log" & ;;
             kbruch) QT_QPA_PLATFORM=xcb kbruch >/dev/null 2>&1 & ;;
         esac
         pid=$!
@@ -60,13 +61,19 @@ done
 ms() { echo "$1" | tr ' ' '\n' | grep . | median | awk '{printf "%.1f", $1/1000}'; }
 tp=$(ms "${paint[tarvik]:-}"); fp=$(ms "${paint[floor]:-}")
 tv=$(ms "${visible[tarvik]:-}"); fv=$(ms "${visible[floor]:-}"); kv=$(ms "${visible[kbruch]:-}")
+xp=$(ms "${paint[text]:-}"); xv=$(ms "${visible[text]:-}")
 row "start-up to the splash painted (own trace)" "$tp ms" "-"
 row "  a plain Qt window, painted (same run)" "$fp ms" "floor"
+row "  the same with one line of text, painted" "$xp ms" "floor"
 row "start-up to a visible window: TARVIK" "$tv ms" "-"
 row "  KBruch, same run" "$kv ms" "-"
 row "  a plain Qt window, same run" "$fv ms" "floor"
+row "  the same with one line of text" "$xv ms" "floor"
 row "  TARVIK / KBruch" "$(awk "BEGIN{printf \"%.2f\", $tv/$kv}")" "<= 0.40"
 row "  plain Qt window / KBruch (the floor)" "$(awk "BEGIN{printf \"%.2f\", $fv/$kv}")" "-"
+row "  with one line of text / KBruch" "$(awk "BEGIN{printf \"%.2f\", $xv/$kv}")" "-"
+# STARTUP_ONLY=1: the start-up figures alone.
+[ -z "${STARTUP_ONLY:-}" ] || exit 0
 
 # --- The board: memory and idle CPU, music playing, then music off.
 start_board() {

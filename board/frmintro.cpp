@@ -4,8 +4,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <cstdio>
-#include <ctime>
 
 #include "board/algemeen.h"
 #include "board/frmtarvik.h"
@@ -14,6 +12,7 @@
 #include "platform/formcontrols.h"
 #include "platform/look.h"
 #include "platform/picture.h"
+#include "platform/startuptrace.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
 #include "sound/frmmuziek.h"
@@ -73,13 +72,9 @@ frmIntro::frmIntro(Session &session, QWidget *parent) : QWidget(parent), m_sessi
 
 void frmIntro::paintEvent(QPaintEvent *e) {
     QWidget::paintEvent(e);
-    // With TARVIK_STARTUP_TRACE set, the first paint of the splash is reported on stderr
-    // (monotonic clock), so a benchmark can time the start-up of the real program.
-    if (!m_painted && qEnvironmentVariableIsSet("TARVIK_STARTUP_TRACE")) {
-        timespec ts{};
-        clock_gettime(CLOCK_MONOTONIC, &ts);
-        std::fprintf(stderr, "tarvik: splash painted at %lld ns\n", ts.tv_sec * 1000000000LL + ts.tv_nsec);
-    }
+    // The first paint of the splash ends the start-up that a benchmark times.
+    if (!m_painted)
+        StartupTrace::mark("splash painted");
     m_painted = true;
 }
 
