@@ -1,10 +1,12 @@
-# Installation, in Debian's layout for games: the program in <prefix>/games, what it reads in
-# <prefix>/share/games/tarvik (Beeld/, Geluid/, Data/Help.txt and the empty top 10 that each
-# player's own file starts from), a desktop entry, an icon, AppStream metadata and a man page.
-# The program finds its data folder from its own place, so any prefix works.
+# Installation, in Debian's layout for games: the program in <prefix>/games, its sound module in
+# <prefix>/lib/games/tarvik, what it reads in <prefix>/share/games/tarvik (Beeld/, Geluid/,
+# Data/Help.txt and the empty top 10 that each player's own file starts from), a desktop entry,
+# an icon, AppStream metadata and a man page. The program finds its data folder and its sound
+# module from its own place, so any prefix works.
 include(GNUInstallDirs)
 set(TARVIK_INSTALL_BINDIR "games" CACHE STRING "Where the program goes, below the prefix")
 set(TARVIK_INSTALL_DATADIR "share/games/tarvik" CACHE STRING "Where its pictures, sounds and texts go")
+set(TARVIK_INSTALL_LIBDIR "lib/games/tarvik" CACHE STRING "Where its sound module goes")
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The program looks for its data folder at this place relative to its own folder.
@@ -22,6 +24,12 @@ file(WRITE ${CMAKE_BINARY_DIR}/shipped/scores1.dat "${empty_top10}")
 # The program links system libraries only: no run path of its own once installed.
 set_target_properties(tarvik PROPERTIES INSTALL_RPATH "")
 install(TARGETS tarvik RUNTIME DESTINATION ${TARVIK_INSTALL_BINDIR})
+# The sound module, which the program loads from this place relative to its own folder.
+if(TARGET tarvik_sound)
+    install(TARGETS tarvik_sound LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
+    file(RELATIVE_PATH sound_from_bin "/prefix/${TARVIK_INSTALL_BINDIR}" "/prefix/${TARVIK_INSTALL_LIBDIR}/libtarvik_sound.so")
+    target_compile_definitions(tarvik_platform PRIVATE TARVIK_SOUND_FROM_BIN="${sound_from_bin}")
+endif()
 install(DIRECTORY "${TARVIK_APP_DIR}/Beeld" "${TARVIK_APP_DIR}/Geluid" DESTINATION ${TARVIK_INSTALL_DATADIR}
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES "${TARVIK_APP_DIR}/Data/Help.txt" "${CMAKE_BINARY_DIR}/shipped/scores1.dat"

@@ -1,5 +1,4 @@
 #include "platform/sdlsound.h"
-#include "platform/soundbackend.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -484,12 +483,3 @@ void SdlMediaPlayer::stop() {
 void SdlMediaPlayer::setNumeric(int id, int value) {
     m_numeric.insert(id, value);
 }
-
-namespace SoundBackend {
-Devices make() {
-    return {std::make_unique<SdlSoundOut>(), std::make_unique<SdlMediaPlayer>()};
-}
-void shutdown() {
-    SdlAudio::close();
-}
-} // namespace SoundBackend

@@ -1,6 +1,8 @@
 #pragma once
-// The sound back-end the build chose (TARVIK_SOUND_BACKEND in CMake): one source file per
-// back-end, platform/sound_<name>.cpp. "sdl" plays through SDL2_mixer; "silent" plays nothing.
+// The sound back-end the build chose (TARVIK_SOUND_BACKEND in CMake). "sdl" plays through
+// SDL2_mixer: platform/sound_sdl.cpp, built into the module libtarvik_sound.so that
+// platform/sound_lazy.cpp loads on the first sound; "silent" (platform/sound_silent.cpp) plays
+// nothing.
 #include <memory>
 
 #include "platform/soundout.h"

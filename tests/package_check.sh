@@ -22,7 +22,7 @@ if [ -z "${TARVIK_IN_X:-}" ]; then
     done
     lintian --fail-on error --allow-root --tag-display-limit 0 "$deb" || fail "lintian reports errors"
     dpkg-deb -c "$deb" >"$tmp/contents"
-    for f in usr/games/tarvik usr/share/games/tarvik/Beeld/tarviksteen.gif usr/share/games/tarvik/Geluid/cooleys.mid \
+    for f in usr/games/tarvik usr/lib/games/tarvik/libtarvik_sound.so usr/share/games/tarvik/Beeld/tarviksteen.gif usr/share/games/tarvik/Geluid/cooleys.mid \
              usr/share/games/tarvik/Data/Help.txt usr/share/games/tarvik/Data/scores1.dat \
              usr/share/doc/tarvik/copyright usr/share/doc/tarvik/changelog.gz usr/share/man/man6/tarvik.6.gz \
              usr/share/applications/example.korand.Tarvik.desktop usr/share/metainfo/example.korand.Tarvik.metainfo.xml \

@@ -105,6 +105,15 @@ for n in range(1, EXERCISES + 1):
     key('Return')
     wait('the message to close', lambda: not desk.feedback_title())
 
+def check_stderr():
+    with open(os.path.join(WORK, 'stderr.log')) as f:
+        err = f.read()
+    if 'cannot save' in err:
+        fail('the top 10 could not be saved')
+    if 'no sound' in err:
+        fail('the program found no sound module')
+
+
 if EXERCISES < 10:
     # The top 10 is brought up to date after the message has closed.
     wait('the player in the score file ' + SCORES, scores_hold_player, 10)
@@ -112,9 +121,7 @@ if EXERCISES < 10:
         fail('the animated picture does not move')
     if window('OEPS ! EEN FOUT !'):
         fail('the failure message of the animated picture is open')
-    with open(os.path.join(WORK, 'stderr.log')) as f:
-        if 'cannot save' in f.read():
-            fail('the top 10 could not be saved')
+    check_stderr()
     app.terminate()
     app.wait(timeout=10)
     print(f'PASS: {EXERCISES} exercise(s) answered, score written to {SCORES}, animation moving')
@@ -191,4 +198,5 @@ if not 2.5 <= took <= 6:
     fail(f'the farewell lasted {took:.1f} s')
 if not scores_hold_player():
     fail('the score file holds no entry of the player')
+check_stderr()
 print(f'PASS: whole game, side screens and closing; ended {took:.1f} s after "Sluiten" with status 0')

@@ -1,0 +1,49 @@
+// The program's sound devices: SDL and FluidSynth come in with the sound module on the first use
+// of a device, not when the program starts, and the devices then play for real.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "platform/soundbackend.h"
+
+namespace {
+// Whether a shared library whose file name starts with `name` is mapped into this process.
+bool mapped(const QByteArray &name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        if (line.mid(line.lastIndexOf('/') + 1).startsWith(name))
+            return true;
+    return false;
+}
+} // namespace
+
+class TstSoundModule : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void loadedOnFirstUseAndPlays() {
+        const QString tune = qEnvironmentVariable("TARVIK_APP_DIR") + QStringLiteral("/Geluid/cooleys.mid");
+        QVERIFY2(QFile::exists(tune), qPrintable(tune));
+        {
+            const SoundBackend::Devices audio = SoundBackend::make();
+            QVERIFY(!mapped("libSDL2-2.0.so"));
+            QVERIFY(!mapped("libfluidsynth.so"));
+            audio.player->setFileName(tune);
+            audio.player->play();
+            QVERIFY(mapped("libtarvik_sound.so"));
+            QVERIFY(mapped("libSDL2-2.0.so"));
+            QVERIFY(mapped("libfluidsynth.so"));
+            // The real player: the tune plays (the silent stand-in would say stopped).
+            QCOMPARE(audio.player->playState(), int(MediaPlayer::Playing));
+            audio.player->stop();
+            QCOMPARE(audio.player->playState(), int(MediaPlayer::Stopped));
+            // A broken sound plays nothing and returns.
+            audio.sound->playMemory(QByteArray("RIFF not a wave"));
+        }
+        SoundBackend::shutdown();
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSoundModule)
+#include "tst_soundmodule.moc"
