@@ -28,7 +28,7 @@ function(tarvik_fuzz name)
     add_test(NAME fuzz.${short}
              COMMAND "${bin}" -max_total_time=20 -seed=1 -max_len=4096 ${F_ARGS} "${corpus}" "${F_SEEDS}")
     set_tests_properties(fuzz.${short} PROPERTIES LABELS fuzz TIMEOUT 120
-        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
 # The GIF frame cutter.
