@@ -58,20 +58,23 @@ const Module &module() {
     return m;
 }
 
+// The device in `slot`, made on first use by the module, or a silent one without it.
+template <class Silent, class Device> Device &made(std::unique_ptr<Device> &slot, Device *(*make)()) {
+    if (!slot) {
+        if (make)
+            slot.reset(make());
+        else
+            slot = std::make_unique<Silent>();
+    }
+    return *slot;
+}
+
 class LazySoundOut : public SoundOut {
   public:
     void playMemory(const QByteArray &wav) override { device().playMemory(wav); }
 
   private:
-    SoundOut &device() {
-        if (!m_device) {
-            if (module().makeOutput)
-                m_device.reset(module().makeOutput());
-            else
-                m_device = std::make_unique<SilentSound>();
-        }
-        return *m_device;
-    }
+    SoundOut &device() { return made<SilentSound>(m_device, module().makeOutput); }
     std::unique_ptr<SoundOut> m_device;
 };
 
@@ -84,15 +87,7 @@ class LazyPlayer : public MediaPlayer {
     void setNumeric(int id, int value) override { device().setNumeric(id, value); }
 
   private:
-    MediaPlayer &device() {
-        if (!m_device) {
-            if (module().makePlayer)
-                m_device.reset(module().makePlayer());
-            else
-                m_device = std::make_unique<SilentPlayer>();
-        }
-        return *m_device;
-    }
+    MediaPlayer &device() { return made<SilentPlayer>(m_device, module().makePlayer); }
     std::unique_ptr<MediaPlayer> m_device;
 };
 } // namespace
