@@ -9,6 +9,7 @@ find_program(LINTIAN lintian)
 if(XVFB_RUN AND LINTIAN)
     add_test(NAME install.package
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package_check.sh "${CMAKE_BINARY_DIR}" "${CMAKE_SOURCE_DIR}" "${TARVIK_SCREENS_DIR}")
+    # The display number after the e2e tests' block (tests/CMakeLists.txt).
     set_tests_properties(install.package PROPERTIES LABELS install TIMEOUT 600
-        RESOURCE_LOCK "build_install;xdisplay" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+        RESOURCE_LOCK build_install ENVIRONMENT "SDL_AUDIODRIVER=dummy;TARVIK_XVFB_SERVERNUM=${display}")
 endif()

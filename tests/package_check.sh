@@ -3,6 +3,8 @@
 # unpacked into a read-only root and played by an ordinary user with a private HOME on a real X
 # display. The player's name and answer must land in that HOME's top 10, with no error box, the
 # animated picture moving, and nothing written under the unpacked root.
+# Run by root, the game runs as uid 65534; run by an ordinary account, as that account. Everything
+# it reaches lies in a fresh temporary folder of ours, so the clone may lie anywhere.
 # Usage: package_check.sh BUILD_DIR SOURCE_DIR SCREENS_DIR
 set -u
 build=$1 src=$2 screens=$3
@@ -36,30 +38,38 @@ if [ -z "${TARVIK_IN_X:-}" ]; then
     find "$root" -printf '%p %s %T@\n' | sort >"$tmp/before"
     home="$tmp/home"
     mkdir -p "$home"
-    chown 65534:65534 "$home"
     chmod 755 "$tmp"
     export TARVIK_ROOT=$root TARVIK_HOME=$home TARVIK_IN_X=1
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@" || fail "the game from the package"
+    # A display number of its own (set by ctest) keeps clear of `xvfb-run -a` elsewhere.
+    server=(-a)
+    [ -n "${TARVIK_XVFB_SERVERNUM:-}" ] && server=(-n "$TARVIK_XVFB_SERVERNUM")
+    xvfb-run "${server[@]}" -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@" || fail "the game from the package"
     find "$root" -printf '%p %s %T@\n' | sort >"$tmp/after"
     diff "$tmp/before" "$tmp/after" || fail "something was written under the unpacked root"
     echo "PASS: package built, lintian without errors, played by an ordinary user from a read-only root"
     exit 0
 fi
 
-# Inside the X display: a window manager, then the game as user 65534 with the private HOME.
+# Inside the X display: a window manager, then the game as an ordinary user with the private HOME.
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null' EXIT
-sleep 0.5
+for ((i = 0; i < 600; i++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
 cp "$XAUTHORITY" "$TARVIK_HOME/.Xauthority"
 # Scale 1, so that the layout's pixels are the screen's.
 mkdir -p "$TARVIK_HOME/.config/tarvik"
 printf '[display]\nscale=1\n' >"$TARVIK_HOME/.config/tarvik/tarvik.conf"
-chown -R 65534:65534 "$TARVIK_HOME/.config"
-chown 65534:65534 "$TARVIK_HOME/.Xauthority"
+as_player=
+if [ "$(id -u)" = 0 ]; then
+    chown -R 65534:65534 "$TARVIK_HOME"
+    as_player="setpriv --reuid=65534 --regid=65534 --clear-groups"
+fi
 work=$(mktemp -d)
 chmod 755 "$work"
-cmd="setpriv --reuid=65534 --regid=65534 --clear-groups env -i HOME=$TARVIK_HOME DISPLAY=$DISPLAY \
+cmd="$as_player env -i HOME=$TARVIK_HOME DISPLAY=$DISPLAY \
 XAUTHORITY=$TARVIK_HOME/.Xauthority PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
 ASAN_OPTIONS=detect_leaks=0 $TARVIK_ROOT/usr/games/tarvik"
 TARVIK_CMD=$cmd TARVIK_SCORES=$TARVIK_HOME/.local/share/tarvik/scores1.dat TARVIK_EXERCISES=1 \

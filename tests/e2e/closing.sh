@@ -10,46 +10,30 @@ copy_app "$APP_DIR"
 run_case() {
     local answer=$1
     start_recorded
-    wait_for 15 has_window "JE NAAM IS" || fail "[$answer] the name question did not appear"
-    local box
-    box=$(window_named "JE NAAM IS")
-    xdotool windowactivate --sync "$box" 2>/dev/null
-    xdotool type --delay 40 "Pim"
-    xdotool key Return
-    wait_for 10 board_is_maximised || fail "[$answer] the board did not appear maximised"
-    local board
-    board=$(largest_window)
+    to_board "$answer"
 
     # The closing icon: at (224, 512), 34 pixels square, in the board's client area.
-    xdotool mousemove --window "$board" 241 529 click 1
-    wait_for 5 has_window "EINDE van TARVIK" || fail "[$answer] the closing question did not appear"
+    xdotool mousemove --window "$BOARD" 241 529 click 1
+    wait_for "$PATIENCE" has_window "EINDE van TARVIK" || fail "[$answer] the closing question did not appear"
     shot "closing-question-$answer"
     local question
     question=$(window_named "EINDE van TARVIK")
     if [ "$answer" = Ja ]; then
-        # "Ja" is the default button.
-        xdotool windowactivate --sync "$question" 2>/dev/null
-        xdotool key Return
-        wait_for 5 has_window "DE TOP 10" || fail "[Ja] the top-10 window did not appear"
+        press_in "$question" Return # "Ja" is the default button.
+        wait_for "$PATIENCE" has_window "DE TOP 10" || fail "[Ja] the top-10 window did not appear"
         local top
         top=$(window_named "DE TOP 10")
         shot closing-top10
-        wait_for 5 eval '! has_window "EINDE van TARVIK"' ||
-            fail "[Ja] the question stayed open"
-        # Enter presses "Sluiten".
-        xdotool windowactivate --sync "$top" 2>/dev/null
-        xdotool key Return
-        wait_for 5 farewell_shown || { xdotool key --window "$top" Return; wait_for 5 farewell_shown; } ||
-            fail "[Ja] the farewell screen did not appear after Sluiten"
+        wait_for "$PATIENCE" eval '! has_window "EINDE van TARVIK"' || fail "[Ja] the question stayed open"
+        press_in "$top" Return # Enter presses "Sluiten".
+        wait_for "$PATIENCE" farewell_shown || fail "[Ja] the farewell screen did not appear after Sluiten"
     else
-        # Escape gives "Nee".
-        xdotool windowactivate --sync "$question" 2>/dev/null
-        xdotool key Escape
-        wait_for 5 farewell_shown || fail "[Nee] the farewell screen did not appear"
+        press_in "$question" Escape # Escape gives "Nee".
+        wait_for "$PATIENCE" farewell_shown || fail "[Nee] the farewell screen did not appear"
     fi
     shot "closing-farewell-$answer"
     has_window "DE TOP 10" && fail "[$answer] the top-10 window is still open"
-    wait_for 10 test -f "$WORK/rc" || fail "[$answer] the program did not end within 10 s of the farewell"
+    wait_for "$PATIENCE" test -f "$WORK/rc" || fail "[$answer] the program did not end by itself after the farewell"
     local rc
     rc=$(cat "$WORK/rc")
     [ "$rc" = 0 ] || fail "[$answer] exit status $rc"

@@ -87,9 +87,10 @@ class RecordingLinks : public LinkOpener {
     }
 };
 
-// The program folder made by the build.
+// The program folder made by the build, or a copy of it named by TARVIK_APP_DIR (a test run as
+// another account gets a copy that account can reach).
 inline QString builtAppDir() {
-    return QStringLiteral(TARVIK_APP_DIR);
+    return qEnvironmentVariable("TARVIK_APP_DIR", QStringLiteral(TARVIK_APP_DIR));
 }
 
 // A copy of the built program folder in a temporary folder; tests hand it to what they test as

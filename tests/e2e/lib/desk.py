@@ -3,12 +3,20 @@ waiting for them, starting the program and answering its name question, and wher
 the board are on screen.
 
 A driver calls use() first with the program's folder (its logs land there) and the folder for
-the screenshots."""
+the screenshots.
+
+Every wait is for something the program shows, with a generous bound (PATIENCE seconds unless a
+driver says otherwise): on a loaded machine the program is slow, never wrong. A wait that runs
+out says what it saw last, lists the program's windows, and keeps the last screenshot it read
+(failure-seen.png) beside one taken at the failure (failure.png) in the screenshot folder."""
 import os, subprocess, sys, time
 
 import screen
 
 CYAN, GREEN, RED = (0, 255, 255), (0, 255, 0), (255, 0, 0)
+
+# The bound of a wait for something that takes well under a second on a quiet machine.
+PATIENCE = 60
 
 WORK = SCREENS = None
 KEY_DELAY = None
@@ -25,6 +33,7 @@ def use(work, screens, key_delay=None, report=None, cleanup=None):
 
 def fail(msg):
     print('FAIL:', msg)
+    print('windows:', describe_windows())
     if _report:
         _report()
     try:
@@ -33,6 +42,7 @@ def fail(msg):
     except OSError:
         pass
     shot('failure')
+    screen.save_last(os.path.join(SCREENS, 'failure-seen.png'))
     if _cleanup:
         _cleanup()
     sys.exit(1)
@@ -48,14 +58,54 @@ def shot(name):
                    capture_output=True)
 
 
-def wait(what, cond, seconds=10):
+def wait(what, cond, seconds=PATIENCE, saw=None):
+    """Polls cond until it returns something true, and returns that. After `seconds` in vain the
+    driver fails, saying what saw() returns (the state it last saw) when given."""
     end = time.time() + seconds
-    while time.time() < end:
+    while True:
         r = cond()
         if r:
             return r
+        if time.time() >= end:
+            break
         time.sleep(0.1)
-    fail('waited in vain for ' + what)
+    seen = ''
+    if saw:
+        try:
+            seen = '; last seen: ' + str(saw())
+        except Exception as e:  # the report must not hide the failure
+            seen = f'; last seen: ({e})'
+    fail(f'waited {seconds} s in vain for {what}{seen}')
+
+
+def describe_windows():
+    """The program's visible windows: id, title and client area."""
+    out = []
+    for wid in xdo('search', '--onlyvisible', '--class', 'tarvik').split():
+        try:
+            g = geometry(wid)
+        except (IndexError, ValueError):
+            g = '?'
+        out.append(f'{wid} "{xdo("getwindowname", wid)}" {g}')
+    return '; '.join(out) or 'none'
+
+
+def active_window():
+    return xdo('getactivewindow')
+
+
+def wait_active(what, wid, seconds=PATIENCE):
+    """Waits until the window manager has given window wid the focus: keys go to it from then on."""
+    wait(what + ' to have the focus', lambda: active_window() == wid, seconds,
+         saw=lambda: f'the focus in {active_window()} "{xdo("getwindowname", active_window())}"')
+
+
+def focus_window(what, name, seconds=PATIENCE):
+    """Waits for the window named `name`, gives it the focus and waits until it has it."""
+    wid = wait(what, lambda: window(name), seconds)
+    xdo('windowactivate', '--sync', wid)
+    wait_active(what, wid, seconds)
+    return wid
 
 
 def window(name):
@@ -88,12 +138,14 @@ def start_program(cmd=('./tarvik',), **env):
                             stderr=open(os.path.join(WORK, 'stderr.log'), 'w'))
 
 
-def answer_name(seconds=15, activate=True):
+def answer_name(seconds=PATIENCE, activate=True):
     """Waits up to `seconds` for the name question, gives it the focus unless activate is
-    False, answers "Pim" and waits for it to close."""
+    False (then waits until the window manager gives it), answers "Pim" and waits for it to
+    close."""
     box = wait('the name question', lambda: window('JE NAAM IS'), seconds)
     if activate:
         xdo('windowactivate', '--sync', box)
+    wait_active('the name question', box, seconds)
     type_text('Pim')
     key('Return')
     wait('the name question to close', lambda: not window('JE NAAM IS'))
@@ -113,9 +165,16 @@ def largest_window(min_width=0):
     return best
 
 
+def maximised(wid):
+    state = subprocess.run(['xprop', '-id', wid, '_NET_WM_STATE'], capture_output=True, text=True).stdout
+    return '_NET_WM_STATE_MAXIMIZED_VERT' in state and '_NET_WM_STATE_MAXIMIZED_HORZ' in state
+
+
 def board_window():
-    """The maximised board at scale 1 and above: the largest window at least 1200 pixels wide."""
-    return largest_window(1200)
+    """The maximised board at scale 1 and above: the largest window at least 1200 pixels wide,
+    once the window manager says it is maximised."""
+    best = largest_window(1200)
+    return best if best and maximised(best[0]) else None
 
 
 def feedback_title():
@@ -127,9 +186,9 @@ def feedback_title():
 
 
 def ended_by_itself(app):
-    """The exit status of the program, which has to end within 10 s of its farewell."""
+    """The exit status of the program, which has to end by itself after its farewell."""
     try:
-        return app.wait(timeout=10)
+        return app.wait(timeout=PATIENCE)
     except subprocess.TimeoutExpired:
         fail('the program did not end by itself after the farewell')
 
@@ -169,16 +228,34 @@ class Board:
         tw = self.tw
         return screen.count_pips(img, self.x + tw(left), self.y + tw(top), tw(750), tw(690))
 
-    def exercise(self, seconds):
+    def cells_seen(self):
+        img = screen.last()
+        return [self.cell_colour(img, k) for k in range(30)] if img else 'no screenshot'
+
+    def exercise(self, seconds=PATIENCE):
         """Waits up to `seconds` for a lit cell after a roll and reads its two dice: returns the
         screenshot, the cell and the two numbers."""
         img = wait('the exercise after the roll',
-                   lambda: (lambda i: i if self.lit_cell(i) is not None else None)(screen.grab()), seconds)
+                   lambda: (lambda i: i if self.lit_cell(i) is not None else None)(screen.grab()), seconds,
+                   saw=lambda: f'the cells {self.cells_seen()}, "Rol ze !" {self.rol_ze_colour()}')
         k = self.lit_cell(img)
         a, b = self.die_value(img, k % 5), self.die_value(img, 5 + k // 5)
         if not (1 <= a <= 6 and 1 <= b <= 6):
             fail(f'could not read the dice of cell {k}: {a}, {b}')
         return img, k, a, b
+
+    def wait_colour(self, what, x, y, colour, present=True):
+        """Waits until the point (x, y) of the board shows `colour` (present) or another one."""
+        wait(what, lambda: screen.near(self.pixel(screen.grab(), x, y), colour) == present,
+             saw=lambda: f'the colour {self.pixel(screen.last(), x, y)} at ({x}, {y})')
+
+    def rol_ze_colour(self, img=None):
+        img = img or screen.last() or screen.grab()
+        return self.pixel(img, self.tw(2880) + 6, self.tw(4080) + self.tw(735) // 2)
+
+    def rol_ze_shown(self):
+        """"Rol ze !" is on the board (yellow, lighter under the mouse): the board waits for a roll."""
+        return screen.near(self.rol_ze_colour(screen.grab()), (255, 255, 0), tol=70)
 
     def answer_frame_open(self):
         """The answer frame is open: light cyan, with the focus in the answer box."""

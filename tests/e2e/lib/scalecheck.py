@@ -43,7 +43,7 @@ def set_conf(scale):
 def board_window():
     """The largest window of the program, when it is at least 900 pixels wide."""
     best = desk.largest_window()
-    return best if best and best[1][2] >= 900 else None
+    return best if best and best[1][2] >= 900 and desk.maximised(best[0]) else None
 
 
 def measure_cell(img, bx, by, ratio):
@@ -80,21 +80,17 @@ def board_at(name, scale_conf, extra_env, ratio=1):
     global app
     set_conf(scale_conf)
     app = desk.start_program(**extra_env)
-    wait('the splash', lambda: xdo('search', '--onlyvisible', '--class', 'tarvik'), 20)
-    time.sleep(0.5)
+    wait('the splash', lambda: xdo('search', '--onlyvisible', '--class', 'tarvik'))
+    time.sleep(0.5)                                        # for the picture: the splash paints
     shot(name + '-splash')
-    desk.answer_name(20)
+    desk.answer_name()
     _, (bx, by, bw, bh) = wait('the maximised board', board_window)
-    time.sleep(0.5)
-    img = screen.grab()
+    s, w, h = wait(f'[{name}] a grey cell 0 where the layout puts it (board at {bx},{by} {bw}x{bh})',
+                   lambda: measure_cell(screen.grab(), bx, by, ratio))
     shot(name)
-    found = measure_cell(img, bx, by, ratio)
     app.kill()
     app.wait()
     app = None
-    if not found:
-        fail(f'[{name}] no grey cell 0 where the layout puts it (board at {bx},{by} {bw}x{bh})')
-    s, w, h = found
     print(f'[{name}] board {bw}x{bh} at {bx},{by}; scale {s}; cell 0: {w} x {h} screen pixels')
     return s, w, h
 

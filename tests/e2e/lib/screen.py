@@ -43,10 +43,27 @@ def count_pips(img, x0, y0, w, h):
                     seen.add(nq); stack.append(nq)
         if size >= 6 and not edge: n += 1
     return n
+_last = None
+
+
 def grab():
-    """The whole X screen as (width, height, rgb bytes)."""
-    return load_ppm(subprocess.run(['/usr/bin/import', '-window', 'root', '-depth', '8', 'ppm:-'],
-                                   capture_output=True, check=True).stdout)
+    """The whole X screen as (width, height, rgb bytes); kept as the last screenshot read."""
+    global _last
+    data = subprocess.run(['/usr/bin/import', '-window', 'root', '-depth', '8', 'ppm:-'],
+                          capture_output=True, check=True).stdout
+    _last = data
+    return load_ppm(data)
+
+
+def last():
+    """The last screenshot grab() read, or None."""
+    return load_ppm(_last) if _last else None
+
+
+def save_last(path):
+    """Writes the last screenshot grab() read to path (PNG), when there is one."""
+    if _last:
+        subprocess.run(['/usr/bin/convert', 'ppm:-', path], input=_last, capture_output=True)
 
 
 if __name__ == '__main__':

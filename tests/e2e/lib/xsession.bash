@@ -1,9 +1,14 @@
 # Shared by the real-window tests: run the body on a private Xvfb display with openbox,
 # start the program from a copy of its folder, and small polling helpers.
 # Usage in a test: source this file, then `run_in_x "$@"` at the top.
+# Every wait is for something the program shows, bounded by PATIENCE seconds: on a loaded machine
+# the program is slow, never wrong. A failure lists the program's windows as they were and keeps
+# a screenshot of that moment, <test>-failure.png, in the screenshot folder.
 # The screen is 1280x1024 unless TARVIK_XVFB_SCREEN says otherwise (WIDTHxHEIGHTxDEPTH). The
 # program runs at scale 1 (scale=1 in a private tarvik.conf), so the tests' coordinates are the
 # layout's pixels; TARVIK_E2E_SCALE=auto leaves the scale to the program.
+
+PATIENCE=60
 
 run_in_x() {
     if [ -z "${TARVIK_IN_X:-}" ]; then
@@ -14,14 +19,18 @@ run_in_x() {
         [ -n "${TARVIK_XVFB_SERVERNUM:-}" ] && server=(-n "$TARVIK_XVFB_SERVERNUM")
         exec xvfb-run "${server[@]}" -s "-screen 0 ${TARVIK_XVFB_SCREEN:-1280x1024x24} -nolisten tcp" bash "$0" "$@"
     fi
-    openbox >/dev/null 2>&1 &
-    WM_PID=$!
     CONF_HOME=$(mktemp -d)
+    openbox >"$CONF_HOME/openbox.log" 2>&1 &
+    WM_PID=$!
     trap 'kill $WM_PID 2>/dev/null; [ -n "${APP_PID:-}" ] && kill $APP_PID 2>/dev/null; rm -rf "${WORK:-/nonexistent}" "$CONF_HOME"' EXIT
     export XDG_CONFIG_HOME=$CONF_HOME
     use_scale "${TARVIK_E2E_SCALE:-1}"
-    sleep 0.5
+    wait_for "$PATIENCE" wm_running ||
+        fail "the window manager did not start on $DISPLAY ($(kill -0 $WM_PID 2>/dev/null && echo running || echo ended)): $(cat "$CONF_HOME/openbox.log")"
 }
+
+# The window manager has announced itself on the root window.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 # use_scale VALUE: the program's display/scale from now on; "auto" lets it choose.
 use_scale() {
@@ -46,15 +55,14 @@ start_app() {
     cd - >/dev/null || exit 1
 }
 
-# wait_for SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds.
+# wait_for SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds, for at most SECONDS.
 wait_for() {
-    local limit=$(( $1 * 10 )); shift
-    local i
-    for ((i = 0; i < limit; i++)); do
+    local end=$((SECONDS + $1)); shift
+    while :; do
         "$@" >/dev/null 2>&1 && return 0
+        ((SECONDS >= end)) && return 1
         sleep 0.1
     done
-    return 1
 }
 
 window_named() {
@@ -65,8 +73,21 @@ window_named() {
 
 fail() {
     echo "FAIL: $*"
+    echo "windows: $(describe_windows)"
+    shot "$(basename "$0" .sh)-failure"
     [ -f "${WORK:-}/stderr.log" ] && tail -n 20 "$WORK/stderr.log"
     exit 1
+}
+
+# The program's visible windows: id, title, geometry and the window manager's state.
+describe_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --class tarvik 2>/dev/null); do
+        printf '%s "%s" %s %s; ' "$w" "$(xdotool getwindowname "$w")" \
+            "$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')" \
+            "$(xprop -id "$w" WM_STATE 2>/dev/null | awk '/window state/ {print $3}')"
+    done
+    echo
 }
 
 shot() {
@@ -81,10 +102,14 @@ largest_window() {
         echo "${g%x*} $w"
     done | sort -n | tail -n 1 | cut -d' ' -f2
 }
+# The board fills the screen and the window manager says it is maximised.
 board_is_maximised() {
-    local g
-    g=$(xdotool getwindowgeometry "$(largest_window)" | awk '/Geometry/ {print $2}')
-    [ "${g%x*}" -ge 1200 ] && [ "${g#*x}" -ge 900 ]
+    local w g state
+    w=$(largest_window)
+    g=$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')
+    state=$(xprop -id "$w" _NET_WM_STATE)
+    [ "${g%x*}" -ge 1200 ] && [ "${g#*x}" -ge 900 ] &&
+        [[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]]
 }
 
 # Starts the program from the copied folder; its exit status lands in $WORK/rc.
@@ -96,10 +121,35 @@ start_recorded() {
         echo $? >"$WORK/rc"
     ) &
     local runner=$!
-    wait_for 5 pgrep -P "$runner" -x tarvik || fail "the program did not start"
+    wait_for "$PATIENCE" pgrep -P "$runner" -x tarvik || fail "the program did not start"
     APP_PID=$(pgrep -P "$runner" -x tarvik | head -n 1)
 }
 
 # Succeeds only when a visible window's name matches (a regular expression).
 has_window() { xdotool search --onlyvisible --name "$1" | grep -q .; }
 farewell_shown() { xdotool search --onlyvisible --name '^  TARVIK\.$' | grep -q .; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# press_in WINDOW KEY: gives the window the focus, waits until the window manager has given it,
+# then presses the key there.
+press_in() {
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    wait_for "$PATIENCE" is_active "$1" ||
+        fail "window $1 did not get the focus (the focus is in $(xdotool getactivewindow 2>/dev/null))"
+    xdotool key "$2"
+}
+
+# to_board [WHAT]: answers the name question of a program just started with "Pim" and waits for
+# the maximised board, whose window lands in BOARD.
+to_board() {
+    local what=${1:+[$1] } box
+    wait_for "$PATIENCE" has_window "JE NAAM IS" || fail "${what}the name question did not appear"
+    box=$(window_named "JE NAAM IS")
+    xdotool windowactivate --sync "$box" 2>/dev/null
+    wait_for "$PATIENCE" is_active "$box" || fail "${what}the name question did not get the focus"
+    xdotool type --delay 40 "Pim"
+    xdotool key Return
+    wait_for "$PATIENCE" eval '! has_window "JE NAAM IS"' || fail "${what}the name question stayed open"
+    wait_for "$PATIENCE" board_is_maximised || fail "${what}the board did not appear maximised"
+    BOARD=$(largest_window)
+}
