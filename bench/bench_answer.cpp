@@ -10,11 +10,11 @@
 
 #include "benchutil.h"
 #include "board/frmtarvik.h"
-#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
 #include "platform/look.h"
+#include "platform/session.h"
 #include "platform/silentsound.h"
 #include "platform/soundout.h"
 #include "scores/scorefile.h"

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 
 #include "animation/frameplayer.h"
-#include "board/session.h"
 #include "board/table.h"
 #include "panels/settingspanel.h"
 #include "platform/apppaths.h"
@@ -18,6 +17,7 @@
 #include "platform/lastwindow.h"
 #include "platform/look.h"
 #include "platform/picture.h"
+#include "platform/session.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
 #include "scores/scorebook.h"

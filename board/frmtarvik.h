@@ -29,7 +29,8 @@ class VbTimer;
 // The board: the main window. It lays out its controls, owns the parts of the game and wires
 // them with connect: the rules (GameRules), the settings panel, the music choice, the animated
 // picture (FramePlayer) and the top 10 (ScoreBook). Its procedures are short methods that call
-// into them; all of them live in board/.
+// into them; all of them live in board/. What lies outside the board (the music form, the top-10
+// window, the farewell) it asks for through its signals, which the application wires.
 class frmTarvik : public QWidget {
     Q_OBJECT
   public:
@@ -106,6 +107,18 @@ class frmTarvik : public QWidget {
     void setRewardPicture(int n) { fotoNummer = n; }
     const QByteArray &answerSound(bool right) const { return right ? geluidGoed : geluidFout; }
     int lastChoice() const { return keuze; }
+
+  Q_SIGNALS:
+    // The music icon: the music on or off.
+    void musicToggled();
+    // A tune of the music choice was clicked: its number ("1" to "8").
+    void tuneSelected(const QString &number);
+    // "O.K." of the music choice: play the tune last selected.
+    void tuneConfirmed();
+    // The closing question was answered: Yes wants the top 10, No the farewell. The board
+    // unloads right after.
+    void topTenWanted();
+    void farewellWanted();
 
   protected:
     void mousePressEvent(QMouseEvent *e) override;

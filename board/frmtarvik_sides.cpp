@@ -4,22 +4,18 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "board/algemeen.h"
 #include "board/frmtarvik.h"
-#include "board/session.h"
+#include "common/algemeen.h"
 #include "help/frmhelp.h"
 #include "panels/frmgebruik.h"
 #include "panels/settingspanel.h"
 #include "platform/dialogs.h"
 #include "platform/lastwindow.h"
+#include "platform/session.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
-#include "scores/frmeinde.h"
-#include "scores/frmscores1.h"
 #include "scores/scorebook.h"
-#include "sound/frmmuziek.h"
 #include "sound/musicchoice.h"
-#include "sound/muziek.h"
 
 void frmTarvik::imgInstellen_Click() {
     // A roll in progress stops where it is; its end is never reached.
@@ -45,7 +41,7 @@ void frmTarvik::imgInfo_Click() {
 }
 
 void frmTarvik::imgMuziek_Click() {
-    Muziek::MuziekAanUit(m_session);
+    Q_EMIT musicToggled();
 }
 
 void frmTarvik::imgMuziek2_Click() {
@@ -58,13 +54,13 @@ void frmTarvik::optMuziek_Click(int index) {
     const QString tune = m_music->select(index);
     if (tune.isEmpty())
         return;
-    m_session.muziek().txtMuziek->setText(tune);
+    Q_EMIT tuneSelected(tune);
 }
 
 void frmTarvik::cmdMuziekKeuze_Click() {
     m_music->hide();
     imgMuziek2->setEnabled(true);
-    Muziek::KiesMuziek(m_session);
+    Q_EMIT tuneConfirmed();
 }
 
 void frmTarvik::imgHelp_Click() {
@@ -94,9 +90,9 @@ void frmTarvik::imgSluiten_Click() {
         QStringLiteral("EINDE van ") + Algemeen::appTitle() + QStringLiteral("."));
     // The next window shows before the board goes, so one stays on screen throughout.
     if (keuze == Dialogs::Yes)
-        m_session.scores().showCentred();
+        Q_EMIT topTenWanted();
     else
-        m_session.einde().showMaximised();
+        Q_EMIT farewellWanted();
     delete m_help.data();
     setProperty("unloading", true);
     close();

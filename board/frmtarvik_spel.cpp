@@ -11,12 +11,12 @@
 #include <QRadioButton>
 #include <cstdio>
 
-#include "board/session.h"
 #include "board/table.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
 #include "platform/picture.h"
+#include "platform/session.h"
 #include "platform/soundout.h"
 #include "platform/vbimage.h"
 #include "platform/vbrandom.h"

@@ -1,5 +1,5 @@
 #include "scores/frmscores1.h"
-#include "board/session.h"
+#include "platform/session.h"
 #include "scores/scorelocation.h"
 
 #include <QCloseEvent>
@@ -12,11 +12,10 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "board/algemeen.h"
+#include "common/algemeen.h"
 #include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
 #include "platform/look.h"
-#include "scores/frmeinde.h"
 
 using Look::twRect;
 
@@ -101,12 +100,7 @@ frmScores1::frmScores1(Session &session, QWidget *parent) : QWidget(parent), m_s
     LastWindow::keepOnScreen(this);
 }
 
-frmScores1::~frmScores1() {
-    m_session.forget(this);
-}
-
 void frmScores1::unload() {
-    m_session.forget(this);
     setProperty("unloading", true);
     hide();
     deleteLater();
@@ -118,14 +112,19 @@ void frmScores1::Form_Load() {
 }
 
 void frmScores1::ToonScores() {
-    lstScores->clear();
     ScoreFile::readFile(ScoreLocation::path(m_session.paths), top);
+    showTable(top);
+}
+
+void frmScores1::showTable(const TopTable &table) {
+    lstScores->clear();
     for (int i = 1; i <= 10; ++i)
-        lstScores->addItem(ScoreFile::line(i, top));
+        lstScores->addItem(ScoreFile::line(i, table));
 }
 
 void frmScores1::cmdSluiten_Click() {
-    m_session.einde().showMaximised();
+    // The farewell shows before this window goes, so one stays on screen throughout.
+    Q_EMIT closed();
     unload();
 }
 

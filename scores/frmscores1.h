@@ -10,13 +10,12 @@ class QListWidget;
 class QPushButton;
 class Session;
 
-// The top-10 window: one at a time, kept by the session (Session::scores() loads it hidden and
-// runs its load handler).
+// The top-10 window: one at a time, kept by the application (App::scores() loads it hidden and
+// runs its load handler). "Sluiten" unloads it and tells closed(); what follows is wired above.
 class frmScores1 : public QWidget {
     Q_OBJECT
   public:
     explicit frmScores1(Session &session, QWidget *parent = nullptr);
-    ~frmScores1() override;
 
     // Shows the window centred on the screen, not modal.
     void showCentred();
@@ -24,6 +23,8 @@ class frmScores1 : public QWidget {
     void Form_Load();
     void ToonScores();
     void cmdSluiten_Click();
+    // Fills the list with the ten display lines of the table.
+    void showTable(const TopTable &table);
 
     QWidget *picDisabled = nullptr;
     QListWidget *lstScores = nullptr;
@@ -32,6 +33,10 @@ class frmScores1 : public QWidget {
 
     // The window's own copy of the table, filled only by ToonScores.
     TopTable top;
+
+  Q_SIGNALS:
+    // "Sluiten" (or Enter, or the desktop's close button) was pressed; the window unloads.
+    void closed();
 
   protected:
     void closeEvent(QCloseEvent *e) override;

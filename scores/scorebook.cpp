@@ -2,13 +2,11 @@
 #include "scores/scorelocation.h"
 
 #include <QDir>
-#include <QListWidget>
 #include <cstdio>
 
-#include "board/algemeen.h"
-#include "board/session.h"
+#include "common/algemeen.h"
 #include "platform/dialogs.h"
-#include "scores/frmscores1.h"
+#include "platform/session.h"
 #include "scores/verwerkscore.h"
 
 ScoreBook::ScoreBook(Session &session, QObject *parent) : QObject(parent), m_session(session) {
@@ -26,13 +24,9 @@ void ScoreBook::endCycle() {
 }
 
 void ScoreBook::LeesScores() {
-    // Referring to the top-10 list loads its window (hidden) the first time.
-    QListWidget *lst = m_session.scores().lstScores;
-    lst->clear();
     // A missing or unreadable file leaves the table as it is.
     ScoreFile::readFile(scoreFile.isEmpty() ? ScoreLocation::path(m_session.paths) : scoreFile, top);
-    for (int i = 1; i <= 10; ++i)
-        lst->addItem(ScoreFile::line(i, top));
+    Q_EMIT changed(top);
 }
 
 void ScoreBook::SchrijfScores() {

@@ -7,9 +7,8 @@
 class Session;
 
 // The top 10 and its file: the table, the file of the read-update-write cycle under way, and
-// the one message a session gets when the file cannot be saved. LeesScores also refreshes the
-// list of the top-10 window (loading that window, hidden, the first time). The session gives the
-// player's name, the boxes and the top-10 window.
+// the one message a session gets when the file cannot be saved. LeesScores tells changed() with
+// the table it read. The session gives the player's name, the boxes and the program folder.
 class ScoreBook : public QObject {
     Q_OBJECT
   public:
@@ -26,6 +25,10 @@ class ScoreBook : public QObject {
     void VerwerkScore(const QString &scoreText, int niveau);
 
     const TopTable &table() const { return top; }
+
+  Q_SIGNALS:
+    // The table as just read from the file.
+    void changed(const TopTable &table);
 
   private:
     // Tells the player once per session that the top 10 cannot be saved (the reason goes to

@@ -53,7 +53,7 @@ class TstAccessible : public QObject {
 
     void everyControlNamed_data() {
         QTest::addColumn<WindowMaker>("make");
-        QTest::newRow("splash") << WindowMaker([this] { return new frmIntro(env->session); });
+        QTest::newRow("splash") << WindowMaker([this] { return env->app.makeIntro(); });
         QTest::newRow("board, after a roll") << WindowMaker([this] {
             auto *b = new frmTarvik(env->session);
             roll(*b);
@@ -62,11 +62,11 @@ class TstAccessible : public QObject {
         });
         QTest::newRow("help") << WindowMaker(
             [this]() -> QWidget * { return new frmHelp(env->session.paths); });
-        QTest::newRow("top 10") << WindowMaker([this]() -> QWidget * { return &env->session.scores(); });
-        QTest::newRow("farewell") << WindowMaker([this]() -> QWidget * { return &env->session.einde(); });
+        QTest::newRow("top 10") << WindowMaker([this]() -> QWidget * { return &env->app.scores(); });
+        QTest::newRow("farewell") << WindowMaker([this]() -> QWidget * { return &env->app.einde(); });
         QTest::newRow("information") << WindowMaker(
             [this]() -> QWidget * { return new frmGebruik(env->session.links); });
-        QTest::newRow("music form") << WindowMaker([this]() -> QWidget * { return &env->session.muziek(); });
+        QTest::newRow("music form") << WindowMaker([this]() -> QWidget * { return &env->app.muziek(); });
     }
     void everyControlNamed() {
         QFETCH(WindowMaker, make);

@@ -249,15 +249,16 @@ class TstSdlSound : public QObject {
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(elders.path());
         const qint64 before = g_loudFrames;
-        session.muziek();
-        Muziek::StartMuziek(session);
-        Muziek::MuziekAanUit(session);
-        Muziek::MuziekAanUit(session);
+        App app(session);
+        frmMuziek &vorm = app.muziek();
+        Muziek::StartMuziek(vorm);
+        Muziek::MuziekAanUit(vorm);
+        Muziek::MuziekAanUit(vorm);
         QCOMPARE(player->playState(), 0);
         QTest::qWait(100);
         QCOMPARE(g_loudFrames.load(), before);
         QVERIFY(dialogs.shown.isEmpty());
-        session.unloadMuziek();
+        app.unloadMuziek();
         QDir::setCurrent(oldCwd);
     }
 };

@@ -16,10 +16,10 @@
 #include <cstdio>
 
 #include "board/frmtarvik.h"
-#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
+#include "platform/session.h"
 #include "platform/silentsound.h"
 #include "platform/vbtimer.h"
 
