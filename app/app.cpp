@@ -8,12 +8,12 @@
 #include "platform/session.h"
 #include "scores/frmeinde.h"
 #include "scores/frmscores1.h"
-#include "scores/scorebook.h"
 #include "sound/frmmuziek.h"
 #include "sound/muziek.h"
 
-App::App(Session &session, QObject *parent) : QObject(parent), m_session(session) {
+App::App(Session &session, QObject *parent) : QObject(parent), m_session(session), m_book(session.paths) {
     setObjectName(QStringLiteral("app"));
+    connect(&m_book, &ScoreBook::changed, this, &App::listScores);
 }
 
 App::~App() {
@@ -59,7 +59,7 @@ void App::showBoard() {
 }
 
 frmTarvik *App::makeBoard() {
-    auto *board = new frmTarvik(m_session);
+    auto *board = new frmTarvik(m_session, m_book);
     connect(board, &frmTarvik::musicToggled, this, [this] { Muziek::MuziekAanUit(muziek()); });
     connect(board, &frmTarvik::tuneSelected, this,
             [this](const QString &number) { muziek().txtMuziek->setText(number); });
@@ -67,9 +67,6 @@ frmTarvik *App::makeBoard() {
     // The next window shows before the board goes, so one stays on screen throughout.
     connect(board, &frmTarvik::topTenWanted, this, [this] { scores().showCentred(); });
     connect(board, &frmTarvik::farewellWanted, this, [this] { einde().showMaximised(); });
-    // The list of the top-10 window follows the table; the first time the window loads hidden.
-    connect(&board->scores(), &ScoreBook::changed, this,
-            [this](const TopTable &table) { scores().showTable(table); });
     return board;
 }
 
@@ -86,12 +83,24 @@ void App::unloadMuziek() {
 }
 
 frmScores1 &App::scores() {
-    return loaded(m_scores, [this] {
-        auto *window = new frmScores1(m_session);
-        // "Sluiten" leads on to the farewell.
-        connect(window, &frmScores1::closed, this, [this] { einde().showMaximised(); });
-        return window;
-    });
+    if (frmScores1 *window = loadedScores())
+        return *window;
+    return loadScores(m_book.load());
+}
+
+frmScores1 &App::loadScores(const TopTable &table) {
+    m_scores = new frmScores1(table);
+    // "Sluiten" leads on to the farewell.
+    connect(m_scores, &frmScores1::closed, this, [this] { einde().showMaximised(); });
+    m_scores->Form_Load();
+    return *m_scores;
+}
+
+void App::listScores(const TopTable &table) {
+    if (frmScores1 *window = loadedScores())
+        window->showTable(table);
+    else
+        loadScores(table);
 }
 
 frmScores1 *App::loadedScores() const {

@@ -1,5 +1,6 @@
 // The board's side paths: the settings panel, the information screen, the music, the help
-// and the closing; and its part of the top 10.
+// and the closing; and the message when the top 10 cannot be saved.
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,6 @@
 #include "platform/session.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
-#include "scores/scorebook.h"
 #include "sound/musicchoice.h"
 
 void frmTarvik::imgInstellen_Click() {
@@ -74,14 +74,15 @@ void frmTarvik::Form_Click() {
     delete m_help.data();
 }
 
-void frmTarvik::LeesScores() {
-    m_scores->LeesScores();
-}
-void frmTarvik::SchrijfScores() {
-    m_scores->SchrijfScores();
-}
-void frmTarvik::VerwerkScore() {
-    m_scores->VerwerkScore(lblScore->text(), m_rules.soortOef());
+void frmTarvik::showSaveFailure(const QString &file) {
+    if (m_saveFailureShown)
+        return;
+    m_saveFailureShown = true;
+    m_session.dialogs.msgBox(
+        QStringLiteral("De 10 hoogste scores kunnen niet bewaard worden in het bestand") +
+            QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(file) +
+            QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."),
+        Dialogs::Exclamation, Algemeen::appTitle());
 }
 
 void frmTarvik::imgSluiten_Click() {

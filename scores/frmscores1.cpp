@@ -1,6 +1,4 @@
 #include "scores/frmscores1.h"
-#include "platform/session.h"
-#include "scores/scorelocation.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -46,7 +44,7 @@ void frmScores1::showCentred() {
     LastWindow::showInFront(this);
 }
 
-frmScores1::frmScores1(Session &session, QWidget *parent) : QWidget(parent), m_session(session) {
+frmScores1::frmScores1(const TopTable &table, QWidget *parent) : QWidget(parent), top(table) {
     setObjectName(QStringLiteral("frmScores1"));
     // Fixed tool window without minimise, maximise or close button; tool windows stay off the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -112,14 +110,14 @@ void frmScores1::Form_Load() {
 }
 
 void frmScores1::ToonScores() {
-    ScoreFile::readFile(ScoreLocation::path(m_session.paths), top);
-    showTable(top);
+    lstScores->clear();
+    for (int i = 1; i <= 10; ++i)
+        lstScores->addItem(ScoreFile::line(i, top));
 }
 
 void frmScores1::showTable(const TopTable &table) {
-    lstScores->clear();
-    for (int i = 1; i <= 10; ++i)
-        lstScores->addItem(ScoreFile::line(i, table));
+    top = table;
+    ToonScores();
 }
 
 void frmScores1::cmdSluiten_Click() {

@@ -152,6 +152,67 @@ class TstScoresGui : public QObject {
         QVERIFY(f->isVisible());
     }
 
+    // The score book is the model: every update tells its table, before and after the entry,
+    // and a file that cannot be written is told as saveFailed with the file; the book itself
+    // shows no window and no message.
+    void bookTellsTableAndFailure_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("written") << true;
+        QTest::newRow("cannot be written") << false;
+    }
+    void bookTellsTableAndFailure() {
+        QFETCH(bool, writable);
+        writeBytes(scorePath(), "\"Bob\",5,2\r\n" + emptyRecords(9));
+        ScoreBook book(session().paths);
+        QList<TopTable> told;
+        QStringList failed;
+        connect(&book, &ScoreBook::changed, this, [&](const TopTable &t) { told << t; });
+        connect(&book, &ScoreBook::saveFailed, this, [&](const QString &file) { failed << file; });
+        if (!writable) {
+            // A folder in the file's place: it reads as nothing and cannot be written, for root too.
+            QVERIFY(QFile::remove(scorePath()));
+            QVERIFY(QDir().mkpath(scorePath()));
+        }
+        book.record(QStringLiteral("Anna"), 7, 1);
+        book.record(QStringLiteral("Anna"), 3, 2);
+
+        QCOMPARE(told.size(), 4);
+        QCOMPARE(failed, writable ? QStringList() : QStringList({scorePath(), scorePath()}));
+        // Read back from the file when it was written; kept in memory when it was not.
+        const TopTable &last = told.last();
+        QCOMPARE(last.topNaam[1], QStringLiteral("Anna"));
+        QCOMPARE(last.topScore[1], 7.0);
+        QCOMPARE(last.topNaam[2], writable ? QStringLiteral("Bob") : QStringLiteral("Anna"));
+        QCOMPARE(last.topNaam[3], writable ? QStringLiteral("Anna") : QString());
+        QCOMPARE(book.table().topNaam[1], QStringLiteral("Anna"));
+        QVERIFY(platform->dialogs.shown.isEmpty());
+        QVERIFY(!app().loadedScores()); // this book has no view
+        if (writable)
+            QVERIFY(fileBytes(scorePath()).startsWith("\"Anna\",7,1\r\n\"Bob\",5,2\r\n\"Anna\",3,2\r\n"));
+    }
+
+    // The top-10 window shows the table it is given and never reads the file itself: its load
+    // handler lists what it holds, and only the score book brings the file's news.
+    void windowShowsTheGivenTable() {
+        writeBytes(scorePath(), "\"Bob\",12,2\r\n" + emptyRecords(9));
+        frmScores1 *f = &app().scores();
+        QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
+        writeBytes(scorePath(), "\"Zoë\",20,1\r\n" + emptyRecords(9));
+        f->Form_Load();
+        QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
+        TopTable given;
+        given.topNaam[10] = QStringLiteral("Tien");
+        given.topScore[10] = 1;
+        f->showTable(given);
+        QCOMPARE(f->lstScores->count(), 10);
+        QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. ") + QString(25, ' ') + "  0"));
+        QVERIFY(f->lstScores->item(9)->text().startsWith(QStringLiteral("10.Tien ")));
+        app().scoreBook().record(QStringLiteral("Anna"), 1, 1);
+        QCOMPARE(&app().scores(), f);
+        QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Zoë ")));
+        QVERIFY(f->lstScores->item(1)->text().startsWith(QStringLiteral("2. Anna ")));
+    }
+
     void enterPressesSluiten_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Return") << int(Qt::Key_Return);

@@ -101,7 +101,8 @@ class TstSdlSound : public QObject {
         QVERIFY(expected.size() > 1000);
 
         {
-            frmTarvik board(session);
+            ScoreBook book(session.paths);
+            frmTarvik board(session, book);
             control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(true);
             board.rules().setExercise(QStringLiteral("2"), QStringLiteral("9"));
             ui(board).txtAntwoord->setText(QStringLiteral("9"));
@@ -165,7 +166,8 @@ class TstSdlSound : public QObject {
         Session session(dialogs, *sound, *player, links, folder.programFolder());
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        frmTarvik board(session);
+        ScoreBook book(session.paths);
+        frmTarvik board(session, book);
         QDir::setCurrent(oldCwd);
         control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(false);
         const qint64 before = g_loudFrames;
