@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/app.h"
 #include "board/frmintro.h"
-#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
 #include "platform/look.h"
+#include "platform/session.h"
 #include "platform/soundbackend.h"
 #include "platform/startuptrace.h"
 
@@ -44,12 +45,13 @@ int main(int argc, char *argv[]) {
     const SoundBackend::Devices audio = SoundBackend::make();
     QtDialogs dialogs;
     DesktopLinkOpener links;
-    // What every window is given; the windows it keeps (the music form among them) go with it,
-    // before the player.
+    // What every window is given.
     Session session(dialogs, *audio.sound, *audio.player, links, folder);
+    // The windows that exist once and how they meet; they go with it, before the player.
+    App tarvik(session);
     StartupTrace::mark("session made");
 
-    auto *intro = new frmIntro(session);
+    frmIntro *intro = tarvik.makeIntro();
     StartupTrace::mark("splash made");
     intro->show();
     StartupTrace::mark("splash shown");

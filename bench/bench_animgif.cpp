@@ -13,12 +13,13 @@
 #include "animation/frameplayer.h"
 #include "animation/gifsplit.h"
 #include "board/frmtarvik.h"
-#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
+#include "platform/session.h"
 #include "platform/silentsound.h"
 #include "platform/vbimage.h"
+#include "scores/scorebook.h"
 #include "tests/support/gifbuilder.h"
 
 namespace {
@@ -93,7 +94,8 @@ int main(int argc, char **argv) {
     Session session(dialogs, sound, player, links, AppPaths::ProgramFolder(QStringLiteral(TARVIK_APP_DIR)));
     const QString oldCwd = QDir::currentPath();
     QDir::setCurrent(QStringLiteral(TARVIK_APP_DIR));
-    frmTarvik board(session);
+    ScoreBook book(session.paths);
+    frmTarvik board(session, book);
     board.show();
     QDir::setCurrent(work.path()); // "tmp.gif" is written here
     dialogs.shown = 0;             // the board's own picture may be missing in a bench-only build

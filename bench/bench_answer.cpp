@@ -10,13 +10,14 @@
 
 #include "benchutil.h"
 #include "board/frmtarvik.h"
-#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
 #include "platform/look.h"
+#include "platform/session.h"
 #include "platform/silentsound.h"
 #include "platform/soundout.h"
+#include "scores/scorebook.h"
 #include "scores/scorefile.h"
 #include "scores/scorelocation.h"
 #include "scores/verwerkscore.h"
@@ -53,7 +54,8 @@ int main(int argc, char **argv) {
     Session session(dialogs, sound, player, links, AppPaths::ProgramFolder(dir.path()));
     session.spelerNaam = QStringLiteral("bench");
 
-    auto *board = new frmTarvik(session);
+    ScoreBook book(session.paths);
+    auto *board = new frmTarvik(session, book);
     board->show();
     auto *answerBox = board->findChild<QLineEdit *>(QStringLiteral("txtAntwoord"));
     QCoreApplication::processEvents();
@@ -66,13 +68,9 @@ int main(int argc, char **argv) {
     });
     bench::row(QStringLiteral("one answer check (4 score-file passes)"), bench::ms(check / 1000),
                QStringLiteral("< 2 ms"));
-    const double passes = bench::medianMicros(2000, [&] {
-        board->LeesScores();
-        board->VerwerkScore();
-        board->SchrijfScores();
-        board->LeesScores();
-    });
-    bench::row(QStringLiteral("  of which the four score-file passes"), bench::ms(passes / 1000),
+    const double passes = bench::medianMicros(
+        2000, [&] { book.record(session.spelerNaam, board->rules().punten(), board->rules().soortOef()); });
+    bench::row(QStringLiteral("  of which the score book (lock, four file passes)"), bench::ms(passes / 1000),
                QStringLiteral("-"));
     delete board;
 

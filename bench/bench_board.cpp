@@ -7,12 +7,13 @@
 
 #include "benchutil.h"
 #include "board/frmtarvik.h"
-#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
 #include "platform/look.h"
+#include "platform/session.h"
 #include "platform/silentsound.h"
+#include "scores/scorebook.h"
 
 namespace {
 class QuietDialogs : public Dialogs {
@@ -44,7 +45,8 @@ int main(int argc, char **argv) {
     DesktopLinkOpener links;
     Session session(dialogs, sound, player, links, AppPaths::ProgramFolder(appDir));
 
-    auto *board = new frmTarvik(session);
+    ScoreBook book(session.paths);
+    auto *board = new frmTarvik(session, book);
     board->show();
     QCoreApplication::processEvents();
     const double load = bench::medianMicros(200, [&] { board->Form_Load(); });

@@ -5,18 +5,15 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "board/algemeen.h"
-#include "board/frmtarvik.h"
-#include "board/session.h"
+#include "common/algemeen.h"
 #include "platform/dialogs.h"
 #include "platform/formcontrols.h"
 #include "platform/look.h"
 #include "platform/picture.h"
+#include "platform/session.h"
 #include "platform/startuptrace.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
-#include "sound/frmmuziek.h"
-#include "sound/muziek.h"
 
 using Look::twRect;
 
@@ -84,16 +81,9 @@ void frmIntro::Timer1_Timer() {
         return;
     m_started = true;
 
-    // The music: the hidden music form (its load handler starts the tune), then the start-up's
-    // own start and toggle pair.
-    m_session.muziek();
-    Muziek::StartMuziek(m_session);
-    Muziek::MuziekAanUit(m_session);
-    Muziek::MuziekAanUit(m_session);
-
-    auto *board = new frmTarvik(m_session);
-    board->showMaximized();
-    board->raise();
+    // The music, then the board, shown maximised and in front.
+    Q_EMIT musicWanted();
+    Q_EMIT boardWanted();
 
     const QString crlf = QStringLiteral("\r\n");
     const QString naam =

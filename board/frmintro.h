@@ -7,8 +7,9 @@ class Session;
 class VbImage;
 class VbTimer;
 
-// The splash: shows for three seconds, then its timer runs the start-up sequence once: the
-// music, the board, and the player's name into the session.
+// The splash: shows for three seconds, then its timer runs the start-up sequence once: it asks
+// for the music (musicWanted) and the board (boardWanted), which are made above it, then asks
+// the player's name into the session.
 class frmIntro : public QWidget {
     Q_OBJECT
   public:
@@ -21,6 +22,10 @@ class frmIntro : public QWidget {
     QLabel *Label1 = nullptr, *lblVersion = nullptr, *lblIntro2 = nullptr, *lblIntro3 = nullptr,
            *lblDank = nullptr;
     VbTimer *Timer1 = nullptr;
+
+  Q_SIGNALS:
+    void musicWanted();
+    void boardWanted();
 
   protected:
     void paintEvent(QPaintEvent *e) override;

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 
 #include "animation/frameplayer.h"
-#include "board/session.h"
 #include "board/table.h"
 #include "panels/settingspanel.h"
 #include "platform/apppaths.h"
@@ -18,6 +17,7 @@
 #include "platform/lastwindow.h"
 #include "platform/look.h"
 #include "platform/picture.h"
+#include "platform/session.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
 #include "scores/scorebook.h"
@@ -28,8 +28,8 @@ using Look::tw;
 using Look::twRect;
 using namespace Controls;
 
-frmTarvik::frmTarvik(Session &session, QWidget *parent)
-    : QWidget(parent), m_session(session), m_rules(session.random) {
+frmTarvik::frmTarvik(Session &session, ScoreBook &scores, QWidget *parent)
+    : QWidget(parent), m_session(session), m_rules(session.random), m_scores(scores) {
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("- "));
@@ -217,8 +217,8 @@ void frmTarvik::buildLayout() {
             cmdOK->click();
     });
 
-    // The settings panel and the music choice.
-    m_scores = new ScoreBook(m_session, this);
+    // The top 10, the settings panel and the music choice.
+    connect(&m_scores, &ScoreBook::saveFailed, this, &frmTarvik::showSaveFailure);
     m_settings = new SettingsPanel(this);
     connect(m_settings, &SettingsPanel::chosen, this, &frmTarvik::cmdInstellen_Click);
     m_music = new MusicChoice(this);

@@ -27,13 +27,15 @@ class VbImage;
 class VbTimer;
 
 // The board: the main window. It lays out its controls, owns the parts of the game and wires
-// them with connect: the rules (GameRules), the settings panel, the music choice, the animated
-// picture (FramePlayer) and the top 10 (ScoreBook). Its procedures are short methods that call
-// into them; all of them live in board/.
+// them with connect: the rules (GameRules), the settings panel, the music choice and the animated
+// picture (FramePlayer). Every answer is recorded in the score book it is given (the model of
+// the top 10). Its procedures are short methods that call into them; all of them live in board/. What lies
+// outside the board (the music form, the top-10 window, the farewell) it asks for through its signals, which
+// the application wires.
 class frmTarvik : public QWidget {
     Q_OBJECT
   public:
-    explicit frmTarvik(Session &session, QWidget *parent = nullptr);
+    frmTarvik(Session &session, ScoreBook &scores, QWidget *parent = nullptr);
     ~frmTarvik() override;
 
     // The load handler: leaves the board as at the start of a game, with the current settings.
@@ -55,12 +57,6 @@ class frmTarvik : public QWidget {
     void cmdOK_Click();
     void ControleerAntwoord();
     void cmdOpnieuw_Click();
-
-    // The top 10 (kept by the score book).
-    void LeesScores();
-    void SchrijfScores();
-    void VerwerkScore();
-    const ScoreBook &scores() const { return *m_scores; }
 
     // Closing.
     void imgSluiten_Click();
@@ -106,6 +102,18 @@ class frmTarvik : public QWidget {
     void setRewardPicture(int n) { fotoNummer = n; }
     const QByteArray &answerSound(bool right) const { return right ? geluidGoed : geluidFout; }
     int lastChoice() const { return keuze; }
+
+  Q_SIGNALS:
+    // The music icon: the music on or off.
+    void musicToggled();
+    // A tune of the music choice was clicked: its number ("1" to "8").
+    void tuneSelected(const QString &number);
+    // "O.K." of the music choice: play the tune last selected.
+    void tuneConfirmed();
+    // The closing question was answered: Yes wants the top 10, No the farewell. The board
+    // unloads right after.
+    void topTenWanted();
+    void farewellWanted();
 
   protected:
     void mousePressEvent(QMouseEvent *e) override;
@@ -160,8 +168,10 @@ class frmTarvik : public QWidget {
     SettingsPanel *m_settings = nullptr;
     MusicChoice *m_music = nullptr;
     FramePlayer *m_frames = nullptr;
-    ScoreBook *m_scores = nullptr;
+    ScoreBook &m_scores;
     bool m_unloadHeld = false;
+    // The player has been told once that the top 10 cannot be saved.
+    bool m_saveFailureShown = false;
     // The information screen and the help window while they are loaded.
     QPointer<frmGebruik> m_info;
     QPointer<frmHelp> m_help;
@@ -169,4 +179,7 @@ class frmTarvik : public QWidget {
     void buildLayout();
     void loadFacePictures();
     void showRewardPicture();
+    // Tells the player, the first time only, that the top 10 cannot be saved in the file; the
+    // game goes on.
+    void showSaveFailure(const QString &file);
 };

@@ -1,25 +1,21 @@
 // The board's side paths: the settings panel, the information screen, the music, the help
-// and the closing; and its part of the top 10.
+// and the closing; and the message when the top 10 cannot be saved.
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "board/algemeen.h"
 #include "board/frmtarvik.h"
-#include "board/session.h"
+#include "common/algemeen.h"
 #include "help/frmhelp.h"
 #include "panels/frmgebruik.h"
 #include "panels/settingspanel.h"
 #include "platform/dialogs.h"
 #include "platform/lastwindow.h"
+#include "platform/session.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
-#include "scores/frmeinde.h"
-#include "scores/frmscores1.h"
-#include "scores/scorebook.h"
-#include "sound/frmmuziek.h"
 #include "sound/musicchoice.h"
-#include "sound/muziek.h"
 
 void frmTarvik::imgInstellen_Click() {
     // A roll in progress stops where it is; its end is never reached.
@@ -45,7 +41,7 @@ void frmTarvik::imgInfo_Click() {
 }
 
 void frmTarvik::imgMuziek_Click() {
-    Muziek::MuziekAanUit(m_session);
+    Q_EMIT musicToggled();
 }
 
 void frmTarvik::imgMuziek2_Click() {
@@ -58,13 +54,13 @@ void frmTarvik::optMuziek_Click(int index) {
     const QString tune = m_music->select(index);
     if (tune.isEmpty())
         return;
-    m_session.muziek().txtMuziek->setText(tune);
+    Q_EMIT tuneSelected(tune);
 }
 
 void frmTarvik::cmdMuziekKeuze_Click() {
     m_music->hide();
     imgMuziek2->setEnabled(true);
-    Muziek::KiesMuziek(m_session);
+    Q_EMIT tuneConfirmed();
 }
 
 void frmTarvik::imgHelp_Click() {
@@ -78,14 +74,15 @@ void frmTarvik::Form_Click() {
     delete m_help.data();
 }
 
-void frmTarvik::LeesScores() {
-    m_scores->LeesScores();
-}
-void frmTarvik::SchrijfScores() {
-    m_scores->SchrijfScores();
-}
-void frmTarvik::VerwerkScore() {
-    m_scores->VerwerkScore(lblScore->text(), m_rules.soortOef());
+void frmTarvik::showSaveFailure(const QString &file) {
+    if (m_saveFailureShown)
+        return;
+    m_saveFailureShown = true;
+    m_session.dialogs.msgBox(
+        QStringLiteral("De 10 hoogste scores kunnen niet bewaard worden in het bestand") +
+            QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(file) +
+            QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."),
+        Dialogs::Exclamation, Algemeen::appTitle());
 }
 
 void frmTarvik::imgSluiten_Click() {
@@ -94,9 +91,9 @@ void frmTarvik::imgSluiten_Click() {
         QStringLiteral("EINDE van ") + Algemeen::appTitle() + QStringLiteral("."));
     // The next window shows before the board goes, so one stays on screen throughout.
     if (keuze == Dialogs::Yes)
-        m_session.scores().showCentred();
+        Q_EMIT topTenWanted();
     else
-        m_session.einde().showMaximised();
+        Q_EMIT farewellWanted();
     delete m_help.data();
     setProperty("unloading", true);
     close();

@@ -9,14 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cstdio>
 
-#include "board/session.h"
 #include "board/table.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
 #include "platform/picture.h"
+#include "platform/session.h"
 #include "platform/soundout.h"
 #include "platform/vbimage.h"
 #include "platform/vbrandom.h"
@@ -140,22 +139,13 @@ void frmTarvik::ControleerAntwoord() {
         WisBord();
     }
 
-    // One read-update-write cycle of the top 10, under the score file's lock, so a second
-    // program answering at the same moment on the same file loses nothing.
-    const QString scoreFile = m_scores->beginCycle();
-    {
-        // Without the lock (none can be made beside the file, or another program keeps it
-        // past the wait) the cycle still runs: the table in memory goes on, and the write
-        // reports its own failure.
-        const ScoreLock lock(scoreFile);
-        if (!lock.isLocked())
-            std::fprintf(stderr, "tarvik: cannot lock the top 10 in %s\n", qPrintable(scoreFile));
-        LeesScores();
-        VerwerkScore();
-        SchrijfScores();
-        LeesScores();
-    }
-    m_scores->endCycle();
+    // The running score (the score label's text) enters the top 10 at the kind of exercise; a
+    // player without a name is entered, and is from now on, "vriendje".
+    if (m_session.spelerNaam.isEmpty())
+        m_session.spelerNaam = QStringLiteral("vriendje");
+    bool ok = false;
+    const double score = lblScore->text().trimmed().toDouble(&ok);
+    m_scores.record(m_session.spelerNaam, ok ? score : 0.0, m_rules.soortOef());
 }
 
 void frmTarvik::cmdOpnieuw_Click() {

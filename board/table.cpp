@@ -1,5 +1,5 @@
 #include "board/table.h"
-#include "board/algemeen.h"
+#include "common/algemeen.h"
 
 namespace Table {
 void computeSolutions(const std::array<int, 11> &w, int soort, std::array<QString, 30> &opl) {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "board/algemeen.h"
+#include "common/algemeen.h"
 #include "help/helplogic.h"
 #include "platform/apppaths.h"
 #include "platform/blockcopy.h"

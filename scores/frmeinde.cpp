@@ -4,13 +4,13 @@
 #include <QCloseEvent>
 #include <QLabel>
 
-#include "board/algemeen.h"
-#include "board/session.h"
+#include "common/algemeen.h"
 #include "platform/apppaths.h"
 #include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
 #include "platform/look.h"
 #include "platform/picture.h"
+#include "platform/session.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
 
@@ -56,10 +56,6 @@ frmEinde::frmEinde(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     LastWindow::keepOnScreen(this);
 }
 
-frmEinde::~frmEinde() {
-    m_session.forget(this);
-}
-
 void frmEinde::Form_Load() {
     setWindowTitle(QStringLiteral("  ") + Algemeen::appTitle() + QStringLiteral("."));
     lblNaam->setText(m_session.spelerNaam.isEmpty() ? QStringLiteral("vriendje") : m_session.spelerNaam);
@@ -82,7 +78,7 @@ void frmEinde::endProgram() {
         w->setProperty("unloading", true);
         w->hide();
     }
-    m_session.quit(0);
+    Q_EMIT finished();
 }
 
 void frmEinde::closeEvent(QCloseEvent *e) {

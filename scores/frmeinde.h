@@ -7,13 +7,13 @@ class Session;
 class VbImage;
 class VbTimer;
 
-// The farewell screen: thanks the player by name and ends the program (Session::quit) 3500 ms
-// after it loads. The session keeps one (Session::einde() loads it, running its load handler).
+// The farewell screen: thanks the player by name and, 3500 ms after it loads, hides every
+// window and tells finished(), on which the program ends. The application keeps one
+// (App::einde() loads it, running its load handler).
 class frmEinde : public QWidget {
     Q_OBJECT
   public:
     explicit frmEinde(Session &session, QWidget *parent = nullptr);
-    ~frmEinde() override;
 
     // Shows it maximised and in front.
     void showMaximised();
@@ -24,6 +24,10 @@ class frmEinde : public QWidget {
     VbImage *imgEinde = nullptr;
     QLabel *Label2 = nullptr, *lblNaam = nullptr, *Label1 = nullptr;
     VbTimer *Timer1 = nullptr;
+
+  Q_SIGNALS:
+    // The farewell is over: the program is to end now.
+    void finished();
 
   protected:
     void closeEvent(QCloseEvent *e) override;

@@ -1,6 +1,4 @@
 #include "scores/frmscores1.h"
-#include "board/session.h"
-#include "scores/scorelocation.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -12,11 +10,10 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "board/algemeen.h"
+#include "common/algemeen.h"
 #include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
 #include "platform/look.h"
-#include "scores/frmeinde.h"
 
 using Look::twRect;
 
@@ -47,7 +44,7 @@ void frmScores1::showCentred() {
     LastWindow::showInFront(this);
 }
 
-frmScores1::frmScores1(Session &session, QWidget *parent) : QWidget(parent), m_session(session) {
+frmScores1::frmScores1(const TopTable &table, QWidget *parent) : QWidget(parent), top(table) {
     setObjectName(QStringLiteral("frmScores1"));
     // Fixed tool window without minimise, maximise or close button; tool windows stay off the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -101,12 +98,7 @@ frmScores1::frmScores1(Session &session, QWidget *parent) : QWidget(parent), m_s
     LastWindow::keepOnScreen(this);
 }
 
-frmScores1::~frmScores1() {
-    m_session.forget(this);
-}
-
 void frmScores1::unload() {
-    m_session.forget(this);
     setProperty("unloading", true);
     hide();
     deleteLater();
@@ -119,13 +111,18 @@ void frmScores1::Form_Load() {
 
 void frmScores1::ToonScores() {
     lstScores->clear();
-    ScoreFile::readFile(ScoreLocation::path(m_session.paths), top);
     for (int i = 1; i <= 10; ++i)
         lstScores->addItem(ScoreFile::line(i, top));
 }
 
+void frmScores1::showTable(const TopTable &table) {
+    top = table;
+    ToonScores();
+}
+
 void frmScores1::cmdSluiten_Click() {
-    m_session.einde().showMaximised();
+    // The farewell shows before this window goes, so one stays on screen throughout.
+    Q_EMIT closed();
     unload();
 }
 

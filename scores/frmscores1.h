@@ -8,15 +8,15 @@ class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class Session;
 
-// The top-10 window: one at a time, kept by the session (Session::scores() loads it hidden and
-// runs its load handler).
+// The top-10 window: shows the table it is given (made with one, and given each new one through
+// showTable) and reads no file. One at a time, kept by the application (App::scores() loads it
+// hidden and runs its load handler). "Sluiten" unloads it and tells closed(); what follows is
+// wired above.
 class frmScores1 : public QWidget {
     Q_OBJECT
   public:
-    explicit frmScores1(Session &session, QWidget *parent = nullptr);
-    ~frmScores1() override;
+    explicit frmScores1(const TopTable &table, QWidget *parent = nullptr);
 
     // Shows the window centred on the screen, not modal.
     void showCentred();
@@ -24,14 +24,20 @@ class frmScores1 : public QWidget {
     void Form_Load();
     void ToonScores();
     void cmdSluiten_Click();
+    // Takes the table and lists it.
+    void showTable(const TopTable &table);
 
     QWidget *picDisabled = nullptr;
     QListWidget *lstScores = nullptr;
     QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
     QPushButton *cmdSluiten = nullptr;
 
-    // The window's own copy of the table, filled only by ToonScores.
+    // The window's own copy of the table, as last given.
     TopTable top;
+
+  Q_SIGNALS:
+    // "Sluiten" (or Enter, or the desktop's close button) was pressed; the window unloads.
+    void closed();
 
   protected:
     void closeEvent(QCloseEvent *e) override;
@@ -40,6 +46,4 @@ class frmScores1 : public QWidget {
   private:
     // Unloads the window: it is hidden at once and deleted from the event loop.
     void unload();
-
-    Session &m_session;
 };

@@ -1,69 +1,58 @@
 #include "scores/scorebook.h"
 #include "scores/scorelocation.h"
 
-#include <QDir>
-#include <QListWidget>
 #include <cstdio>
 
-#include "board/algemeen.h"
-#include "board/session.h"
-#include "platform/dialogs.h"
-#include "scores/frmscores1.h"
 #include "scores/verwerkscore.h"
 
-ScoreBook::ScoreBook(Session &session, QObject *parent) : QObject(parent), m_session(session) {
+ScoreBook::ScoreBook(const AppPaths::ProgramFolder &paths, QObject *parent)
+    : QObject(parent), m_paths(paths) {
     setObjectName(QStringLiteral("scoreBook"));
 }
 
-QString ScoreBook::beginCycle() {
-    scoreFile = ScoreLocation::path(m_session.paths);
-    ScoreFile::prepare(scoreFile, ScoreLocation::shippedPath(m_session.paths));
-    return scoreFile;
-}
-
-void ScoreBook::endCycle() {
+void ScoreBook::record(const QString &name, double score, int level) {
+    scoreFile = ScoreLocation::path(m_paths);
+    ScoreFile::prepare(scoreFile, ScoreLocation::shippedPath(m_paths));
+    {
+        // Without the lock (none can be made beside the file, or another program keeps it past
+        // the wait) the update still runs: the table in memory goes on, and the write reports
+        // its own failure.
+        const ScoreLock lock(scoreFile);
+        if (!lock.isLocked())
+            std::fprintf(stderr, "tarvik: cannot lock the top 10 in %s\n", qPrintable(scoreFile));
+        LeesScores();
+        VerwerkScore(name, score, level);
+        SchrijfScores();
+        LeesScores();
+    }
     scoreFile.clear();
 }
 
+const TopTable &ScoreBook::load() {
+    ScoreFile::readFile(ScoreLocation::path(m_paths), top);
+    return top;
+}
+
 void ScoreBook::LeesScores() {
-    // Referring to the top-10 list loads its window (hidden) the first time.
-    QListWidget *lst = m_session.scores().lstScores;
-    lst->clear();
     // A missing or unreadable file leaves the table as it is.
-    ScoreFile::readFile(scoreFile.isEmpty() ? ScoreLocation::path(m_session.paths) : scoreFile, top);
-    for (int i = 1; i <= 10; ++i)
-        lst->addItem(ScoreFile::line(i, top));
+    ScoreFile::readFile(scoreFile, top);
+    Q_EMIT changed(top);
 }
 
 void ScoreBook::SchrijfScores() {
     // Written aside and renamed over the old file; when that fails the old file stays as it was
     // and the game goes on.
-    const QString file = scoreFile.isEmpty() ? ScoreLocation::path(m_session.paths) : scoreFile;
     QString why;
-    if (!ScoreFile::writeFile(file, top, &why))
-        reportFailure(why, file);
-}
-
-void ScoreBook::reportFailure(const QString &why, const QString &file) {
-    const QString path = file.isEmpty() ? scoreFile : file;
-    std::fprintf(stderr, "tarvik: cannot save the top 10 in %s: %s\n", qPrintable(path), qPrintable(why));
-    if (failureShown)
+    if (ScoreFile::writeFile(scoreFile, top, &why))
         return;
-    failureShown = true;
-    m_session.dialogs.msgBox(
-        QStringLiteral("De 10 hoogste scores kunnen niet bewaard worden in het bestand") +
-            QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(path) +
-            QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."),
-        Dialogs::Exclamation, Algemeen::appTitle());
+    std::fprintf(stderr, "tarvik: cannot save the top 10 in %s: %s\n", qPrintable(scoreFile),
+                 qPrintable(why));
+    Q_EMIT saveFailed(scoreFile);
 }
 
-void ScoreBook::VerwerkScore(const QString &scoreText, int niveau) {
-    if (m_session.spelerNaam.isEmpty())
-        m_session.spelerNaam = QStringLiteral("vriendje");
-    nieuweNaam = m_session.spelerNaam;
-    bool ok = false;
-    const double score = scoreText.trimmed().toDouble(&ok);
-    nieuweScore = QString::number(ok ? score : 0.0);
+void ScoreBook::VerwerkScore(const QString &naam, double score, int niveau) {
+    nieuweNaam = naam;
+    nieuweScore = QString::number(score);
     nieuwNiveau = QString::number(niveau);
     const int p = TopTen::enter(top, nieuweNaam, nieuweScore.toDouble(), nieuwNiveau.toDouble());
     if (p > 0)

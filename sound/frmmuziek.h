@@ -6,7 +6,7 @@ class QLineEdit;
 class VbImage;
 
 // The hidden music form: the host of the media player and of the chosen tune's number. The
-// session keeps one (Session::muziek() loads it, running its load handler).
+// application keeps one (App::muziek() loads it, running its load handler).
 class frmMuziek : public QWidget {
     Q_OBJECT
   public:

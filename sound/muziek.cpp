@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/soundout.h"
 #include "sound/frmmuziek.h"
@@ -24,10 +23,6 @@ void StartMuziek(frmMuziek &vorm) {
     speler.play();
 }
 
-void StartMuziek(Session &session) {
-    StartMuziek(session.muziek());
-}
-
 void MuziekAanUit(frmMuziek &vorm) {
     MediaPlayer &speler = vorm.MediaPlayer1();
     if (speler.playState() == MediaPlayer::Playing) {
@@ -37,19 +32,14 @@ void MuziekAanUit(frmMuziek &vorm) {
     }
 }
 
-void MuziekAanUit(Session &session) {
-    MuziekAanUit(session.muziek());
-}
-
-void KiesMuziek(Session &session) {
-    frmMuziek *vorm = &session.muziek();
-    MediaPlayer &speler = vorm->MediaPlayer1();
+void KiesMuziek(frmMuziek &vorm) {
+    MediaPlayer &speler = vorm.MediaPlayer1();
     speler.stop();
     // The tunes by number, 1 to 8.
     static const char *const bestanden[8] = {"wilucome.mid",  "ballet.mid", "highreel.mid",
                                              "furelise2.mid", "duits.mid",  "singingrain.mid",
                                              "pipeswed.mid",  "cooleys.mid"};
-    const int nummer = vorm->txtMuziek->text().trimmed().toInt();
+    const int nummer = vorm.txtMuziek->text().trimmed().toInt();
     for (int n = 1; n <= 8; ++n)
         if (nummer == n)
             speler.setFileName(tunePath(QString::fromLatin1(bestanden[n - 1])));

@@ -1,19 +1,15 @@
 #pragma once
 
-class Session;
 class frmMuziek;
 
-// The music procedures; they work on the player of the hidden music form. Given the session,
-// they load that form first when it is not loaded yet (its load handler runs them on itself).
-// Tunes come from the Geluid folder of the current directory.
+// The music procedures; they work on the player of the hidden music form (its load handler runs
+// them on itself). Tunes come from the Geluid folder of the current directory.
 namespace Muziek {
 // The start-up tune "cooleys.mid", playing.
 void StartMuziek(frmMuziek &vorm);
-void StartMuziek(Session &session);
 // Stops the music when the player reports playing (2), starts it when it reports stopped (0);
 // any other state leaves it alone.
 void MuziekAanUit(frmMuziek &vorm);
-void MuziekAanUit(Session &session);
 // Stops, takes the tune whose number txtMuziek holds, and plays it.
-void KiesMuziek(Session &session);
+void KiesMuziek(frmMuziek &vorm);
 } // namespace Muziek

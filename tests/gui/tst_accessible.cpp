@@ -53,20 +53,20 @@ class TstAccessible : public QObject {
 
     void everyControlNamed_data() {
         QTest::addColumn<WindowMaker>("make");
-        QTest::newRow("splash") << WindowMaker([this] { return new frmIntro(env->session); });
+        QTest::newRow("splash") << WindowMaker([this] { return env->app.makeIntro(); });
         QTest::newRow("board, after a roll") << WindowMaker([this] {
-            auto *b = new frmTarvik(env->session);
+            auto *b = new frmTarvik(env->session, env->app.scoreBook());
             roll(*b);
             b->cmdAntwoord_Click(b->rules().txtIndex().toInt());
             return b;
         });
         QTest::newRow("help") << WindowMaker(
             [this]() -> QWidget * { return new frmHelp(env->session.paths); });
-        QTest::newRow("top 10") << WindowMaker([this]() -> QWidget * { return &env->session.scores(); });
-        QTest::newRow("farewell") << WindowMaker([this]() -> QWidget * { return &env->session.einde(); });
+        QTest::newRow("top 10") << WindowMaker([this]() -> QWidget * { return &env->app.scores(); });
+        QTest::newRow("farewell") << WindowMaker([this]() -> QWidget * { return &env->app.einde(); });
         QTest::newRow("information") << WindowMaker(
             [this]() -> QWidget * { return new frmGebruik(env->session.links); });
-        QTest::newRow("music form") << WindowMaker([this]() -> QWidget * { return &env->session.muziek(); });
+        QTest::newRow("music form") << WindowMaker([this]() -> QWidget * { return &env->app.muziek(); });
     }
     void everyControlNamed() {
         QFETCH(WindowMaker, make);
@@ -123,7 +123,7 @@ class TstAccessible : public QObject {
         QFETCH(QString, object);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        auto *board = new frmTarvik(env->session);
+        auto *board = new frmTarvik(env->session, env->app.scoreBook());
         QWidget *w = board->findChild<QWidget *>(object);
         QVERIFY(w);
         QAccessibleInterface *iface = of(w);

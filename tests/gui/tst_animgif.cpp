@@ -85,7 +85,7 @@ class TstAnimGif : public QObject {
         QDir::setCurrent(folder->path());
         platform = std::make_unique<TestPlatform>(folder->programFolder());
         dialogs = &platform->dialogs;
-        board = std::make_unique<frmTarvik>(platform->session);
+        board = std::make_unique<frmTarvik>(platform->session, platform->app.scoreBook());
         board->show();
         scratch = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir::setCurrent(scratch->path()));

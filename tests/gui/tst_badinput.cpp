@@ -88,8 +88,9 @@ class TstBadInput : public QObject {
             std::make_unique<Session>(dialogs, *audio.sound, *audio.player, links, folder.programFolder());
         dialogs.inputAnswers = {name};
         session->quit = [&out](int code) { out.exitCode = code; };
+        auto app = std::make_unique<App>(*session);
 
-        auto *intro = new frmIntro(*session);
+        auto *intro = app->makeIntro();
         intro->Timer1->fire();
         frmTarvik *board = topWindow<frmTarvik>();
         if (!board)
@@ -112,17 +113,18 @@ class TstBadInput : public QObject {
         board->cmdMuziekKeuze_Click();
         board->imgMuziek_Click();
         board->imgSluiten_Click(); // Yes: the top 10
-        if (frmScores1 *top = session->loadedScores()) {
+        if (frmScores1 *top = app->loadedScores()) {
             for (int i = 0; i < top->lstScores->count(); ++i)
                 out.topLines << top->lstScores->item(i)->text();
             top->cmdSluiten_Click();
         }
-        if (frmEinde *einde = session->loadedEinde()) {
+        if (frmEinde *einde = app->loadedEinde()) {
             out.farewellName = einde->lblNaam->text();
             einde->Timer1->fire();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         deleteAllWindows();
+        app.reset();
         session.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir::setCurrent(oldCwd);

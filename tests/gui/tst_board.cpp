@@ -74,7 +74,7 @@ class TstBoard : public QObject {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
         sound = &env->sound;
-        board = std::make_unique<frmTarvik>(env->session);
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook());
         board->show();
     }
     void cleanup() {
@@ -330,7 +330,7 @@ class TstBoard : public QObject {
         // Without its pictures the board still sets up and plays; the images are empty.
         board.reset();
         QDir(env->folder.path(QStringLiteral("Beeld"))).removeRecursively();
-        board = std::make_unique<frmTarvik>(env->session);
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook());
         board->show();
         QVERIFY(ui(*board).img01->picture().isNull());
         QVERIFY(ui(*board).imgTarviksteen[0]->picture().isNull());

@@ -50,7 +50,7 @@ class TstCutGuard : public QObject {
   private Q_SLOTS:
     void init() {
         env = std::make_unique<BoardEnv>();
-        board = new frmTarvik(env->session);
+        board = env->app.makeBoard();
         board->show();
         QVERIFY(QTest::qWaitForWindowExposed(board));
     }
@@ -116,7 +116,7 @@ class TstCutGuard : public QObject {
         QCOMPARE(board.isNull(), boardGoes);
         if (boardGoes) {
             QCOMPARE(env->dialogs.titles(), QStringList{QStringLiteral("EINDE van TARVIK.")});
-            QVERIFY(env->session.loadedScores() && env->session.loadedScores()->isVisible());
+            QVERIFY(env->app.loadedScores() && env->app.loadedScores()->isVisible());
         } else {
             QVERIFY(env->dialogs.shown.isEmpty());
             QVERIFY(board->isVisible());

@@ -309,7 +309,7 @@ class TstFrmHelp : public QObject {
         writeHelp("een\r\ntwee\r\n");
         {
             TestPlatform platform(folder->programFolder());
-            frmTarvik board(platform.session);
+            frmTarvik board(platform.session, platform.app.scoreBook());
             board.show();
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             frmHelp *w = loaded();
@@ -378,7 +378,7 @@ class TstFrmHelp : public QObject {
         writeHelp("een\r\n");
         {
             TestPlatform platform(folder->programFolder());
-            frmTarvik board(platform.session);
+            frmTarvik board(platform.session, platform.app.scoreBook());
             board.show();
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             QPointer<frmHelp> w = loaded();

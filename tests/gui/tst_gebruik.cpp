@@ -88,7 +88,7 @@ class TstGebruik : public QObject {
         dialogs = &env->dialogs;
         sound = &env->sound;
         opener = &env->links;
-        board = std::make_unique<frmTarvik>(env->session);
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook());
         board->show();
     }
     void cleanup() {

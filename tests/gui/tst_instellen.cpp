@@ -82,7 +82,7 @@ class TstInstellen : public QObject {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
         sound = &env->sound;
-        board = std::make_unique<frmTarvik>(env->session);
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook());
         board->show();
     }
     void cleanup() {
@@ -113,7 +113,7 @@ class TstInstellen : public QObject {
         control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->click();
         closePanel();
         board.reset();
-        board = std::make_unique<frmTarvik>(env->session);
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook());
         QVERIFY(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked() &&
                 control<QRadioButton>(*board, QStringLiteral("opt1"))->isChecked() &&
                 control<QRadioButton>(*board, QStringLiteral("opt3"))->isChecked());

@@ -53,7 +53,7 @@ class TstIntro : public QObject {
         QFETCH(QString, stored);
         ScriptedDialogs &dialogs = platform->dialogs;
         dialogs.inputAnswers = answers;
-        QPointer<frmIntro> intro = new frmIntro(platform->session);
+        QPointer<frmIntro> intro = platform->app.makeIntro();
         intro->show();
         int asked = 0;
         dialogs.onShow = [&](const ScriptedDialogs::Shown &s) {

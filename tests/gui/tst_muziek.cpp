@@ -27,17 +27,17 @@ class TstMuziek : public QObject {
     RecordingPlayer *player = nullptr;
     QString oldCwd;
 
-    Session &session() { return platform->session; }
+    App &app() { return platform->app; }
 
     QString tune(const QString &file) const {
         return QStringLiteral("file ") + QDir::currentPath() + "/Geluid/" + file;
     }
     // The board, with the music form loaded and the calls of its load handler forgotten.
     frmTarvik *board() {
-        session().muziek();
+        app().muziek();
         auto *b = topWindow<frmTarvik>();
         if (!b)
-            b = new frmTarvik(session());
+            b = app().makeBoard();
         b->show();
         player->calls.clear();
         return b;
@@ -89,7 +89,7 @@ class TstMuziek : public QObject {
                 s = tune(s);
         player->state = state;
         player->playingAfterPlay = playingAfterPlay;
-        QPointer<frmIntro> intro = new frmIntro(session());
+        QPointer<frmIntro> intro = app().makeIntro();
         intro->show();
         int asked = 0;
         dialogs->onShow = [&](const ScriptedDialogs::Shown &s) {
@@ -99,13 +99,13 @@ class TstMuziek : public QObject {
             // The music is all done before the board is up and the name is asked.
             QCOMPARE(player->calls, calls);
             QVERIFY(topWindow<frmTarvik>() && topWindow<frmTarvik>()->isVisible());
-            QVERIFY(session().loadedMuziek());
+            QVERIFY(app().loadedMuziek());
         };
         intro->Timer1->fire();
         QCOMPARE(asked, 1);
         QCOMPARE(player->calls, calls);
         QCOMPARE(player->state, endState);
-        frmMuziek *m = session().loadedMuziek();
+        frmMuziek *m = app().loadedMuziek();
         QVERIFY(m && !m->isVisible());
         QCOMPARE(m->windowTitle(), QStringLiteral("MUZIEK"));
         QCOMPARE(m->txtMuziek->text(), QStringLiteral("7"));
@@ -120,7 +120,7 @@ class TstMuziek : public QObject {
         // The tunes are looked for under the current directory, not the program folder.
         QTemporaryDir elders;
         QDir::setCurrent(elders.path());
-        Muziek::StartMuziek(session());
+        Muziek::StartMuziek(app().muziek());
         QCOMPARE(player->calls.first(), QStringLiteral("file ") + elders.path() + "/Geluid/cooleys.mid");
         QVERIFY(dialogs->shown.isEmpty());
         QDir::setCurrent(folder->path());
@@ -168,7 +168,7 @@ class TstMuziek : public QObject {
         QTest::mouseClick(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index)),
                           Qt::LeftButton);
         QVERIFY(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index))->isChecked());
-        QCOMPARE(session().loadedMuziek()->txtMuziek->text(), tag);
+        QCOMPARE(app().loadedMuziek()->txtMuziek->text(), tag);
         QVERIFY(player->calls.isEmpty()); // the music changes only with "O.K."
         QTest::mouseClick(control<QPushButton>(*b, QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
         QVERIFY(!control<QGroupBox>(*b, QStringLiteral("fraMuziek"))->isVisible());
@@ -204,8 +204,8 @@ class TstMuziek : public QObject {
         QFETCH(QString, number);
         QFETCH(QString, file);
         board();
-        session().loadedMuziek()->txtMuziek->setText(number);
-        Muziek::KiesMuziek(session());
+        app().loadedMuziek()->txtMuziek->setText(number);
+        Muziek::KiesMuziek(app().muziek());
         QStringList expected{"stop"};
         if (!file.isEmpty())
             expected << tune(file);
@@ -240,11 +240,11 @@ class TstMuziek : public QObject {
     void unloadStopsOnlyWhenPlaying() {
         QFETCH(int, state);
         QFETCH(QStringList, calls);
-        session().muziek();
+        app().muziek();
         player->calls.clear();
         player->state = state;
-        session().unloadMuziek();
-        QVERIFY(!session().loadedMuziek());
+        app().unloadMuziek();
+        QVERIFY(!app().loadedMuziek());
         QCOMPARE(player->calls, calls);
     }
 

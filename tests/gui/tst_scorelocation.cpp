@@ -31,7 +31,7 @@ class TstScoreLocation : public QObject {
         const QString file = env.folder.path(QStringLiteral("Data/scores1.dat"));
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file)); // a folder where the file should be fails for root too
-        frmTarvik board(env.session);
+        frmTarvik board(env.session, env.app.scoreBook());
         board.show();
         for (int n = 0; n < 3; ++n) {
             answerRight(board);
@@ -69,7 +69,7 @@ class TstScoreLocation : public QObject {
         {
             BoardEnv env;
             env.session.spelerNaam = QStringLiteral("Pim");
-            frmTarvik board(env.session);
+            frmTarvik board(env.session, env.app.scoreBook());
             board.show();
             answerRight(board);
             QCOMPARE(env.dialogs.titles().join(QLatin1Char('|')), QStringLiteral("PRIMA !"));
@@ -152,7 +152,7 @@ class TstScoreLocation : public QObject {
             QCOMPARE(ScoreLocation::path(env.session.paths), want);
 
             env.session.spelerNaam = QStringLiteral("Pim");
-            frmTarvik board(env.session);
+            frmTarvik board(env.session, env.app.scoreBook());
             board.show();
             answerRight(board);
             QCOMPARE(env.dialogs.titles().join(QLatin1Char('|')), QStringLiteral("PRIMA !"));

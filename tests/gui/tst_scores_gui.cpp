@@ -59,11 +59,12 @@ class TstScoresGui : public QObject {
     Session::Quit realQuit;
 
     Session &session() { return platform->session; }
+    App &app() { return platform->app; }
 
     QString scorePath() const { return folder->path(QStringLiteral("Data/scores1.dat")); }
 
     frmTarvik *makeBoard() {
-        auto *b = new frmTarvik(session());
+        auto *b = app().makeBoard();
         b->show();
         return b;
     }
@@ -102,8 +103,8 @@ class TstScoresGui : public QObject {
     void scoresWindow() {
         writeBytes(scorePath(),
                    "\"Bob\",12,2\r\n\"Zoë, de 2e\",3,1\r\n\"Lange naam van dertig tekens!!\",1,1\r\n");
-        frmScores1 *f = &session().scores();
-        QCOMPARE(&session().scores(), f);
+        frmScores1 *f = &app().scores();
+        QCOMPARE(&app().scores(), f);
         QVERIFY(!f->isVisible()); // loaded, not shown
         QCOMPARE(f->windowTitle(), QStringLiteral("  TARVIK  -  DE TOP 10."));
         QCOMPARE(f->Label3->text(), QStringLiteral("Gebruikers :"));
@@ -131,7 +132,7 @@ class TstScoresGui : public QObject {
                                                          QStringLiteral("  0")));
 
         // Shown, it is centred and still lists the file as it was.
-        session().scores().showCentred();
+        app().scores().showCentred();
         QVERIFY(f->isVisible());
         const QRect avail = f->screen()->availableGeometry();
         QVERIFY(qAbs(f->geometry().center().x() - avail.center().x()) <= 2);
@@ -151,6 +152,67 @@ class TstScoresGui : public QObject {
         QVERIFY(f->isVisible());
     }
 
+    // The score book is the model: every update tells its table, before and after the entry,
+    // and a file that cannot be written is told as saveFailed with the file; the book itself
+    // shows no window and no message.
+    void bookTellsTableAndFailure_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("written") << true;
+        QTest::newRow("cannot be written") << false;
+    }
+    void bookTellsTableAndFailure() {
+        QFETCH(bool, writable);
+        writeBytes(scorePath(), "\"Bob\",5,2\r\n" + emptyRecords(9));
+        ScoreBook book(session().paths);
+        QList<TopTable> told;
+        QStringList failed;
+        connect(&book, &ScoreBook::changed, this, [&](const TopTable &t) { told << t; });
+        connect(&book, &ScoreBook::saveFailed, this, [&](const QString &file) { failed << file; });
+        if (!writable) {
+            // A folder in the file's place: it reads as nothing and cannot be written, for root too.
+            QVERIFY(QFile::remove(scorePath()));
+            QVERIFY(QDir().mkpath(scorePath()));
+        }
+        book.record(QStringLiteral("Anna"), 7, 1);
+        book.record(QStringLiteral("Anna"), 3, 2);
+
+        QCOMPARE(told.size(), 4);
+        QCOMPARE(failed, writable ? QStringList() : QStringList({scorePath(), scorePath()}));
+        // Read back from the file when it was written; kept in memory when it was not.
+        const TopTable &last = told.last();
+        QCOMPARE(last.topNaam[1], QStringLiteral("Anna"));
+        QCOMPARE(last.topScore[1], 7.0);
+        QCOMPARE(last.topNaam[2], writable ? QStringLiteral("Bob") : QStringLiteral("Anna"));
+        QCOMPARE(last.topNaam[3], writable ? QStringLiteral("Anna") : QString());
+        QCOMPARE(book.table().topNaam[1], QStringLiteral("Anna"));
+        QVERIFY(platform->dialogs.shown.isEmpty());
+        QVERIFY(!app().loadedScores()); // this book has no view
+        if (writable)
+            QVERIFY(fileBytes(scorePath()).startsWith("\"Anna\",7,1\r\n\"Bob\",5,2\r\n\"Anna\",3,2\r\n"));
+    }
+
+    // The top-10 window shows the table it is given and never reads the file itself: its load
+    // handler lists what it holds, and only the score book brings the file's news.
+    void windowShowsTheGivenTable() {
+        writeBytes(scorePath(), "\"Bob\",12,2\r\n" + emptyRecords(9));
+        frmScores1 *f = &app().scores();
+        QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
+        writeBytes(scorePath(), "\"Zoë\",20,1\r\n" + emptyRecords(9));
+        f->Form_Load();
+        QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
+        TopTable given;
+        given.topNaam[10] = QStringLiteral("Tien");
+        given.topScore[10] = 1;
+        f->showTable(given);
+        QCOMPARE(f->lstScores->count(), 10);
+        QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. ") + QString(25, ' ') + "  0"));
+        QVERIFY(f->lstScores->item(9)->text().startsWith(QStringLiteral("10.Tien ")));
+        app().scoreBook().record(QStringLiteral("Anna"), 1, 1);
+        QCOMPARE(&app().scores(), f);
+        QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Zoë ")));
+        QVERIFY(f->lstScores->item(1)->text().startsWith(QStringLiteral("2. Anna ")));
+    }
+
     void enterPressesSluiten_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Return") << int(Qt::Key_Return);
@@ -159,15 +221,15 @@ class TstScoresGui : public QObject {
     }
     void enterPressesSluiten() {
         QFETCH(int, key);
-        QPointer<frmScores1> f = &session().scores();
+        QPointer<frmScores1> f = &app().scores();
         f->showCentred();
         if (key)
             QTest::keyClick(f.data(), Qt::Key(key));
         else
             QTest::mouseClick(f->cmdSluiten, Qt::LeftButton);
-        QVERIFY(session().loadedEinde());
-        QVERIFY(session().loadedEinde()->isVisible());
-        QVERIFY(!session().loadedScores());
+        QVERIFY(app().loadedEinde());
+        QVERIFY(app().loadedEinde()->isVisible());
+        QVERIFY(!app().loadedScores());
         flushDeletes();
         QVERIFY(f.isNull());
     }
@@ -202,9 +264,9 @@ class TstScoresGui : public QObject {
         }
         session().spelerNaam = name;
 
-        frmEinde *e = &session().einde();
+        frmEinde *e = &app().einde();
         e->showMaximised();
-        QCOMPARE(&session().einde(), e); // one at a time
+        QCOMPARE(&app().einde(), e); // one at a time
         QVERIFY(e->isVisible());
         QVERIFY(e->windowState() & Qt::WindowMaximized);
         QCOMPARE(e->windowTitle(), QStringLiteral("  TARVIK."));
@@ -255,9 +317,9 @@ class TstScoresGui : public QObject {
         QVERIFY(help.isNull());
 
         if (answer == 6) {
-            frmScores1 *f = session().loadedScores();
+            frmScores1 *f = app().loadedScores();
             QVERIFY(f && f->isVisible());
-            QVERIFY(!session().loadedEinde());
+            QVERIFY(!app().loadedEinde());
             QCOMPARE(f->windowTitle(), QStringLiteral("  TARVIK  -  DE TOP 10."));
             QCOMPARE(f->lstScores->count(), 10);
             QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
@@ -265,11 +327,11 @@ class TstScoresGui : public QObject {
                 QVERIFY(f->lstScores->item(1)->text().startsWith(QStringLiteral("2. Anna ")));
             QTest::keyClick(f, Qt::Key_Return);
             flushDeletes();
-            QVERIFY(!session().loadedScores());
+            QVERIFY(!app().loadedScores());
         } else {
-            QVERIFY(!session().loadedScores() || !session().loadedScores()->isVisible());
+            QVERIFY(!app().loadedScores() || !app().loadedScores()->isVisible());
         }
-        frmEinde *e = session().loadedEinde();
+        frmEinde *e = app().loadedEinde();
         QVERIFY(e && e->isVisible());
         QCOMPARE(e->lblNaam->text(), QStringLiteral("Anna"));
         QVERIFY(quitCodes.isEmpty());
@@ -295,7 +357,7 @@ class TstScoresGui : public QObject {
         const QByteArray expected = "\"Bob\",5,1\r\n\"" + stored.toUtf8() + "\",1,1\r\n" + emptyRecords(8);
         QCOMPARE(fileBytes(scorePath()), expected);
         // The top-10 window was loaded hidden and lists the file.
-        frmScores1 *f = session().loadedScores();
+        frmScores1 *f = app().loadedScores();
         QVERIFY(f && !f->isVisible());
         QCOMPARE(f->lstScores->count(), 10);
         QVERIFY(f->lstScores->item(1)->text().startsWith(QStringLiteral("2. ") + stored + QLatin1Char(' ')));
@@ -304,7 +366,7 @@ class TstScoresGui : public QObject {
         if (name.isEmpty()) {
             dialogs->msgAnswers = {7};
             board->imgSluiten_Click();
-            QCOMPARE(session().loadedEinde()->lblNaam->text(), QStringLiteral("vriendje"));
+            QCOMPARE(app().loadedEinde()->lblNaam->text(), QStringLiteral("vriendje"));
         }
     }
 
@@ -340,7 +402,7 @@ class TstScoresGui : public QObject {
         QCOMPARE(ui(*board).lblScore->text(), QStringLiteral("2"));
         QCOMPARE(board->rules().aantalGemaakt(), int(2));
 
-        frmScores1 *f = session().loadedScores();
+        frmScores1 *f = app().loadedScores();
         QVERIFY(f);
         QCOMPARE(f->lstScores->count(), 10);
         if (kind == QLatin1String("dir")) {
@@ -367,7 +429,7 @@ class TstScoresGui : public QObject {
         // Without a handler the timer ends the event loop with code 0 (here a local loop). Last,
         // since an ended application refuses to start further event loops.
         session().quit = realQuit;
-        frmEinde *e = &session().einde();
+        frmEinde *e = &app().einde();
         e->showMaximised();
         QTimer::singleShot(0, e->Timer1, &VbTimer::fire);
         QEventLoop loop;

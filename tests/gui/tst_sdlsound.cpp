@@ -101,7 +101,8 @@ class TstSdlSound : public QObject {
         QVERIFY(expected.size() > 1000);
 
         {
-            frmTarvik board(session);
+            ScoreBook book(session.paths);
+            frmTarvik board(session, book);
             control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(true);
             board.rules().setExercise(QStringLiteral("2"), QStringLiteral("9"));
             ui(board).txtAntwoord->setText(QStringLiteral("9"));
@@ -165,7 +166,8 @@ class TstSdlSound : public QObject {
         Session session(dialogs, *sound, *player, links, folder.programFolder());
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        frmTarvik board(session);
+        ScoreBook book(session.paths);
+        frmTarvik board(session, book);
         QDir::setCurrent(oldCwd);
         control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(false);
         const qint64 before = g_loudFrames;
@@ -249,15 +251,16 @@ class TstSdlSound : public QObject {
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(elders.path());
         const qint64 before = g_loudFrames;
-        session.muziek();
-        Muziek::StartMuziek(session);
-        Muziek::MuziekAanUit(session);
-        Muziek::MuziekAanUit(session);
+        App app(session);
+        frmMuziek &vorm = app.muziek();
+        Muziek::StartMuziek(vorm);
+        Muziek::MuziekAanUit(vorm);
+        Muziek::MuziekAanUit(vorm);
         QCOMPARE(player->playState(), 0);
         QTest::qWait(100);
         QCOMPARE(g_loudFrames.load(), before);
         QVERIFY(dialogs.shown.isEmpty());
-        session.unloadMuziek();
+        app.unloadMuziek();
         QDir::setCurrent(oldCwd);
     }
 };

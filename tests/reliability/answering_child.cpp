@@ -16,12 +16,13 @@
 #include <cstdio>
 
 #include "board/frmtarvik.h"
-#include "board/session.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
+#include "platform/session.h"
 #include "platform/silentsound.h"
 #include "platform/vbtimer.h"
+#include "scores/scorebook.h"
 
 namespace {
 class Quiet : public Dialogs {
@@ -47,7 +48,8 @@ int main(int argc, char **argv) {
     const int count = argc >= 5 ? QByteArray(argv[3]).toInt() : -1;
     if (argc >= 5)
         session.spelerNaam = QString::fromLocal8Bit(argv[4]);
-    frmTarvik board(session);
+    ScoreBook book(session.paths);
+    frmTarvik board(session, book);
     board.findChild<QRadioButton *>(QStringLiteral("opt6"))
         ->setChecked(true); // 50 exercises a game; a run that goes on forever never gets that far
     board.Form_Load();

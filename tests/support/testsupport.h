@@ -12,10 +12,11 @@
 #include <array>
 
 #include "animation/frameplayer.h"
+#include "app/app.h"
 #include "board/frmtarvik.h"
-#include "board/session.h"
 #include "board/table.h"
 #include "panels/settingspanel.h"
+#include "platform/session.h"
 #include "platform/vbimage.h"
 #include "platform/vbrandom.h"
 #include "platform/vbtimer.h"
@@ -87,16 +88,18 @@ inline BoardUi ui(const frmTarvik &b) {
     return BoardUi(b);
 }
 
-// The platform of a test: scripted boxes, recorded sounds, music and links, and the session
-// made of them on the given program folder. The session goes first, with the windows it keeps.
+// The platform of a test: scripted boxes, recorded sounds, music and links, the session made of
+// them on the given program folder, and the application that wires the windows over it. The
+// application goes first, with the windows it keeps, then the session.
 struct TestPlatform {
     ScriptedDialogs dialogs;
     RecordingSound sound;
     RecordingPlayer player;
     RecordingLinks links;
     Session session;
+    App app;
     explicit TestPlatform(const AppPaths::ProgramFolder &folder)
-        : session(dialogs, sound, player, links, folder) {}
+        : session(dialogs, sound, player, links, folder), app(session) {}
 };
 
 // A copy of the program folder, made before what uses it and removed after.

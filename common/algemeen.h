@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-// What every form shares; the player's name is kept by the session (board/session.h).
+// What every form shares; the player's name is kept by the session (platform/session.h).
 namespace Algemeen {
 // The application title.
 inline const QString appTitle() {

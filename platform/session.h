@@ -1,5 +1,4 @@
 #pragma once
-#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -9,14 +8,11 @@ class Dialogs;
 class LinkOpener;
 class MediaPlayer;
 class SoundOut;
-class frmEinde;
-class frmMuziek;
-class frmScores1;
 
 // What the windows share, made once in main() and handed to each window through its
 // constructor (tests make their own): the platform's boxes, sound, music player and link opener,
-// the program folder, the game's random draws, the player's name, how the program ends, and the windows that
-// exist at most once and outlive the board: the hidden music form, the top 10 and the farewell.
+// the program folder, the game's random draws, the player's name and how the program ends.
+// The windows that exist once are kept by the application (app/), not here.
 class Session {
   public:
     // One draw in [0, 1).
@@ -26,8 +22,6 @@ class Session {
 
     Session(Dialogs &dialogs, SoundOut &sound, MediaPlayer &player, LinkOpener &links,
             AppPaths::ProgramFolder paths, Random random = clockRandom());
-    // Unloads the windows still loaded.
-    ~Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
@@ -46,25 +40,4 @@ class Session {
 
     // The player's name, as the splash asked it; "vriendje" when nothing was typed.
     QString spelerNaam;
-
-    // The hidden music form; loading it runs its load handler, which starts the music.
-    frmMuziek &muziek();
-    frmMuziek *loadedMuziek() const;
-    void unloadMuziek();
-
-    // The top-10 window; loading it (hidden) runs its load handler.
-    frmScores1 &scores();
-    frmScores1 *loadedScores() const;
-
-    // The farewell screen; loading it runs its load handler.
-    frmEinde &einde();
-    frmEinde *loadedEinde() const;
-
-    // A window tells that it is unloading: the next use loads a new one.
-    void forget(const QObject *window);
-
-  private:
-    QPointer<frmMuziek> m_muziek;
-    QPointer<frmScores1> m_scores;
-    QPointer<frmEinde> m_einde;
 };

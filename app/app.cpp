@@ -1,0 +1,120 @@
+#include "app/app.h"
+
+#include <QLineEdit>
+
+#include "board/frmintro.h"
+#include "board/frmtarvik.h"
+#include "platform/lastwindow.h"
+#include "platform/session.h"
+#include "scores/frmeinde.h"
+#include "scores/frmscores1.h"
+#include "sound/frmmuziek.h"
+#include "sound/muziek.h"
+
+App::App(Session &session, QObject *parent) : QObject(parent), m_session(session), m_book(session.paths) {
+    setObjectName(QStringLiteral("app"));
+    connect(&m_book, &ScoreBook::changed, this, &App::listScores);
+}
+
+App::~App() {
+    unloadMuziek();
+    delete m_scores.data();
+    delete m_einde.data();
+}
+
+namespace {
+// The window of the slot; one is made, and its load handler run, when the slot is empty or
+// its window is unloading.
+template <class T, class Make> T &loaded(QPointer<T> &slot, Make make) {
+    if (!slot || LastWindow::isUnloading(slot)) {
+        slot = make();
+        slot->Form_Load();
+    }
+    return *slot;
+}
+
+template <class T> T *ifLoaded(const QPointer<T> &slot) {
+    return slot && !LastWindow::isUnloading(slot) ? slot.data() : nullptr;
+}
+} // namespace
+
+frmIntro *App::makeIntro() {
+    auto *intro = new frmIntro(m_session);
+    connect(intro, &frmIntro::musicWanted, this, &App::startMusic);
+    connect(intro, &frmIntro::boardWanted, this, &App::showBoard);
+    return intro;
+}
+
+void App::startMusic() {
+    frmMuziek &vorm = muziek();
+    Muziek::StartMuziek(vorm);
+    Muziek::MuziekAanUit(vorm);
+    Muziek::MuziekAanUit(vorm);
+}
+
+void App::showBoard() {
+    frmTarvik *board = makeBoard();
+    board->showMaximized();
+    board->raise();
+}
+
+frmTarvik *App::makeBoard() {
+    auto *board = new frmTarvik(m_session, m_book);
+    connect(board, &frmTarvik::musicToggled, this, [this] { Muziek::MuziekAanUit(muziek()); });
+    connect(board, &frmTarvik::tuneSelected, this,
+            [this](const QString &number) { muziek().txtMuziek->setText(number); });
+    connect(board, &frmTarvik::tuneConfirmed, this, [this] { Muziek::KiesMuziek(muziek()); });
+    // The next window shows before the board goes, so one stays on screen throughout.
+    connect(board, &frmTarvik::topTenWanted, this, [this] { scores().showCentred(); });
+    connect(board, &frmTarvik::farewellWanted, this, [this] { einde().showMaximised(); });
+    return board;
+}
+
+frmMuziek &App::muziek() {
+    return loaded(m_muziek, [this] { return new frmMuziek(m_session.player); });
+}
+
+frmMuziek *App::loadedMuziek() const {
+    return m_muziek.data();
+}
+
+void App::unloadMuziek() {
+    delete m_muziek.data();
+}
+
+frmScores1 &App::scores() {
+    if (frmScores1 *window = loadedScores())
+        return *window;
+    return loadScores(m_book.load());
+}
+
+frmScores1 &App::loadScores(const TopTable &table) {
+    m_scores = new frmScores1(table);
+    // "Sluiten" leads on to the farewell.
+    connect(m_scores, &frmScores1::closed, this, [this] { einde().showMaximised(); });
+    m_scores->Form_Load();
+    return *m_scores;
+}
+
+void App::listScores(const TopTable &table) {
+    if (frmScores1 *window = loadedScores())
+        window->showTable(table);
+    else
+        loadScores(table);
+}
+
+frmScores1 *App::loadedScores() const {
+    return ifLoaded(m_scores);
+}
+
+frmEinde &App::einde() {
+    return loaded(m_einde, [this] {
+        auto *window = new frmEinde(m_session);
+        connect(window, &frmEinde::finished, this, [this] { m_session.quit(0); });
+        return window;
+    });
+}
+
+frmEinde *App::loadedEinde() const {
+    return ifLoaded(m_einde);
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+
+#include "scores/scorebook.h"
+
+class Session;
+class frmEinde;
+class frmIntro;
+class frmMuziek;
+class frmScores1;
+class frmTarvik;
+
+// The top of the program: makes the models (the score book), the windows that exist at most
+// once and outlive the board (the hidden music form, the top 10, the farewell), the splash and
+// the board, and wires them all with signals. Nothing below includes it; main() makes one,
+// tests make their own.
+class App : public QObject {
+    Q_OBJECT
+  public:
+    explicit App(Session &session, QObject *parent = nullptr);
+    // Unloads the windows still loaded.
+    ~App() override;
+    App(const App &) = delete;
+    App &operator=(const App &) = delete;
+
+    // The splash; its start-up starts the music and makes and shows the board.
+    frmIntro *makeIntro();
+    // A board with the score book, wired to the music form, the top 10 and the farewell; not
+    // shown yet.
+    frmTarvik *makeBoard();
+
+    // The model of the top 10; the top-10 window follows it.
+    ScoreBook &scoreBook() { return m_book; }
+
+    // The hidden music form; loading it runs its load handler, which starts the music.
+    frmMuziek &muziek();
+    frmMuziek *loadedMuziek() const;
+    void unloadMuziek();
+
+    // The top-10 window; loading it (hidden) gives it the score book's table as read from the
+    // file and runs its load handler.
+    frmScores1 &scores();
+    // The loaded top-10 window, or nullptr when there is none or it is unloading.
+    frmScores1 *loadedScores() const;
+
+    // The farewell screen; loading it runs its load handler.
+    frmEinde &einde();
+    // The loaded farewell screen, or nullptr when there is none or it is unloading.
+    frmEinde *loadedEinde() const;
+
+  private:
+    // The splash's start-up: the music form (its load handler starts the tune), then the
+    // start-up's own start and toggle pair.
+    void startMusic();
+    void showBoard();
+    // Loads the top-10 window (hidden) with the given table.
+    frmScores1 &loadScores(const TopTable &table);
+    // The score book changed: the top-10 window lists the new table, loaded hidden the first time.
+    void listScores(const TopTable &table);
+
+    Session &m_session;
+    ScoreBook m_book;
+    QPointer<frmMuziek> m_muziek;
+    QPointer<frmScores1> m_scores;
+    QPointer<frmEinde> m_einde;
+};
