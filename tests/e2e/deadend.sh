@@ -13,7 +13,8 @@ wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state/ {print $3
 is_normal() { [ "$(wm_state "$1")" = Normal ] && xdotool search --onlyvisible --name "$2" | grep -qx "$1"; }
 
 # Minimises a window the way the desktop does (once the window manager shows it as a normal
-# window) and waits for it to come back: iconic, then normal again.
+# window) and waits for it to come back: the window manager sets its state twice (Iconic, then
+# Normal again), and it is normal at the end.
 minimise_comes_back() {
     local win=$1 name=$2 what=$3 states
     wait_for "$PATIENCE" is_normal "$win" "$name" || fail "the $what is not shown as a normal window (state $(wm_state "$win"))"
@@ -23,15 +24,21 @@ minimise_comes_back() {
     local spy=$!
     wait_for "$PATIENCE" grep -q 'window state' "$states" || fail "cannot watch the state of the $what"
     xdotool windowminimize "$win"
-    wait_for "$PATIENCE" iconic_then_normal "$states" ||
+    wait_for "$PATIENCE" came_back "$states" ||
         fail "the minimised $what did not come back (states seen: $(awk '/window state/ {print $3}' "$states" | tr '\n' ' '))"
     kill "$spy" 2>/dev/null
     rm -f "$states"
     wait_for "$PATIENCE" is_normal "$win" "$name" || fail "the $what came back, but not on screen (state $(wm_state "$win"))"
     echo "PASS: a minimised $what comes back"
 }
-# The states xprop saw go to Iconic and then back to Normal.
-iconic_then_normal() { awk '/window state/ {print $3}' "$1" | sed -n '/^Iconic/,$p' | grep -q '^Normal'; }
+# The states xprop saw: the one before the minimise, then one line for each change. xprop reads
+# the state when it hears of the change, so a window that comes back at once may show Normal for
+# both changes.
+came_back() {
+    local seen
+    seen=$(awk '/window state/ {print $3}' "$1")
+    [ "$(wc -l <<<"$seen")" -ge 3 ] && [ "$(tail -n 1 <<<"$seen")" = Normal ]
+}
 
 # --- the board, then the information screen while the board is hidden ---
 start_recorded
