@@ -43,7 +43,9 @@ if [ -z "${TARVIK_IN_X:-}" ]; then
     # A display number of its own (set by ctest) keeps clear of `xvfb-run -a` elsewhere.
     server=(-a)
     [ -n "${TARVIK_XVFB_SERVERNUM:-}" ] && server=(-n "$TARVIK_XVFB_SERVERNUM")
-    xvfb-run "${server[@]}" -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@" || fail "the game from the package"
+    # -noreset: see tests/e2e/lib/xsession.bash.
+    xvfb-run "${server[@]}" -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" bash "$0" "$@" ||
+        fail "the game from the package"
     find "$root" -printf '%p %s %T@\n' | sort >"$tmp/after"
     diff "$tmp/before" "$tmp/after" || fail "something was written under the unpacked root"
     echo "PASS: package built, lintian without errors, played by an ordinary user from a read-only root"
@@ -51,6 +53,10 @@ if [ -z "${TARVIK_IN_X:-}" ]; then
 fi
 
 # Inside the X display: a window manager, then the game as an ordinary user with the private HOME.
+for ((i = 0; i < 600; i++)); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null' EXIT

@@ -17,8 +17,12 @@ run_in_x() {
         # side; without one, xvfb-run looks for a free number.
         local server=(-a)
         [ -n "${TARVIK_XVFB_SERVERNUM:-}" ] && server=(-n "$TARVIK_XVFB_SERVERNUM")
-        exec xvfb-run "${server[@]}" -s "-screen 0 ${TARVIK_XVFB_SCREEN:-1280x1024x24} -nolisten tcp" bash "$0" "$@"
+        # -noreset: by default Xvfb resets when its last client leaves, and refuses connections
+        # while it does; the window manager then fails now and then to open the display.
+        exec xvfb-run "${server[@]}" -s "-screen 0 ${TARVIK_XVFB_SCREEN:-1280x1024x24} -nolisten tcp -noreset" \
+            bash "$0" "$@"
     fi
+    wait_for "$PATIENCE" xdpyinfo || fail "the X display $DISPLAY does not answer"
     CONF_HOME=$(mktemp -d)
     openbox >"$CONF_HOME/openbox.log" 2>&1 &
     WM_PID=$!
