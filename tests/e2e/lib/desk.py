@@ -219,8 +219,8 @@ class Board:
 
     def lit_cell(self, img):
         """The one cell lit cyan, the exercise, or None. Under the mouse pointer it is drawn
-        lighter, about (63, 255, 255): at scale 1.5 the middle of "Rol ze !", where the roll is
-        clicked, lies in cell 12."""
+        lighter, about (63, 255, 255): the middle of "Rol ze !", where the roll is clicked, lies
+        in cell 12."""
         lit = [k for k in range(30) if screen.near(self.cell_colour(img, k), CYAN, tol=70)]
         return lit[0] if len(lit) == 1 else None
 
