@@ -112,10 +112,7 @@ struct FolderFirst {
 struct BoardEnv : FolderFirst, TestPlatform {
     QString oldCwd = QDir::currentPath();
     BoardEnv() : TestPlatform(folder.programFolder()) { QDir::setCurrent(folder.path()); }
-    ~BoardEnv() {
-        QDir::setCurrent(oldCwd);
-        VbRandom::useClock();
-    }
+    ~BoardEnv() { QDir::setCurrent(oldCwd); }
 };
 
 // Deletes every window still there: a test's clean-up, before its session goes.
