@@ -218,8 +218,10 @@ class Board:
         return self.pixel(img, x + self.cell_inset, y + self.cell_inset)
 
     def lit_cell(self, img):
-        """The one cell lit cyan, the exercise, or None."""
-        lit = [k for k in range(30) if screen.near(self.cell_colour(img, k), CYAN)]
+        """The one cell lit cyan, the exercise, or None. Under the mouse pointer it is drawn lighter
+        (about (63, 255, 255)): the centre of "Rol ze !", where a roll is clicked, lies in cell 12
+        at scale 1.5."""
+        lit = [k for k in range(30) if screen.near(self.cell_colour(img, k), CYAN, tol=70)]
         return lit[0] if len(lit) == 1 else None
 
     def die_value(self, img, i):
