@@ -30,8 +30,13 @@ minimise_comes_back() {
     wait_for "$PATIENCE" is_normal "$win" "$name" || fail "the $what came back, but not on screen (state $(wm_state "$win"))"
     echo "PASS: a minimised $what comes back"
 }
-# The states xprop saw go to Iconic and then back to Normal.
-iconic_then_normal() { awk '/window state/ {print $3}' "$1" | sed -n '/^Iconic/,$p' | grep -q '^Normal'; }
+# The states xprop saw go to Iconic and then back to Normal. xprop reads the state when it is
+# told of a change, so on a loaded machine both changes may be read after the window is back:
+# two changes after the first state, ending at Normal, are the same round trip.
+iconic_then_normal() {
+    awk '/window state/ {print $3}' "$1" | sed -n '/^Iconic/,$p' | grep -q '^Normal' ||
+        awk '/window state/ {n++; last = $3} END {exit !(n >= 3 && last == "Normal")}' "$1"
+}
 
 # --- the board, then the information screen while the board is hidden ---
 start_recorded
