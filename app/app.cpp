@@ -1,10 +1,7 @@
 #include "app/app.h"
 
-#include <QLineEdit>
-
 #include "board/frmintro.h"
 #include "board/frmtarvik.h"
-#include "platform/lastwindow.h"
 #include "platform/session.h"
 #include "scores/frmeinde.h"
 #include "scores/frmscores1.h"
@@ -26,15 +23,15 @@ namespace {
 // The window of the slot; one is made, and its load handler run, when the slot is empty or
 // its window is unloading.
 template <class T, class Make> T &loaded(QPointer<T> &slot, Make make) {
-    if (!slot || LastWindow::isUnloading(slot)) {
+    if (!slot || slot->isUnloading()) {
         slot = make();
-        slot->Form_Load();
+        slot->load();
     }
     return *slot;
 }
 
 template <class T> T *ifLoaded(const QPointer<T> &slot) {
-    return slot && !LastWindow::isUnloading(slot) ? slot.data() : nullptr;
+    return slot && !slot->isUnloading() ? slot.data() : nullptr;
 }
 } // namespace
 
@@ -62,7 +59,7 @@ frmTarvik *App::makeBoard() {
     auto *board = new frmTarvik(m_session, m_book);
     connect(board, &frmTarvik::musicToggled, this, [this] { Muziek::MuziekAanUit(muziek()); });
     connect(board, &frmTarvik::tuneSelected, this,
-            [this](const QString &number) { muziek().txtMuziek->setText(number); });
+            [this](const QString &number) { muziek().setTuneNumber(number); });
     connect(board, &frmTarvik::tuneConfirmed, this, [this] { Muziek::KiesMuziek(muziek()); });
     // The next window shows before the board goes, so one stays on screen throughout.
     connect(board, &frmTarvik::topTenWanted, this, [this] { scores().showCentred(); });
@@ -92,7 +89,7 @@ frmScores1 &App::loadScores(const TopTable &table) {
     m_scores = new frmScores1(table);
     // "Sluiten" leads on to the farewell.
     connect(m_scores, &frmScores1::closed, this, [this] { einde().showMaximised(); });
-    m_scores->Form_Load();
+    m_scores->load();
     return *m_scores;
 }
 

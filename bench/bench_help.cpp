@@ -39,55 +39,66 @@ int main(int argc, char *argv[]) {
         f.write("Regel " + QByteArray::number(i) + " van de uitleg bij TARVIK, met een goed lange zin.\r\n");
     f.close();
 
-    auto *w = new frmHelp(AppPaths::ProgramFolder(dir.path()));
-    w->openOrRaise();
-    w->tmrVeld->setEnabled(false); // ticks are driven here
+    // A window driven tick by tick, its own timer off.
+    const auto opened = [](const QString &folder, frmHelp::Lines lines) {
+        auto *w = new frmHelp(AppPaths::ProgramFolder(folder), lines);
+        w->openOrRaise();
+        w->findChild<VbTimer *>(QStringLiteral("tmrVeld"))->setEnabled(false);
+        return w;
+    };
+    const auto tick = [](frmHelp *w) { w->findChild<VbTimer *>(QStringLiteral("tmrVeld"))->fire(); };
+    frmHelp *w = opened(dir.path(), frmHelp::Lines::Visible);
     QElapsedTimer t;
 
     // Ticks spread over the whole pass: the text under way, the first lines met, the last.
-    const int pass = HelpLogic::passLength(w->verschuiving, w->aantalRegels);
+    const int pass = HelpLogic::passLength(w->offset(), w->lineCount());
     std::vector<double> ticks;
     for (int k = 0; k < pass - 1; ++k) {
         t.start();
-        w->tmrVeld->fire();
+        tick(w);
         ticks.push_back(t.nsecsElapsed() / 1e6);
     }
     // The next pass, from the bottom again.
     std::vector<double> warm;
-    w->verschuiving = 281;
+    w->setOffset(281);
     for (int k = 0; k < 5000; ++k) {
         t.start();
-        w->tmrVeld->fire();
+        tick(w);
         warm.push_back(t.nsecsElapsed() / 1e6);
     }
     // The tick that ends a pass: re-reads the file and redraws the gradient.
     std::vector<double> ends;
     for (int r = 0; r < 20; ++r) {
-        w->verschuiving = -(18 * 3000) - 26;
+        w->setOffset(-(18 * 3000) - 26);
         t.start();
-        w->tmrVeld->fire();
+        tick(w);
         ends.push_back(t.nsecsElapsed() / 1e6);
     }
+    delete w;
 
     // Reference: drawing every one of the 3000 lines, as a literal tick would.
     std::vector<double> all;
-    w->tekenAlleRegels = true;
-    w->verschuiving = 0;
+    w = opened(dir.path(), frmHelp::Lines::All);
+    w->setOffset(0);
     for (int k = 0; k < 50; ++k) {
         t.start();
-        w->tmrVeld->fire();
+        tick(w);
         all.push_back(t.nsecsElapsed() / 1e6);
     }
+    delete w;
 
-    // The floor: the two block copies with no text (the same window, the text emptied).
+    // The floor: the two block copies with no text (a window of an empty help file).
     std::vector<double> bare;
-    w->tekenAlleRegels = false;
-    const QStringList tekst = w->regels;
-    w->regels.clear();
-    w->aantalRegels = 0;
+    QTemporaryDir empty;
+    QDir().mkpath(empty.path() + QStringLiteral("/Data"));
+    QFile none(empty.path() + QStringLiteral("/Data/Help.txt"));
+    if (!none.open(QIODevice::WriteOnly))
+        return 1;
+    none.close();
+    w = opened(empty.path(), frmHelp::Lines::Visible);
     for (int k = 0; k < 2000; ++k) {
         t.start();
-        w->tmrVeld->fire();
+        tick(w);
         bare.push_back(t.nsecsElapsed() / 1e6);
     }
 

@@ -17,7 +17,7 @@
 
 using Look::twRect;
 
-frmIntro::frmIntro(Session &session, QWidget *parent) : QWidget(parent), m_session(session) {
+frmIntro::frmIntro(Session &session, QWidget *parent) : Form(parent), m_session(session) {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     Controls::fillBackground(this, Controls::kFormGrey);
@@ -94,6 +94,10 @@ void frmIntro::Timer1_Timer() {
     m_session.spelerNaam = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
 
     Timer1->setEnabled(false);
+    unload();
+}
+
+void frmIntro::leave() {
     close();
     deleteLater();
 }

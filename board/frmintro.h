@@ -1,5 +1,5 @@
 #pragma once
-#include <QWidget>
+#include "platform/form.h"
 
 class QFrame;
 class QLabel;
@@ -10,11 +10,21 @@ class VbTimer;
 // The splash: shows for three seconds, then its timer runs the start-up sequence once: it asks
 // for the music (musicWanted) and the board (boardWanted), which are made above it, then asks
 // the player's name into the session.
-class frmIntro : public QWidget {
+class frmIntro : public Form {
     Q_OBJECT
   public:
     explicit frmIntro(Session &session, QWidget *parent = nullptr);
 
+  Q_SIGNALS:
+    void musicWanted();
+    void boardWanted();
+
+  protected:
+    void paintEvent(QPaintEvent *e) override;
+    // The splash closes as it goes.
+    void leave() override;
+
+  private:
     void Timer1_Timer();
 
     QFrame *FrameIntro = nullptr;
@@ -23,14 +33,6 @@ class frmIntro : public QWidget {
            *lblDank = nullptr;
     VbTimer *Timer1 = nullptr;
 
-  Q_SIGNALS:
-    void musicWanted();
-    void boardWanted();
-
-  protected:
-    void paintEvent(QPaintEvent *e) override;
-
-  private:
     Session &m_session;
     bool m_started = false;
     bool m_painted = false;

@@ -29,7 +29,7 @@ using Look::twRect;
 using namespace Controls;
 
 frmTarvik::frmTarvik(Session &session, ScoreBook &scores, QWidget *parent)
-    : QWidget(parent), m_session(session), m_rules(session.random), m_scores(scores) {
+    : Form(parent), m_session(session), m_rules(session.random), m_scores(scores) {
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("- "));
@@ -315,7 +315,8 @@ bool frmTarvik::cutting() const {
     return m_frames->cutting();
 }
 
-void frmTarvik::unloadLater() {
+void frmTarvik::leave() {
+    close();
     if (m_frames->cutting())
         m_unloadHeld = true;
     else
@@ -335,6 +336,6 @@ void frmTarvik::mousePressEvent(QMouseEvent *e) {
 
 void frmTarvik::closeEvent(QCloseEvent *e) {
     // The board has no close box; a close request from the desktop takes the closing icon's way out.
-    if (LastWindow::refuseClose(this, e))
+    if (refuseClose(e))
         imgSluiten_Click();
 }

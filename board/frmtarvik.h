@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <QString>
 #include <QVector>
-#include <QWidget>
 #include <array>
 
 #include "board/gamerules.h"
+#include "platform/form.h"
 
 class QCheckBox;
 class QFrame;
@@ -32,14 +32,14 @@ class VbTimer;
 // the top 10). Its procedures are short methods that call into them; all of them live in board/. What lies
 // outside the board (the music form, the top-10 window, the farewell) it asks for through its signals, which
 // the application wires.
-class frmTarvik : public QWidget {
+class frmTarvik : public Form {
     Q_OBJECT
   public:
     frmTarvik(Session &session, ScoreBook &scores, QWidget *parent = nullptr);
     ~frmTarvik() override;
 
     // The load handler: leaves the board as at the start of a game, with the current settings.
-    void Form_Load();
+    void Form_Load() override;
     void NieuwSpel();
     void WisBord();
 
@@ -118,6 +118,8 @@ class frmTarvik : public QWidget {
   protected:
     void mousePressEvent(QMouseEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    // The board closes as it goes, and is deleted from the event loop once a cut has ended.
+    void leave() override;
 
   private:
     // ---- controls (names as on the form) ----
@@ -159,9 +161,6 @@ class frmTarvik : public QWidget {
 
     // The twelve die faces, loaded once: [0..5] set B faces 1..6, [6..11] set C.
     std::array<QPixmap, 12> facePictures;
-
-    // Deletes the board from the event loop; during a cut, once the cut has ended.
-    void unloadLater();
 
     Session &m_session;
     GameRules m_rules;

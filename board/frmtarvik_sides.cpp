@@ -11,7 +11,6 @@
 #include "panels/frmgebruik.h"
 #include "panels/settingspanel.h"
 #include "platform/dialogs.h"
-#include "platform/lastwindow.h"
 #include "platform/session.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
@@ -33,7 +32,7 @@ void frmTarvik::cmdInstellen_Click() {
 
 void frmTarvik::imgInfo_Click() {
     // The board's timers go on while it is hidden.
-    if (!m_info || LastWindow::isUnloading(m_info))
+    if (!m_info || m_info->isUnloading())
         m_info = new frmGebruik(m_session.links);
     connect(m_info, &frmGebruik::backToBoard, this, &QWidget::show, Qt::UniqueConnection);
     m_info->showMaximized();
@@ -65,7 +64,7 @@ void frmTarvik::cmdMuziekKeuze_Click() {
 
 void frmTarvik::imgHelp_Click() {
     // One help window: a click brings the open one to the front, where it scrolls on.
-    if (!m_help || LastWindow::isUnloading(m_help))
+    if (!m_help || m_help->isUnloading())
         m_help = new frmHelp(m_session.paths);
     m_help->openOrRaise();
 }
@@ -95,7 +94,5 @@ void frmTarvik::imgSluiten_Click() {
     else
         Q_EMIT farewellWanted();
     delete m_help.data();
-    setProperty("unloading", true);
-    close();
-    unloadLater();
+    unload();
 }

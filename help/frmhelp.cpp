@@ -23,8 +23,9 @@ void HelpPicture::paintEvent(QPaintEvent *) {
     p.drawImage(QPoint(0, 0), image);
 }
 
-frmHelp::frmHelp(const AppPaths::ProgramFolder &folder, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_folder(folder) {
+frmHelp::frmHelp(const AppPaths::ProgramFolder &folder, Lines lines, QWidget *parent)
+    : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      tekenAlleRegels(lines == Lines::All), m_folder(folder) {
     setObjectName(QStringLiteral("frmHelp"));
     Controls::fillBackground(this, Controls::kFormGrey);
     setFixedSize(tw(8424), tw(4920));
@@ -62,7 +63,8 @@ frmHelp::frmHelp(const AppPaths::ProgramFolder &folder, QWidget *parent)
     tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
     connect(tmrVeld, &VbTimer::timer, this, &frmHelp::tmrVeld_Timer);
 
-    if (!Form_Load()) {
+    Form_Load();
+    if (!m_textRead) {
         // No help text to be had: show the background and let the window be closed from itself.
         regels.clear();
         aantalRegels = 0;
@@ -79,13 +81,8 @@ void frmHelp::openOrRaise() {
     LastWindow::showInFront(this);
 }
 
-void frmHelp::unload() {
-    // The object goes when control returns to the event loop: this may run inside one of its
-    // own handlers.
-    setProperty("unloading", true);
+void frmHelp::Form_Unload() {
     tmrVeld->setEnabled(false);
-    hide();
-    deleteLater();
 }
 
 void frmHelp::closeEvent(QCloseEvent *e) {
@@ -96,7 +93,7 @@ void frmHelp::closeEvent(QCloseEvent *e) {
         e->accept();
 }
 
-bool frmHelp::Form_Load() {
+void frmHelp::Form_Load() {
     setWindowTitle(QStringLiteral("  UITLEG  bij  ") + Algemeen::appTitle() + QStringLiteral("."));
     move(tw(3000), tw(2400));
 
@@ -117,10 +114,9 @@ bool frmHelp::Form_Load() {
     const QFontMetrics fm(m_bufferFont);
     m_lineHeight = static_cast<int>(std::ceil(fm.height() / m_scale));
 
-    if (!readHelpText())
-        return false;
-    finishLoading();
-    return true;
+    m_textRead = readHelpText();
+    if (m_textRead)
+        finishLoading();
 }
 
 bool frmHelp::readHelpText() {

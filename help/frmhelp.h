@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QStaticText>
 #include <QStringList>
-#include <QWidget>
 
 #include "platform/apppaths.h"
+#include "platform/form.h"
 
 class QPushButton;
 class VbTimer;
@@ -23,22 +23,36 @@ class HelpPicture : public QWidget {
 
 // The help window: the help text scrolls upward over a blue-to-black gradient. The board keeps
 // one at a time.
-class frmHelp : public QWidget {
+class frmHelp : public Form {
     Q_OBJECT
   public:
-    // The help text is Data/Help.txt of the program folder.
-    explicit frmHelp(const AppPaths::ProgramFolder &folder, QWidget *parent = nullptr);
+    // Which lines a tick draws: those that can be seen, or every line of the text (the frames
+    // are the same; tests and benchmarks compare both).
+    enum class Lines { Visible, All };
+
+    // The help text is Data/Help.txt of the program folder. The window is loaded at once.
+    explicit frmHelp(const AppPaths::ProgramFolder &folder, Lines lines = Lines::Visible,
+                     QWidget *parent = nullptr);
     ~frmHelp() override;
 
     // Shows the window, or brings it to the front when it is open (it scrolls on).
     void openOrRaise();
-    // Takes the window off the screen and out of reach at once, and deletes it from the event
-    // loop; it is then unloading (LastWindow::isUnloading).
-    void unload();
 
-    // The load steps; false when the help text could not be read (the steps after the
-    // reading are then skipped).
-    bool Form_Load();
+    // The help text's lines as last read, and their number.
+    const QStringList &text() const { return regels; }
+    int lineCount() const { return aantalRegels; }
+    // Where the text stands: line 1 lies a row below this height of the picture (pixels at
+    // scale 1), and every tick takes it one higher.
+    int offset() const { return verschuiving; }
+    // Moves the text to the given offset (a benchmark times ticks anywhere in a pass).
+    void setOffset(int offset) { verschuiving = offset; }
+
+  protected:
+    void closeEvent(QCloseEvent *e) override;
+    void Form_Load() override;
+    void Form_Unload() override;
+
+  private:
     void tmrVeld_Timer();
     void cmdEinde_Click();
 
@@ -56,14 +70,12 @@ class frmHelp : public QWidget {
 
     // Font size of picBuffer in points; the rows lie (points + 6) pixels apart at scale 1.
     static constexpr int kBufferPunten = 12;
-    // Draw every line of the text at each tick instead of only those that can be seen (tests
-    // compare both).
-    bool tekenAlleRegels = false;
+    // Draw every line of the text at each tick instead of only those that can be seen.
+    const bool tekenAlleRegels;
+    // The last load steps could read the help text (when not, the steps after the reading were
+    // skipped).
+    bool m_textRead = false;
 
-  protected:
-    void closeEvent(QCloseEvent *e) override;
-
-  private:
     // The blue-to-black gradient behind the text, in the back buffer.
     void TekenAchtergrond();
     bool readHelpText();

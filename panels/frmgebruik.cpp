@@ -46,7 +46,7 @@ class WrapButton : public QPushButton {
 };
 } // namespace
 
-frmGebruik::frmGebruik(LinkOpener &links, QWidget *parent) : QWidget(parent), m_links(links) {
+frmGebruik::frmGebruik(LinkOpener &links, QWidget *parent) : Form(parent), m_links(links) {
     setObjectName(QStringLiteral("frmGebruik"));
     // No control box: the agree button is the way back.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -149,11 +149,7 @@ void frmGebruik::cmdSluit_Click() {
     unload();
 }
 
-void frmGebruik::unload() {
-    if (m_unloading)
-        return;
-    m_unloading = true;
-    setProperty("unloading", true);
+void frmGebruik::leave() {
     close();
     deleteLater();
 }
@@ -176,11 +172,9 @@ bool frmGebruik::eventFilter(QObject *watched, QEvent *e) {
 void frmGebruik::closeEvent(QCloseEvent *e) {
     // There is no close box; a close request from the desktop returns to the board as the agree
     // button does, so the board is never left hidden.
-    if (!m_unloading) {
+    if (!isUnloading()) {
         Q_EMIT backToBoard();
-        m_unloading = true;
-        setProperty("unloading", true);
-        deleteLater();
+        unloadOnClose();
     }
     e->accept();
 }

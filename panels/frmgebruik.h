@@ -1,5 +1,5 @@
 #pragma once
-#include <QWidget>
+#include "platform/form.h"
 
 class LinkOpener;
 class QLabel;
@@ -10,13 +10,24 @@ class VbImage;
 // The information screen: the maker's logo, its e-mail and web links, and the usage agreement
 // with the button that returns to the board. It exists only while it is shown. The links go to
 // the desktop through the link opener it is given.
-class frmGebruik : public QWidget {
+class frmGebruik : public Form {
     Q_OBJECT
   public:
     explicit frmGebruik(LinkOpener &links, QWidget *parent = nullptr);
     ~frmGebruik() override;
 
-    void Form_Load();
+  Q_SIGNALS:
+    // The player agreed, or the desktop closed the screen: the board is to be shown again.
+    void backToBoard();
+
+  protected:
+    void Form_Load() override;
+    // The screen closes as it goes.
+    void leave() override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+  private:
     void lblMail_Click();
     void lblURL_Click();
     void cmdSluit_Click();
@@ -28,16 +39,5 @@ class frmGebruik : public QWidget {
     QPushButton *cmdSluit = nullptr;
     VbImage *curHand = nullptr;
 
-  Q_SIGNALS:
-    // The player agreed, or the desktop closed the screen: the board is to be shown again.
-    void backToBoard();
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-
-  private:
-    void unload();
     LinkOpener &m_links;
-    bool m_unloading = false;
 };

@@ -1,11 +1,12 @@
 #include "platform/lastwindow.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include "platform/form.h"
 
 namespace {
 class Restorer : public QObject {
@@ -21,7 +22,9 @@ class Restorer : public QObject {
             // Undone from the event loop, once the desktop has finished minimising.
             QPointer<QWidget> w = m_window;
             QTimer::singleShot(0, this, [w] {
-                if (!w || !(w->windowState() & Qt::WindowMinimized) || w->property("unloading").toBool())
+                if (!w || !(w->windowState() & Qt::WindowMinimized))
+                    return;
+                if (const auto *form = qobject_cast<const Form *>(w.data()); form && form->isUnloading())
                     return;
                 w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
                 w->show();
@@ -55,10 +58,6 @@ bool isLastShown(const QWidget *window) {
 }
 } // namespace LastWindow
 
-bool LastWindow::isUnloading(const QWidget *window) {
-    return window->property("unloading").toBool();
-}
-
 void LastWindow::showInFront(QWidget *window, bool maximised) {
     if (maximised)
         window->showMaximized();
@@ -66,13 +65,4 @@ void LastWindow::showInFront(QWidget *window, bool maximised) {
         window->show();
     window->raise();
     window->activateWindow();
-}
-
-bool LastWindow::refuseClose(QWidget *window, QCloseEvent *e) {
-    if (isUnloading(window)) {
-        e->accept();
-        return false;
-    }
-    e->ignore();
-    return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/session.h"
 
 #include <QCoreApplication>
+#include <memory>
 
 #include "platform/vbrandom.h"
 
@@ -9,9 +10,20 @@ Session::Session(Dialogs &dialogs, SoundOut &sound, MediaPlayer &player, LinkOpe
     : dialogs(dialogs), sound(sound), player(player), links(links), paths(std::move(paths)),
       random(std::move(random)), quit([](int code) { QCoreApplication::exit(code); }) {}
 
-Session::Random Session::clockRandom() {
-    return [] {
-        VbRandom::Randomize();
-        return VbRandom::Rnd();
+namespace {
+// Draws from one generator, shared by every copy of the function.
+Session::Random drawsFrom(std::shared_ptr<VbRandom> generator) {
+    return [generator = std::move(generator)] {
+        generator->Randomize();
+        return generator->Rnd();
     };
+}
+} // namespace
+
+Session::Random Session::clockRandom() {
+    return drawsFrom(std::make_shared<VbRandom>());
+}
+
+Session::Random Session::seededRandom(std::uint64_t seed) {
+    return drawsFrom(std::make_shared<VbRandom>(seed));
 }

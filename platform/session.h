@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 #include "platform/apppaths.h"
@@ -25,8 +26,11 @@ class Session {
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
-    // The program's own generator, re-seeded from the clock before every draw.
+    // The program's own generator, re-seeded from the clock before every draw; a new one for
+    // each call, shared by the copies of what it returns.
     static Random clockRandom();
+    // A generator with a fixed sequence that the clock never changes (tests).
+    static Random seededRandom(std::uint64_t seed);
 
     Dialogs &dialogs;
     SoundOut &sound;

@@ -2,9 +2,6 @@
 #include <chrono>
 
 namespace {
-std::uint64_t g_state = 0x9E3779B97F4A7C15ull;
-bool g_fixed = false;
-
 std::uint64_t splitmix(std::uint64_t &s) {
     std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -13,24 +10,13 @@ std::uint64_t splitmix(std::uint64_t &s) {
 }
 } // namespace
 
-namespace VbRandom {
-void Randomize() {
-    if (g_fixed)
+void VbRandom::Randomize() {
+    if (m_fixed)
         return;
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    g_state ^= static_cast<std::uint64_t>(now) * 0xD1B54A32D192ED03ull;
+    m_state ^= static_cast<std::uint64_t>(now) * 0xD1B54A32D192ED03ull;
 }
 
-double Rnd() {
-    return static_cast<double>(splitmix(g_state) >> 11) * 0x1.0p-53;
+double VbRandom::Rnd() {
+    return static_cast<double>(splitmix(m_state) >> 11) * 0x1.0p-53;
 }
-
-void seedForTest(std::uint64_t seed) {
-    g_state = seed;
-    g_fixed = true;
-}
-
-void useClock() {
-    g_fixed = false;
-}
-} // namespace VbRandom

@@ -3,12 +3,17 @@
 
 // The program's random generator. Randomize() mixes the clock into the running state (it never
 // restarts the generator from the clock alone), so draws re-seeded within the same millisecond
-// stay independent. Rnd() gives a number in [0, 1).
-namespace VbRandom {
-void Randomize();
-double Rnd();
-// Tests: fix the state and stop Randomize() from reading the clock.
-void seedForTest(std::uint64_t seed);
-// Back to clock mixing.
-void useClock();
-} // namespace VbRandom
+// stay independent. Rnd() gives a number in [0, 1). Made with a seed, it gives a fixed sequence
+// and Randomize() leaves it alone (tests).
+class VbRandom {
+  public:
+    VbRandom() = default;
+    explicit VbRandom(std::uint64_t seed) : m_state(seed), m_fixed(true) {}
+
+    void Randomize();
+    double Rnd();
+
+  private:
+    std::uint64_t m_state = 0x9E3779B97F4A7C15ull;
+    bool m_fixed = false;
+};

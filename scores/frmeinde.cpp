@@ -1,6 +1,5 @@
 #include "scores/frmeinde.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 
@@ -20,7 +19,7 @@ void frmEinde::showMaximised() {
     LastWindow::showInFront(this, true);
 }
 
-frmEinde::frmEinde(Session &session, QWidget *parent) : QWidget(parent), m_session(session) {
+frmEinde::frmEinde(Session &session, QWidget *parent) : Form(parent), m_session(session) {
     setObjectName(QStringLiteral("frmEinde"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     Controls::fillBackground(this, Controls::kFormGrey);
@@ -74,16 +73,13 @@ void frmEinde::Timer1_Timer() {
 void frmEinde::endProgram() {
     Timer1->setEnabled(false);
     // End at once, whatever windows are still loaded (hidden ones included); nothing is asked.
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        w->setProperty("unloading", true);
-        w->hide();
-    }
+    Form::hideAllForEnd();
     Q_EMIT finished();
 }
 
 void frmEinde::closeEvent(QCloseEvent *e) {
     // No close box of its own: the desktop's close button ends the program now, as the timer
     // would a moment later.
-    if (LastWindow::refuseClose(this, e) && e->spontaneous())
+    if (refuseClose(e) && e->spontaneous())
         endProgram();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <QWidget>
+#include "platform/form.h"
 
 class QCloseEvent;
 class QLabel;
@@ -10,7 +10,7 @@ class VbTimer;
 // The farewell screen: thanks the player by name and, 3500 ms after it loads, hides every
 // window and tells finished(), on which the program ends. The application keeps one
 // (App::einde() loads it, running its load handler).
-class frmEinde : public QWidget {
+class frmEinde : public Form {
     Q_OBJECT
   public:
     explicit frmEinde(Session &session, QWidget *parent = nullptr);
@@ -18,21 +18,21 @@ class frmEinde : public QWidget {
     // Shows it maximised and in front.
     void showMaximised();
 
-    void Form_Load();
+  Q_SIGNALS:
+    // The farewell is over: the program is to end now.
+    void finished();
+
+  protected:
+    void Form_Load() override;
+    void closeEvent(QCloseEvent *e) override;
+
+  private:
     void Timer1_Timer();
 
     VbImage *imgEinde = nullptr;
     QLabel *Label2 = nullptr, *lblNaam = nullptr, *Label1 = nullptr;
     VbTimer *Timer1 = nullptr;
 
-  Q_SIGNALS:
-    // The farewell is over: the program is to end now.
-    void finished();
-
-  protected:
-    void closeEvent(QCloseEvent *e) override;
-
-  private:
     Session &m_session;
     // Ends the program at once, whatever windows are still loaded.
     void endProgram();

@@ -44,7 +44,7 @@ void frmScores1::showCentred() {
     LastWindow::showInFront(this);
 }
 
-frmScores1::frmScores1(const TopTable &table, QWidget *parent) : QWidget(parent), top(table) {
+frmScores1::frmScores1(const TopTable &table, QWidget *parent) : Form(parent), top(table) {
     setObjectName(QStringLiteral("frmScores1"));
     // Fixed tool window without minimise, maximise or close button; tool windows stay off the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -98,12 +98,6 @@ frmScores1::frmScores1(const TopTable &table, QWidget *parent) : QWidget(parent)
     LastWindow::keepOnScreen(this);
 }
 
-void frmScores1::unload() {
-    setProperty("unloading", true);
-    hide();
-    deleteLater();
-}
-
 void frmScores1::Form_Load() {
     setWindowTitle(QStringLiteral("  ") + Algemeen::appTitle() + QStringLiteral("  -  DE TOP 10."));
     ToonScores();
@@ -138,6 +132,6 @@ void frmScores1::keyPressEvent(QKeyEvent *e) {
 void frmScores1::closeEvent(QCloseEvent *e) {
     // No close box of its own: the desktop's close button (a spontaneous request) leaves the
     // window as "Sluiten" does; the program itself closes it only by unloading.
-    if (LastWindow::refuseClose(this, e) && e->spontaneous())
+    if (refuseClose(e) && e->spontaneous())
         cmdSluiten_Click();
 }

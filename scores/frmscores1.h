@@ -1,6 +1,5 @@
 #pragma once
-#include <QWidget>
-
+#include "platform/form.h"
 #include "scores/scorefile.h"
 
 class QCloseEvent;
@@ -13,19 +12,28 @@ class QPushButton;
 // showTable) and reads no file. One at a time, kept by the application (App::scores() loads it
 // hidden and runs its load handler). "Sluiten" unloads it and tells closed(); what follows is
 // wired above.
-class frmScores1 : public QWidget {
+class frmScores1 : public Form {
     Q_OBJECT
   public:
     explicit frmScores1(const TopTable &table, QWidget *parent = nullptr);
 
     // Shows the window centred on the screen, not modal.
     void showCentred();
-
-    void Form_Load();
-    void ToonScores();
-    void cmdSluiten_Click();
     // Takes the table and lists it.
     void showTable(const TopTable &table);
+
+  Q_SIGNALS:
+    // "Sluiten" (or Enter, or the desktop's close button) was pressed; the window unloads.
+    void closed();
+
+  protected:
+    void Form_Load() override;
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+  private:
+    void ToonScores();
+    void cmdSluiten_Click();
 
     QWidget *picDisabled = nullptr;
     QListWidget *lstScores = nullptr;
@@ -34,16 +42,4 @@ class frmScores1 : public QWidget {
 
     // The window's own copy of the table, as last given.
     TopTable top;
-
-  Q_SIGNALS:
-    // "Sluiten" (or Enter, or the desktop's close button) was pressed; the window unloads.
-    void closed();
-
-  protected:
-    void closeEvent(QCloseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-
-  private:
-    // Unloads the window: it is hidden at once and deleted from the event loop.
-    void unload();
 };

@@ -7,7 +7,7 @@
 #include "platform/vbimage.h"
 #include "sound/muziek.h"
 
-frmMuziek::frmMuziek(MediaPlayer &player, QWidget *parent) : QWidget(parent), m_player(player) {
+frmMuziek::frmMuziek(MediaPlayer &player, QWidget *parent) : Form(parent), m_player(player) {
     setObjectName(QStringLiteral("frmMuziek"));
     setWindowTitle(QStringLiteral("MUZIEK"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -30,11 +30,19 @@ frmMuziek::frmMuziek(MediaPlayer &player, QWidget *parent) : QWidget(parent), m_
 }
 
 frmMuziek::~frmMuziek() {
-    Form_Unload();
+    frmMuziek::Form_Unload();
 }
 
 MediaPlayer &frmMuziek::MediaPlayer1() const {
     return m_player;
+}
+
+QString frmMuziek::tuneNumber() const {
+    return txtMuziek->text();
+}
+
+void frmMuziek::setTuneNumber(const QString &number) {
+    txtMuziek->setText(number);
 }
 
 void frmMuziek::Form_Load() {

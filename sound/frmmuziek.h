@@ -1,5 +1,5 @@
 #pragma once
-#include <QWidget>
+#include "platform/form.h"
 
 class MediaPlayer;
 class QLineEdit;
@@ -7,7 +7,7 @@ class VbImage;
 
 // The hidden music form: the host of the media player and of the chosen tune's number. The
 // application keeps one (App::muziek() loads it, running its load handler).
-class frmMuziek : public QWidget {
+class frmMuziek : public Form {
     Q_OBJECT
   public:
     explicit frmMuziek(MediaPlayer &player, QWidget *parent = nullptr);
@@ -16,14 +16,19 @@ class frmMuziek : public QWidget {
     // The media player on the form.
     MediaPlayer &MediaPlayer1() const;
 
-    void Form_Load();
-    void Form_Unload();
+    // The chosen tune's number as the form holds it ("7" at start), as text.
+    QString tuneNumber() const;
+    void setTuneNumber(const QString &number);
 
-    QLineEdit *txtMuziek = nullptr;  // the chosen tune's number, "7" at start
+  protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+  private:
+    QLineEdit *txtMuziek = nullptr;  // the chosen tune's number
     QLineEdit *txtMuziek2 = nullptr; // "7", not used
     VbImage *Image1 = nullptr;       // not used
 
-  private:
     MediaPlayer &m_player;
     bool m_unloaded = false;
 };

@@ -1,7 +1,5 @@
 #include "sound/muziek.h"
 
-#include <QLineEdit>
-
 #include "platform/apppaths.h"
 #include "platform/soundout.h"
 #include "sound/frmmuziek.h"
@@ -39,7 +37,7 @@ void KiesMuziek(frmMuziek &vorm) {
     static const char *const bestanden[8] = {"wilucome.mid",  "ballet.mid", "highreel.mid",
                                              "furelise2.mid", "duits.mid",  "singingrain.mid",
                                              "pipeswed.mid",  "cooleys.mid"};
-    const int nummer = vorm.txtMuziek->text().trimmed().toInt();
+    const int nummer = vorm.tuneNumber().trimmed().toInt();
     for (int n = 1; n <= 8; ++n)
         if (nummer == n)
             speler.setFileName(tunePath(QString::fromLatin1(bestanden[n - 1])));

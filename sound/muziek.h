@@ -10,6 +10,6 @@ void StartMuziek(frmMuziek &vorm);
 // Stops the music when the player reports playing (2), starts it when it reports stopped (0);
 // any other state leaves it alone.
 void MuziekAanUit(frmMuziek &vorm);
-// Stops, takes the tune whose number txtMuziek holds, and plays it.
+// Stops, takes the tune whose number the form holds, and plays it.
 void KiesMuziek(frmMuziek &vorm);
 } // namespace Muziek

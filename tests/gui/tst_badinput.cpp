@@ -91,7 +91,7 @@ class TstBadInput : public QObject {
         auto app = std::make_unique<App>(*session);
 
         auto *intro = app->makeIntro();
-        intro->Timer1->fire();
+        control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
         frmTarvik *board = topWindow<frmTarvik>();
         if (!board)
             return out;
@@ -107,20 +107,21 @@ class TstBadInput : public QObject {
         board->imgHelp_Click();
         if (frmHelp *help = topWindow<frmHelp>())
             for (int i = 0; i < 400; ++i)
-                help->tmrVeld->fire();
+                control<VbTimer>(*help, QStringLiteral("tmrVeld"))->fire();
         board->imgMuziek2_Click();
         control<QRadioButton>(*board, QStringLiteral("optMuziek%1").arg(3))->click();
         board->cmdMuziekKeuze_Click();
         board->imgMuziek_Click();
         board->imgSluiten_Click(); // Yes: the top 10
         if (frmScores1 *top = app->loadedScores()) {
-            for (int i = 0; i < top->lstScores->count(); ++i)
-                out.topLines << top->lstScores->item(i)->text();
-            top->cmdSluiten_Click();
+            const QListWidget *list = control<QListWidget>(*top, QStringLiteral("lstScores"));
+            for (int i = 0; i < list->count(); ++i)
+                out.topLines << list->item(i)->text();
+            control<QPushButton>(*top, QStringLiteral("cmdSluiten"))->click();
         }
         if (frmEinde *einde = app->loadedEinde()) {
-            out.farewellName = einde->lblNaam->text();
-            einde->Timer1->fire();
+            out.farewellName = control<QLabel>(*einde, QStringLiteral("lblNaam"))->text();
+            control<VbTimer>(*einde, QStringLiteral("Timer1"))->fire();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         deleteAllWindows();

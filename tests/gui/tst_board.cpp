@@ -123,7 +123,11 @@ class TstBoard : public QObject {
     }
 
     void rollShowsExercise() {
-        VbRandom::seedForTest(7);
+        // A board of its own, drawing a fixed sequence.
+        board.reset();
+        env->session.random = Session::seededRandom(7);
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook());
+        board->show();
         QTest::mouseClick(ui(*board).cmdRollen, Qt::LeftButton);
         QVERIFY(!ui(*board).cmdRollen->isVisible());
         QVERIFY(!ui(*board).cmdRollen->isEnabled());

@@ -53,19 +53,28 @@ class TstFrmHelp : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    frmHelp *open() {
-        auto *w = new frmHelp(folder->programFolder());
+    frmHelp *open(frmHelp::Lines lines = frmHelp::Lines::Visible) {
+        auto *w = new frmHelp(folder->programFolder(), lines);
         w->openOrRaise();
         return w;
     }
+    // The window's controls, found by their names.
+    static HelpPicture *picture(frmHelp *w, const char *name) {
+        return control<HelpPicture>(*w, QString::fromLatin1(name));
+    }
+    // The picture on show, and the gradient behind the text.
+    static const QImage &frame(frmHelp *w) { return picture(w, "picEinde")->image; }
+    static const QImage &background(frmHelp *w) { return picture(w, "picBackBuffer")->image; }
+    static VbTimer *tmrVeld(frmHelp *w) { return control<VbTimer>(*w, QStringLiteral("tmrVeld")); }
+    static QPushButton *cmdEinde(frmHelp *w) { return control<QPushButton>(*w, QStringLiteral("cmdEinde")); }
     static frmHelp *loaded() { return topWindow<frmHelp>(); }
     static void unload() { delete loaded(); }
-    // Ticks until verschuiving has the given value.
+    // Ticks until the offset has the given value.
     static void tickTo(frmHelp *w, int v) {
-        while (w->verschuiving > v)
-            w->tmrVeld->fire();
+        while (w->offset() > v)
+            tmrVeld(w)->fire();
     }
-    static bool buttonShown(frmHelp *w) { return w->cmdEinde->isVisibleTo(w); }
+    static bool buttonShown(frmHelp *w) { return cmdEinde(w)->isVisibleTo(w); }
 
   private Q_SLOTS:
     void initTestCase() { Look::registerFontSubstitutes(); }
@@ -88,27 +97,27 @@ class TstFrmHelp : public QObject {
         QCOMPARE(w->windowTitle(), QStringLiteral("  UITLEG  bij  TARVIK."));
         QCOMPARE(w->pos(), QPoint(Look::tw(3000), Look::tw(2400)));
         QCOMPARE(w->palette().color(QPalette::Window), QColor(224, 224, 224));
-        QCOMPARE(w->picEinde->geometry(), QRect(0, 0, kW, kH));
-        QVERIFY(w->picEinde->isVisible());
-        QVERIFY(!w->picBuffer->isVisibleTo(w));
-        QVERIFY(!w->picBackBuffer->isVisibleTo(w));
-        QCOMPARE(w->cmdEinde->text(), QStringLiteral("Sluiten"));
-        QCOMPARE(w->cmdEinde->geometry(), Look::twRect(3720, 4320, 1215, 495));
-        QCOMPARE(Look::backColor(w->cmdEinde), QColor(0, 255, 255));
-        QCOMPARE(w->cmdEinde->font().pointSizeF(), 15.6);
+        QCOMPARE(picture(w, "picEinde")->geometry(), QRect(0, 0, kW, kH));
+        QVERIFY(picture(w, "picEinde")->isVisible());
+        QVERIFY(!picture(w, "picBuffer")->isVisibleTo(w));
+        QVERIFY(!picture(w, "picBackBuffer")->isVisibleTo(w));
+        QCOMPARE(cmdEinde(w)->text(), QStringLiteral("Sluiten"));
+        QCOMPARE(cmdEinde(w)->geometry(), Look::twRect(3720, 4320, 1215, 495));
+        QCOMPARE(Look::backColor(cmdEinde(w)), QColor(0, 255, 255));
+        QCOMPARE(cmdEinde(w)->font().pointSizeF(), 15.6);
         QVERIFY(!buttonShown(w));
-        QCOMPARE(w->tmrVeld->interval(), 100);
-        QVERIFY(w->tmrVeld->enabled());
-        QCOMPARE(w->aantalRegels, qint16(1));
-        QCOMPARE(w->verschuiving, kH);
+        QCOMPARE(tmrVeld(w)->interval(), 100);
+        QVERIFY(tmrVeld(w)->enabled());
+        QCOMPARE(w->lineCount(), 1);
+        QCOMPARE(w->offset(), kH);
         // Before the first tick the visible picture is black.
-        QCOMPARE(w->picEinde->image.pixel(10, 10), qRgb(0, 0, 0));
+        QCOMPARE(frame(w).pixel(10, 10), qRgb(0, 0, 0));
     }
 
     void gradient() {
         writeHelp("");
         frmHelp *w = open();
-        const QImage &bg = w->picBackBuffer->image;
+        const QImage &bg = background(w);
         QCOMPARE(bg.size(), QSize(kW, kH));
         int previous = 256;
         for (int y = 0; y < kH; ++y) {
@@ -131,36 +140,36 @@ class TstFrmHelp : public QObject {
     void emptyFileNeverEnds() {
         writeHelp("");
         frmHelp *w = open();
-        QCOMPARE(w->aantalRegels, qint16(0));
+        QCOMPARE(w->lineCount(), 0);
         for (int i = 0; i < 3000; ++i)
-            w->tmrVeld->fire();
-        QCOMPARE(w->picEinde->image, w->picBackBuffer->image);
+            tmrVeld(w)->fire();
+        QCOMPARE(frame(w), background(w));
         QVERIFY(!buttonShown(w));
-        QVERIFY(w->tmrVeld->enabled());
-        QCOMPARE(w->verschuiving, kH - 3000);
+        QVERIFY(tmrVeld(w)->enabled());
+        QCOMPARE(w->offset(), kH - 3000);
     }
 
     void linesRiseAndCentre() {
         writeHelp("HHHH\r\n\r\nHHHH\r\n");
         frmHelp *w = open();
-        const QImage &bg = w->picBackBuffer->image;
+        const QImage &bg = background(w);
         // Line 1 lies 18 pixels below the offset: just below the edge at first.
-        w->tmrVeld->fire();
-        QVERIFY(difference(w->picEinde->image, bg).isEmpty());
-        QCOMPARE(w->verschuiving, kH - 1);
+        tmrVeld(w)->fire();
+        QVERIFY(difference(frame(w), bg).isEmpty());
+        QCOMPARE(w->offset(), kH - 1);
 
         tickTo(w, 100); // line 1 at 118, line 3 at 154, the empty line 2 between
-        w->tmrVeld->fire();
-        const Vlek a = difference(w->picEinde->image, bg, 110, 140);
-        const Vlek b = difference(w->picEinde->image, bg, 146, 176);
+        tmrVeld(w)->fire();
+        const Vlek a = difference(frame(w), bg, 110, 140);
+        const Vlek b = difference(frame(w), bg, 146, 176);
         QVERIFY(!a.isEmpty() && !b.isEmpty());
         QVERIFY(a.top >= 118 && a.bottom < 118 + 18);
         QCOMPARE(b.top - a.top, 36);
-        QVERIFY(difference(w->picEinde->image, bg, a.bottom + 1, b.top).isEmpty());
+        QVERIFY(difference(frame(w), bg, a.bottom + 1, b.top).isEmpty());
         QVERIFY(std::abs((a.left + a.right) / 2.0 - (kW - 1) / 2.0) <= 1.5);
         // One pixel a tick.
-        w->tmrVeld->fire();
-        QCOMPARE(difference(w->picEinde->image, bg, 100, 140).top, a.top - 1);
+        tmrVeld(w)->fire();
+        QCOMPARE(difference(frame(w), bg, 100, 140).top, a.top - 1);
     }
 
     void lineColour_data() {
@@ -176,13 +185,13 @@ class TstFrmHelp : public QObject {
         writeHelp("HHHHHHHH\r\n");
         frmHelp *w = open();
         tickTo(w, y - 18);
-        w->tmrVeld->fire();
+        tmrVeld(w)->fire();
         // The stems of the H are solid: the line's colour, exactly.
         const QRgb want = HelpLogic::lineColour(y).rgb();
         bool found = false;
         for (int yy = y; yy < std::min(kH, y + 18) && !found; ++yy)
             for (int x = 0; x < kW && !found; ++x)
-                found = w->picEinde->image.pixel(x, yy) == want;
+                found = frame(w).pixel(x, yy) == want;
         QVERIFY(found);
     }
 
@@ -190,8 +199,8 @@ class TstFrmHelp : public QObject {
         writeHelp(QByteArray(200, 'W') + "\r\n");
         frmHelp *w = open();
         tickTo(w, 82);
-        w->tmrVeld->fire(); // the line at 100
-        const Vlek v = difference(w->picEinde->image, w->picBackBuffer->image);
+        tmrVeld(w)->fire(); // the line at 100
+        const Vlek v = difference(frame(w), background(w));
         QVERIFY(!v.isEmpty());
         QVERIFY(v.left <= 2);
         QVERIFY(v.right >= kW - 3);
@@ -203,29 +212,29 @@ class TstFrmHelp : public QObject {
         const int pass = HelpLogic::passLength(kH, 3);
         QCOMPARE(pass, kH + 3 * 18 + 27);
         for (int i = 0; i < pass - 1; ++i)
-            w->tmrVeld->fire();
+            tmrVeld(w)->fire();
         QVERIFY(!buttonShown(w));
-        QCOMPARE(w->regels,
+        QCOMPARE(w->text(),
                  (QStringList{QStringLiteral("een"), QStringLiteral("twee"), QStringLiteral("drie")}));
         // Moved by the user; changed file.
         w->move(20, 30);
         writeHelp("vier\nvijf\n");
-        w->tmrVeld->fire();
+        tmrVeld(w)->fire();
         QVERIFY(buttonShown(w));
-        QCOMPARE(w->regels, (QStringList{QStringLiteral("vier"), QStringLiteral("vijf")}));
-        QCOMPARE(w->aantalRegels, qint16(2));
-        QVERIFY(w->tmrVeld->enabled());
-        QCOMPARE(w->tmrVeld->interval(), 100);
-        QCOMPARE(w->verschuiving, kH - 1);
+        QCOMPARE(w->text(), (QStringList{QStringLiteral("vier"), QStringLiteral("vijf")}));
+        QCOMPARE(w->lineCount(), 2);
+        QVERIFY(tmrVeld(w)->enabled());
+        QCOMPARE(tmrVeld(w)->interval(), 100);
+        QCOMPARE(w->offset(), kH - 1);
         QCOMPARE(w->pos(), QPoint(Look::tw(3000), Look::tw(2400)));
         // The next pass: text again from the bottom, the button stays.
         const int pass2 = HelpLogic::passLength(kH - 1, 2);
         for (int i = 0; i < pass2 - 1; ++i)
-            w->tmrVeld->fire();
+            tmrVeld(w)->fire();
         QVERIFY(buttonShown(w));
-        QCOMPARE(w->verschuiving, kH - 1 - (pass2 - 1));
-        w->tmrVeld->fire();
-        QCOMPARE(w->verschuiving, kH - 1);
+        QCOMPARE(w->offset(), kH - 1 - (pass2 - 1));
+        tmrVeld(w)->fire();
+        QCOMPARE(w->offset(), kH - 1);
     }
 
     void passEndWithFileGone_data() {
@@ -239,19 +248,19 @@ class TstFrmHelp : public QObject {
         frmHelp *w = open();
         const int pass = HelpLogic::passLength(kH, 1);
         for (int i = 0; i < pass - 1; ++i)
-            w->tmrVeld->fire();
+            tmrVeld(w)->fire();
         QVERIFY(QFile::remove(helpPath()));
         if (directory)
             QVERIFY(QDir().mkpath(helpPath()));
-        const int v = w->verschuiving;
-        w->tmrVeld->fire();
+        const int v = w->offset();
+        tmrVeld(w)->fire();
         QVERIFY(buttonShown(w));
-        QVERIFY(!w->tmrVeld->enabled());
-        QCOMPARE(w->verschuiving, v - 1);
-        QCOMPARE(w->regels, QStringList{QStringLiteral("een")});
+        QVERIFY(!tmrVeld(w)->enabled());
+        QCOMPARE(w->offset(), v - 1);
+        QCOMPARE(w->text(), QStringList{QStringLiteral("een")});
         // The window closes from itself.
         QPointer<frmHelp> p(w);
-        QTest::mouseClick(w->cmdEinde, Qt::LeftButton);
+        QTest::mouseClick(cmdEinde(w), Qt::LeftButton);
         QVERIFY(!loaded());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(p.isNull());
@@ -269,13 +278,13 @@ class TstFrmHelp : public QObject {
             QVERIFY(QDir().mkpath(helpPath()));
         frmHelp *w = open();
         QVERIFY(buttonShown(w));
-        QCOMPARE(w->aantalRegels, qint16(0));
-        QCOMPARE(w->picEinde->image, w->picBackBuffer->image);
-        w->tmrVeld->fire();
-        QCOMPARE(w->picEinde->image, w->picBackBuffer->image);
+        QCOMPARE(w->lineCount(), 0);
+        QCOMPARE(frame(w), background(w));
+        tmrVeld(w)->fire();
+        QCOMPARE(frame(w), background(w));
         QVERIFY(buttonShown(w));
         QPointer<frmHelp> p(w);
-        QTest::mouseClick(w->cmdEinde, Qt::LeftButton);
+        QTest::mouseClick(cmdEinde(w), Qt::LeftButton);
         QVERIFY(!loaded());
         QVERIFY(!w->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -288,19 +297,19 @@ class TstFrmHelp : public QObject {
             big += "regel " + QByteArray::number(i) + "\r\n";
         writeHelp(big);
         frmHelp *w = open();
-        QCOMPARE(w->aantalRegels, qint16(3000));
-        QCOMPARE(w->regels.last(), QStringLiteral("regel 3000"));
+        QCOMPARE(w->lineCount(), 3000);
+        QCOMPARE(w->text().last(), QStringLiteral("regel 3000"));
         unload();
 
         writeHelp("Caf\xE9\rna\xEF"
                   "ef\r");
         w = open();
-        QCOMPARE(w->regels, (QStringList{QStringLiteral("Café"), QStringLiteral("naïef")}));
+        QCOMPARE(w->text(), (QStringList{QStringLiteral("Café"), QStringLiteral("naïef")}));
         unload();
 
         writeHelp("Caf\xC3\xA9\n");
         w = open();
-        QCOMPARE(w->regels, QStringList{QStringLiteral("Café")});
+        QCOMPARE(w->text(), QStringList{QStringLiteral("Café")});
     }
 
     void iconWhileOpenKeepsScrolling() {
@@ -315,20 +324,20 @@ class TstFrmHelp : public QObject {
             frmHelp *w = loaded();
             QVERIFY(w);
             for (int i = 0; i < 40; ++i)
-                w->tmrVeld->fire();
+                tmrVeld(w)->fire();
             writeHelp("anders\r\n");
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             QCOMPARE(loaded(), w);
-            QCOMPARE(w->verschuiving, kH - 40);
-            QCOMPARE(w->aantalRegels, qint16(2));
-            QVERIFY(w->tmrVeld->enabled());
+            QCOMPARE(w->offset(), kH - 40);
+            QCOMPARE(w->lineCount(), 2);
+            QVERIFY(tmrVeld(w)->enabled());
             QVERIFY(w->isVisible());
             // Closed from itself, the next click loads a new one.
             QPointer<frmHelp> old(w);
-            w->cmdEinde_Click();
+            cmdEinde(w)->click();
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             QVERIFY(loaded() && loaded() != old);
-            QCOMPARE(loaded()->verschuiving, kH);
+            QCOMPARE(loaded()->offset(), kH);
             unload();
         }
         QDir::setCurrent(oldCwd);
@@ -339,14 +348,14 @@ class TstFrmHelp : public QObject {
         unload(); // nothing loaded: nothing happens
         QPointer<frmHelp> w = open();
         for (int i = 0; i < HelpLogic::passLength(kH, 1); ++i)
-            w->tmrVeld->fire();
+            tmrVeld(w)->fire();
         QVERIFY(buttonShown(w));
         unload();
         QVERIFY(w.isNull());
         QVERIFY(!loaded());
         frmHelp *again = open();
         QVERIFY(!buttonShown(again));
-        QCOMPARE(again->verschuiving, kH);
+        QCOMPARE(again->offset(), kH);
     }
 
     // Drawing only the lines that can be seen gives the very frames of drawing them all,
@@ -359,11 +368,10 @@ class TstFrmHelp : public QObject {
         const int ticks = HelpLogic::passLength(kH, 10) + 60;
         QList<QByteArray> hashes[2];
         for (int alles = 0; alles < 2; ++alles) {
-            frmHelp *w = open();
-            w->tekenAlleRegels = alles == 1;
+            frmHelp *w = open(alles == 1 ? frmHelp::Lines::All : frmHelp::Lines::Visible);
             for (int i = 0; i < ticks; ++i) {
-                w->tmrVeld->fire();
-                hashes[alles].append(frameHash(w->picEinde->image));
+                tmrVeld(w)->fire();
+                hashes[alles].append(frameHash(frame(w)));
             }
             QVERIFY(buttonShown(w));
             unload();
@@ -400,13 +408,13 @@ class TstFrmHelp : public QObject {
                       "Klik dan op de blauwe knop en typ je antwoord.\r\n\r\nVeel plezier !\r\n");
         frmHelp *w = open();
         tickTo(w, 20);
-        w->tmrVeld->fire();
-        QVERIFY(!difference(w->picEinde->image, w->picBackBuffer->image).isEmpty());
+        tmrVeld(w)->fire();
+        QVERIFY(!difference(frame(w), background(w)).isEmpty());
         QVERIFY(w->grab().save(screensDir() + QStringLiteral("/help.png")));
         // On to the end of the first pass, and the text back under way with "Sluiten" shown.
-        const int rest = HelpLogic::passLength(w->verschuiving, w->aantalRegels);
+        const int rest = HelpLogic::passLength(w->offset(), w->lineCount());
         for (int i = 0; i < rest + 150; ++i)
-            w->tmrVeld->fire();
+            tmrVeld(w)->fire();
         QVERIFY(buttonShown(w));
         QVERIFY(w->grab().save(screensDir() + QStringLiteral("/help-sluiten.png")));
     }

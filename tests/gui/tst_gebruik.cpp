@@ -53,6 +53,26 @@ struct Game {
                std::equal(cellEnabled, cellEnabled + 30, o.cellEnabled);
     }
 };
+// The controls of the information screen, found by their names.
+struct InfoUi {
+    QLabel *lblEmail, *lblMail, *lblWebsite, *lblURL, *lblGebruik;
+    QPlainTextEdit *Text2;
+    QPushButton *cmdSluit;
+    VbImage *imgKorand, *curHand;
+    explicit InfoUi(const frmGebruik &f)
+        : lblEmail(control<QLabel>(f, QStringLiteral("lblEmail"))),
+          lblMail(control<QLabel>(f, QStringLiteral("lblMail"))),
+          lblWebsite(control<QLabel>(f, QStringLiteral("lblWebsite"))),
+          lblURL(control<QLabel>(f, QStringLiteral("lblURL"))),
+          lblGebruik(control<QLabel>(f, QStringLiteral("lblGebruik"))),
+          Text2(control<QPlainTextEdit>(f, QStringLiteral("Text2"))),
+          cmdSluit(control<QPushButton>(f, QStringLiteral("cmdSluit"))),
+          imgKorand(control<VbImage>(f, QStringLiteral("imgKorand"))),
+          curHand(control<VbImage>(f, QStringLiteral("curHand"))) {}
+};
+InfoUi ui(const frmGebruik &f) {
+    return InfoUi(f);
+}
 } // namespace
 
 class TstGebruik : public QObject {
@@ -114,42 +134,42 @@ class TstGebruik : public QObject {
                                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(info->palette().color(QPalette::Window), QColor(224, 224, 224));
 
-        QCOMPARE(info->lblEmail->text(), QStringLiteral("E-mail : "));
-        QCOMPARE(info->lblMail->text(), QStringLiteral("info@korand.example"));
-        QCOMPARE(info->lblWebsite->text(), QStringLiteral("Website : "));
-        QCOMPARE(info->lblURL->text(), QStringLiteral("https://www.korand.example"));
-        QCOMPARE(info->lblGebruik->text(), QStringLiteral("GEBRUIKSOVEREENKOMST"));
-        QCOMPARE(info->cmdSluit->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
-        QCOMPARE(info->lblMail->geometry(), Look::twRect(5760, 240, 3255, 375));
-        QCOMPARE(info->lblURL->geometry(), Look::twRect(5760, 1680, 3735, 375));
-        QCOMPARE(info->Text2->geometry(), Look::twRect(360, 3360, 11535, 3735));
-        QCOMPARE(info->cmdSluit->geometry(), Look::twRect(4680, 7440, 3375, 615));
-        QCOMPARE(info->imgKorand->geometry(), Look::twRect(360, 240, 3240, 2220));
-        QVERIFY(info->imgKorand->stretch());
-        QVERIFY(info->lblMail->font().underline() && info->lblURL->font().underline());
-        QCOMPARE(Look::foreColor(info->lblMail), QColor(0, 0, 255));
-        QCOMPARE(Look::foreColor(info->lblGebruik), QColor(255, 0, 0));
-        QVERIFY(!info->curHand->isVisible());
+        QCOMPARE(ui(*info).lblEmail->text(), QStringLiteral("E-mail : "));
+        QCOMPARE(ui(*info).lblMail->text(), QStringLiteral("info@korand.example"));
+        QCOMPARE(ui(*info).lblWebsite->text(), QStringLiteral("Website : "));
+        QCOMPARE(ui(*info).lblURL->text(), QStringLiteral("https://www.korand.example"));
+        QCOMPARE(ui(*info).lblGebruik->text(), QStringLiteral("GEBRUIKSOVEREENKOMST"));
+        QCOMPARE(ui(*info).cmdSluit->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+        QCOMPARE(ui(*info).lblMail->geometry(), Look::twRect(5760, 240, 3255, 375));
+        QCOMPARE(ui(*info).lblURL->geometry(), Look::twRect(5760, 1680, 3735, 375));
+        QCOMPARE(ui(*info).Text2->geometry(), Look::twRect(360, 3360, 11535, 3735));
+        QCOMPARE(ui(*info).cmdSluit->geometry(), Look::twRect(4680, 7440, 3375, 615));
+        QCOMPARE(ui(*info).imgKorand->geometry(), Look::twRect(360, 240, 3240, 2220));
+        QVERIFY(ui(*info).imgKorand->stretch());
+        QVERIFY(ui(*info).lblMail->font().underline() && ui(*info).lblURL->font().underline());
+        QCOMPARE(Look::foreColor(ui(*info).lblMail), QColor(0, 0, 255));
+        QCOMPARE(Look::foreColor(ui(*info).lblGebruik), QColor(255, 0, 0));
+        QVERIFY(!ui(*info).curHand->isVisible());
 
         // The agreement: all of it, read-only but selectable, with its vertical scroll bar.
-        QCOMPARE(info->Text2->toPlainText(),
+        QCOMPARE(ui(*info).Text2->toPlainText(),
                  Overeenkomst::tekst().replace(QLatin1String("\r\n"), QLatin1String("\n")));
-        QVERIFY(info->Text2->isReadOnly());
-        QVERIFY(info->Text2->textInteractionFlags() & Qt::TextSelectableByMouse);
-        QCOMPARE(info->Text2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(info->Text2->verticalScrollBar()->maximum() > 0);
-        QTest::keyClicks(info->Text2, QStringLiteral("xyz"));
-        QCOMPARE(info->Text2->toPlainText(),
+        QVERIFY(ui(*info).Text2->isReadOnly());
+        QVERIFY(ui(*info).Text2->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(ui(*info).Text2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(ui(*info).Text2->verticalScrollBar()->maximum() > 0);
+        QTest::keyClicks(ui(*info).Text2, QStringLiteral("xyz"));
+        QCOMPARE(ui(*info).Text2->toPlainText(),
                  Overeenkomst::tekst().replace(QLatin1String("\r\n"), QLatin1String("\n")));
 
         // The hand over the two links (the standard hand if the picture is missing).
         const Qt::CursorShape expected =
-            info->curHand->picture().isNull() ? Qt::PointingHandCursor : Qt::BitmapCursor;
-        QCOMPARE(info->lblMail->cursor().shape(), expected);
-        QCOMPARE(info->lblURL->cursor().shape(), expected);
+            ui(*info).curHand->picture().isNull() ? Qt::PointingHandCursor : Qt::BitmapCursor;
+        QCOMPARE(ui(*info).lblMail->cursor().shape(), expected);
+        QCOMPARE(ui(*info).lblURL->cursor().shape(), expected);
         if (expected == Qt::BitmapCursor)
-            QCOMPARE(info->lblMail->cursor().hotSpot(), QPoint(11, 1));
-        QCOMPARE(info->lblEmail->cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(ui(*info).lblMail->cursor().hotSpot(), QPoint(11, 1));
+        QCOMPARE(ui(*info).lblEmail->cursor().shape(), Qt::ArrowCursor);
         info->grab().save(screensDir() + QStringLiteral("/frmGebruik.png"));
     }
 
@@ -173,7 +193,7 @@ class TstGebruik : public QObject {
         QVERIFY(info && info->isVisible());
         QVERIFY(!board->isVisible());
         QVERIFY(ui(*board).tmrTitel->enabled());
-        QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
+        QTest::mouseClick(ui(*info).cmdSluit, Qt::LeftButton);
         QVERIFY(board->isVisible());
         QVERIFY(!topWindow<frmGebruik>());
         flushDeletes();
@@ -190,7 +210,7 @@ class TstGebruik : public QObject {
         QPointer<frmGebruik> again = openInfo();
         QVERIFY(again && again->isVisible());
         QCOMPARE(loadedScreens(), 1);
-        QTest::mouseClick(again->cmdSluit, Qt::LeftButton);
+        QTest::mouseClick(ui(*again).cmdSluit, Qt::LeftButton);
         flushDeletes();
         QVERIFY(again.isNull());
         QVERIFY(board->isVisible());
@@ -211,7 +231,7 @@ class TstGebruik : public QObject {
         QCOMPARE(Look::backColor(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()]),
                  QColor(0, 255, 255));
         QVERIFY(!ui(*board).tmrTijd->enabled());
-        QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
+        QTest::mouseClick(ui(*info).cmdSluit, Qt::LeftButton);
         QVERIFY(board->isVisible());
         QVERIFY(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()]->isEnabled());
     }
@@ -255,14 +275,14 @@ class TstGebruik : public QObject {
         QVERIFY(info->isVisible());
         QVERIFY(!board->isVisible());
         QVERIFY(dialogs->shown.isEmpty());
-        QCOMPARE(info->lblMail->text(), Korand::email);
-        QCOMPARE(info->lblURL->text(), Korand::website);
+        QCOMPARE(ui(*info).lblMail->text(), Korand::email);
+        QCOMPARE(ui(*info).lblURL->text(), Korand::website);
         // A press that ends outside the label is no click.
-        QTest::mousePress(info->lblMail, Qt::LeftButton);
-        QTest::mouseRelease(info->lblMail, Qt::LeftButton, {}, QPoint(-5, -5));
+        QTest::mousePress(ui(*info).lblMail, Qt::LeftButton);
+        QTest::mouseRelease(ui(*info).lblMail, Qt::LeftButton, {}, QPoint(-5, -5));
         QCOMPARE(opener->opened.size(), 1);
         // The agree button still returns to the board.
-        QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
+        QTest::mouseClick(ui(*info).cmdSluit, Qt::LeftButton);
         QVERIFY(board->isVisible());
         QVERIFY(!topWindow<frmGebruik>());
     }

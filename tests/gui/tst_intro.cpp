@@ -29,14 +29,16 @@ class TstIntro : public QObject {
         frmIntro intro(platform->session);
         QCOMPARE(intro.size(), QSize(450, 342));
         QVERIFY(intro.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(intro.Label1->text(), QStringLiteral("Tarvik"));
-        QCOMPARE(intro.lblVersion->text(), QStringLiteral("Versie 1.0"));
-        QCOMPARE(intro.lblIntro3->text(),
+        QCOMPARE(control<QLabel>(intro, QStringLiteral("Label1"))->text(), QStringLiteral("Tarvik"));
+        QCOMPARE(control<QLabel>(intro, QStringLiteral("lblVersion"))->text(), QStringLiteral("Versie 1.0"));
+        QCOMPARE(control<QLabel>(intro, QStringLiteral("lblIntro3"))->text(),
                  QStringLiteral(
                      "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORAND\" VOOR MEER UITLEG."));
-        QCOMPARE(intro.lblDank->text(), QStringLiteral("Met dank aan : All Internet Community - ..."));
-        QVERIFY(intro.Timer1->enabled());
-        QCOMPARE(intro.Timer1->interval(), 3000);
+        QCOMPARE(control<QLabel>(intro, QStringLiteral("lblDank"))->text(),
+                 QStringLiteral("Met dank aan : All Internet Community - ..."));
+        VbTimer *timer = control<VbTimer>(intro, QStringLiteral("Timer1"));
+        QVERIFY(timer->enabled());
+        QCOMPARE(timer->interval(), 3000);
     }
 
     void nameIsKept_data() {
@@ -65,9 +67,9 @@ class TstIntro : public QObject {
             QVERIFY(topWindow<frmTarvik>() && topWindow<frmTarvik>()->isVisible());
             QVERIFY(topWindow<frmTarvik>()->isMaximized());
             QVERIFY(intro);
-            intro->Timer1->fire();
+            control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
         };
-        intro->Timer1->fire();
+        control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
         QCOMPARE(asked, 1);
         QCOMPARE(platform->session.spelerNaam, stored);
         const auto &box = dialogs.shown.last();

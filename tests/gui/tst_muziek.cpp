@@ -101,15 +101,16 @@ class TstMuziek : public QObject {
             QVERIFY(topWindow<frmTarvik>() && topWindow<frmTarvik>()->isVisible());
             QVERIFY(app().loadedMuziek());
         };
-        intro->Timer1->fire();
+        control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
         QCOMPARE(asked, 1);
         QCOMPARE(player->calls, calls);
         QCOMPARE(player->state, endState);
         frmMuziek *m = app().loadedMuziek();
         QVERIFY(m && !m->isVisible());
         QCOMPARE(m->windowTitle(), QStringLiteral("MUZIEK"));
-        QCOMPARE(m->txtMuziek->text(), QStringLiteral("7"));
-        QCOMPARE(m->txtMuziek2->text(), QStringLiteral("7"));
+        QCOMPARE(control<QLineEdit>(*m, QStringLiteral("txtMuziek"))->text(), QStringLiteral("7"));
+        QCOMPARE(control<QLineEdit>(*m, QStringLiteral("txtMuziek2"))->text(), QStringLiteral("7"));
+        QCOMPARE(m->tuneNumber(), QStringLiteral("7"));
         // Only messages of the board itself, none about music.
         for (const auto &s : dialogs->shown)
             QVERIFY2(s.style == -1 || !s.prompt.contains(QLatin1String("mid")), qPrintable(s.prompt));
@@ -168,7 +169,7 @@ class TstMuziek : public QObject {
         QTest::mouseClick(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index)),
                           Qt::LeftButton);
         QVERIFY(control<QRadioButton>(*b, QStringLiteral("optMuziek%1").arg(index))->isChecked());
-        QCOMPARE(app().loadedMuziek()->txtMuziek->text(), tag);
+        QCOMPARE(app().loadedMuziek()->tuneNumber(), tag);
         QVERIFY(player->calls.isEmpty()); // the music changes only with "O.K."
         QTest::mouseClick(control<QPushButton>(*b, QStringLiteral("cmdMuziekKeuze")), Qt::LeftButton);
         QVERIFY(!control<QGroupBox>(*b, QStringLiteral("fraMuziek"))->isVisible());
@@ -204,7 +205,7 @@ class TstMuziek : public QObject {
         QFETCH(QString, number);
         QFETCH(QString, file);
         board();
-        app().loadedMuziek()->txtMuziek->setText(number);
+        control<QLineEdit>(*app().loadedMuziek(), QStringLiteral("txtMuziek"))->setText(number);
         Muziek::KiesMuziek(app().muziek());
         QStringList expected{"stop"};
         if (!file.isEmpty())

@@ -279,22 +279,22 @@ class TstScale : public QObject {
         AtScale at(1.5);
         QList<QByteArray> hashes[2];
         for (int alles = 0; alles < 2; ++alles) {
-            QPointer<frmHelp> w = new frmHelp(folder.programFolder());
+            QPointer<frmHelp> w = new frmHelp(folder.programFolder(),
+                                              alles == 1 ? frmHelp::Lines::All : frmHelp::Lines::Visible);
             w->openOrRaise();
             QCOMPARE(w->size(), QSize(Look::tw(8424), Look::tw(4920)));
-            QCOMPARE(w->picEinde->image.size(), QSize(842, 422));
-            QCOMPARE(w->cmdEinde->font().pointSizeF(), 15.6 * 1.5);
+            QCOMPARE(control<HelpPicture>(*w, QStringLiteral("picEinde"))->image.size(), QSize(842, 422));
+            QCOMPARE(control<QPushButton>(*w, QStringLiteral("cmdEinde"))->font().pointSizeF(), 15.6 * 1.5);
             // The pass starts with the first line just below the picture, in pixels at 1.
-            QCOMPARE(w->verschuiving, 281);
-            w->tekenAlleRegels = alles == 1;
+            QCOMPARE(w->offset(), 281);
             const int ticks = HelpLogic::passLength(281, 40);
             for (int i = 0; i < ticks; ++i) {
-                w->tmrVeld->fire();
-                hashes[alles].append(frameHash(w->picEinde->image));
+                control<VbTimer>(*w, QStringLiteral("tmrVeld"))->fire();
+                hashes[alles].append(frameHash(control<HelpPicture>(*w, QStringLiteral("picEinde"))->image));
                 if (i == 200 && alles == 0) {
                     // Line 1 lies at y = 18 + 281 - 200 = 99 at 1, so its text starts at 148.5 ->
                     // 149 (rounded half up) in the picture, in the colour of y = 99.
-                    const QImage &img = w->picEinde->image;
+                    const QImage &img = control<HelpPicture>(*w, QStringLiteral("picEinde"))->image;
                     const QColor kleur = HelpLogic::lineColour(99);
                     int top = -1;
                     for (int y = 100; y < 220 && top < 0; ++y)
@@ -304,7 +304,7 @@ class TstScale : public QObject {
                     QVERIFY2(top >= 149 && top < 149 + 24, qPrintable(QString::number(top)));
                 }
             }
-            QVERIFY(w->cmdEinde->isVisibleTo(w));
+            QVERIFY(control<QPushButton>(*w, QStringLiteral("cmdEinde"))->isVisibleTo(w));
             delete w.data();
         }
         QCOMPARE(hashes[0].size(), hashes[1].size());

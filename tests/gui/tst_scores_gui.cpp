@@ -41,6 +41,17 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
     f.write(bytes);
 }
 
+// The list of the top-10 window and a label of a form, found by their names.
+QListWidget *scoreList(const frmScores1 &f) {
+    return control<QListWidget>(f, QStringLiteral("lstScores"));
+}
+QLabel *label(const QWidget &form, const char *name) {
+    return control<QLabel>(form, QString::fromLatin1(name));
+}
+VbTimer *timer1(const frmEinde &e) {
+    return control<VbTimer>(e, QStringLiteral("Timer1"));
+}
+
 QByteArray emptyRecords(int n) {
     QByteArray b;
     for (int i = 0; i < n; ++i)
@@ -107,29 +118,30 @@ class TstScoresGui : public QObject {
         QCOMPARE(&app().scores(), f);
         QVERIFY(!f->isVisible()); // loaded, not shown
         QCOMPARE(f->windowTitle(), QStringLiteral("  TARVIK  -  DE TOP 10."));
-        QCOMPARE(f->Label3->text(), QStringLiteral("Gebruikers :"));
-        QCOMPARE(f->Label5->text(), QStringLiteral("S"));
-        QCOMPARE(f->Label6->text(), QStringLiteral("N"));
-        QCOMPARE(f->Label2->text(), QStringLiteral("S = Score"));
-        QCOMPARE(f->Label4->text(), QStringLiteral("N = Niveau"));
-        QCOMPARE(f->cmdSluiten->text(), QStringLiteral("Sluiten"));
-        QVERIFY(f->cmdSluiten->isDefault());
+        QCOMPARE(label(*f, "Label3")->text(), QStringLiteral("Gebruikers :"));
+        QCOMPARE(label(*f, "Label5")->text(), QStringLiteral("S"));
+        QCOMPARE(label(*f, "Label6")->text(), QStringLiteral("N"));
+        QCOMPARE(label(*f, "Label2")->text(), QStringLiteral("S = Score"));
+        QCOMPARE(label(*f, "Label4")->text(), QStringLiteral("N = Niveau"));
+        QPushButton *cmdSluiten = control<QPushButton>(*f, QStringLiteral("cmdSluiten"));
+        QCOMPARE(cmdSluiten->text(), QStringLiteral("Sluiten"));
+        QVERIFY(cmdSluiten->isDefault());
         QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
-        QVERIFY(!f->picDisabled->isEnabled());
-        QVERIFY(!f->lstScores->isEnabled());
-        QVERIFY(QFontInfo(f->lstScores->font()).fixedPitch());
-        QVERIFY(QFontInfo(f->lstScores->font()).bold());
+        QVERIFY(!control<QWidget>(*f, QStringLiteral("picDisabled"))->isEnabled());
+        QVERIFY(!scoreList(*f)->isEnabled());
+        QVERIFY(QFontInfo(scoreList(*f)->font()).fixedPitch());
+        QVERIFY(QFontInfo(scoreList(*f)->font()).bold());
 
-        QCOMPARE(f->lstScores->count(), 10);
-        QCOMPARE(f->lstScores->item(0)->text(),
+        QCOMPARE(scoreList(*f)->count(), 10);
+        QCOMPARE(scoreList(*f)->item(0)->text(),
                  QStringLiteral("1. Bob") + QString(22, ' ') + QStringLiteral("  12    2"));
-        QCOMPARE(f->lstScores->item(1)->text(),
+        QCOMPARE(scoreList(*f)->item(1)->text(),
                  QStringLiteral("2. Zoë, de 2e") + QString(15, ' ') + QStringLiteral("  3    1"));
-        QCOMPARE(f->lstScores->item(2)->text(), QStringLiteral("3. Lange naam van dertig tekens!!  1    1"));
-        QCOMPARE(f->lstScores->item(3)->text(),
+        QCOMPARE(scoreList(*f)->item(2)->text(), QStringLiteral("3. Lange naam van dertig tekens!!  1    1"));
+        QCOMPARE(scoreList(*f)->item(3)->text(),
                  QStringLiteral("4. ") + QString(25, ' ') + QStringLiteral("  0    0"));
-        QVERIFY(f->lstScores->item(9)->text().startsWith(QStringLiteral("10.") + QString(25, ' ') +
-                                                         QStringLiteral("  0")));
+        QVERIFY(scoreList(*f)->item(9)->text().startsWith(QStringLiteral("10.") + QString(25, ' ') +
+                                                          QStringLiteral("  0")));
 
         // Shown, it is centred and still lists the file as it was.
         app().scores().showCentred();
@@ -137,16 +149,16 @@ class TstScoresGui : public QObject {
         const QRect avail = f->screen()->availableGeometry();
         QVERIFY(qAbs(f->geometry().center().x() - avail.center().x()) <= 2);
         QVERIFY(qAbs(f->geometry().center().y() - avail.center().y()) <= 2);
-        QCOMPARE(f->lstScores->count(), 10);
+        QCOMPARE(scoreList(*f)->count(), 10);
         // All ten lines fit in the list's fixed size, since it cannot be scrolled.
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        const QRect last = f->lstScores->visualItemRect(f->lstScores->item(9));
-        QVERIFY2(last.top() >= 0 && last.bottom() < f->lstScores->viewport()->height(),
+        const QRect last = scoreList(*f)->visualItemRect(scoreList(*f)->item(9));
+        QVERIFY2(last.top() >= 0 && last.bottom() < scoreList(*f)->viewport()->height(),
                  qPrintable(QStringLiteral("entry 10 at %1..%2 of %3")
                                 .arg(last.top())
                                 .arg(last.bottom())
-                                .arg(f->lstScores->viewport()->height())));
-        QVERIFY(last.height() >= QFontMetrics(f->lstScores->font()).ascent());
+                                .arg(scoreList(*f)->viewport()->height())));
+        QVERIFY(last.height() >= QFontMetrics(scoreList(*f)->font()).ascent());
         // Only "Sluiten" or Enter leaves it.
         f->close();
         QVERIFY(f->isVisible());
@@ -196,21 +208,21 @@ class TstScoresGui : public QObject {
     void windowShowsTheGivenTable() {
         writeBytes(scorePath(), "\"Bob\",12,2\r\n" + emptyRecords(9));
         frmScores1 *f = &app().scores();
-        QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
+        QVERIFY(scoreList(*f)->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
         writeBytes(scorePath(), "\"Zoë\",20,1\r\n" + emptyRecords(9));
-        f->Form_Load();
-        QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
+        f->load();
+        QVERIFY(scoreList(*f)->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
         TopTable given;
         given.topNaam[10] = QStringLiteral("Tien");
         given.topScore[10] = 1;
         f->showTable(given);
-        QCOMPARE(f->lstScores->count(), 10);
-        QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. ") + QString(25, ' ') + "  0"));
-        QVERIFY(f->lstScores->item(9)->text().startsWith(QStringLiteral("10.Tien ")));
+        QCOMPARE(scoreList(*f)->count(), 10);
+        QVERIFY(scoreList(*f)->item(0)->text().startsWith(QStringLiteral("1. ") + QString(25, ' ') + "  0"));
+        QVERIFY(scoreList(*f)->item(9)->text().startsWith(QStringLiteral("10.Tien ")));
         app().scoreBook().record(QStringLiteral("Anna"), 1, 1);
         QCOMPARE(&app().scores(), f);
-        QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Zoë ")));
-        QVERIFY(f->lstScores->item(1)->text().startsWith(QStringLiteral("2. Anna ")));
+        QVERIFY(scoreList(*f)->item(0)->text().startsWith(QStringLiteral("1. Zoë ")));
+        QVERIFY(scoreList(*f)->item(1)->text().startsWith(QStringLiteral("2. Anna ")));
     }
 
     void enterPressesSluiten_data() {
@@ -226,7 +238,7 @@ class TstScoresGui : public QObject {
         if (key)
             QTest::keyClick(f.data(), Qt::Key(key));
         else
-            QTest::mouseClick(f->cmdSluiten, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*f, QStringLiteral("cmdSluiten")), Qt::LeftButton);
         QVERIFY(app().loadedEinde());
         QVERIFY(app().loadedEinde()->isVisible());
         QVERIFY(!app().loadedScores());
@@ -270,15 +282,16 @@ class TstScoresGui : public QObject {
         QVERIFY(e->isVisible());
         QVERIFY(e->windowState() & Qt::WindowMaximized);
         QCOMPARE(e->windowTitle(), QStringLiteral("  TARVIK."));
-        QCOMPARE(e->Label2->text(), QStringLiteral("Bedankt,"));
-        QCOMPARE(e->lblNaam->text(), shown);
-        QCOMPARE(e->lblNaam->textFormat(), Qt::PlainText);
-        QCOMPARE(e->Label1->text(), kLabel1);
-        QCOMPARE(e->imgEinde->picture().isNull(), picture != QLatin1String("good"));
-        QCOMPARE(e->Timer1->interval(), 3500);
-        QVERIFY(e->Timer1->enabled());
+        QCOMPARE(label(*e, "Label2")->text(), QStringLiteral("Bedankt,"));
+        QCOMPARE(label(*e, "lblNaam")->text(), shown);
+        QCOMPARE(label(*e, "lblNaam")->textFormat(), Qt::PlainText);
+        QCOMPARE(label(*e, "Label1")->text(), kLabel1);
+        QCOMPARE(control<VbImage>(*e, QStringLiteral("imgEinde"))->picture().isNull(),
+                 picture != QLatin1String("good"));
+        QCOMPARE(timer1(*e)->interval(), 3500);
+        QVERIFY(timer1(*e)->enabled());
 
-        e->Timer1->fire();
+        timer1(*e)->fire();
         QCOMPARE(quitCodes, QList<int>{0});
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
@@ -321,10 +334,10 @@ class TstScoresGui : public QObject {
             QVERIFY(f && f->isVisible());
             QVERIFY(!app().loadedEinde());
             QCOMPARE(f->windowTitle(), QStringLiteral("  TARVIK  -  DE TOP 10."));
-            QCOMPARE(f->lstScores->count(), 10);
-            QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
+            QCOMPARE(scoreList(*f)->count(), 10);
+            QVERIFY(scoreList(*f)->item(0)->text().startsWith(QStringLiteral("1. Bob ")));
             if (answered)
-                QVERIFY(f->lstScores->item(1)->text().startsWith(QStringLiteral("2. Anna ")));
+                QVERIFY(scoreList(*f)->item(1)->text().startsWith(QStringLiteral("2. Anna ")));
             QTest::keyClick(f, Qt::Key_Return);
             flushDeletes();
             QVERIFY(!app().loadedScores());
@@ -333,9 +346,9 @@ class TstScoresGui : public QObject {
         }
         frmEinde *e = app().loadedEinde();
         QVERIFY(e && e->isVisible());
-        QCOMPARE(e->lblNaam->text(), QStringLiteral("Anna"));
+        QCOMPARE(label(*e, "lblNaam")->text(), QStringLiteral("Anna"));
         QVERIFY(quitCodes.isEmpty());
-        e->Timer1->fire();
+        timer1(*e)->fire();
         QCOMPARE(quitCodes, QList<int>{0});
     }
 
@@ -359,14 +372,14 @@ class TstScoresGui : public QObject {
         // The top-10 window was loaded hidden and lists the file.
         frmScores1 *f = app().loadedScores();
         QVERIFY(f && !f->isVisible());
-        QCOMPARE(f->lstScores->count(), 10);
-        QVERIFY(f->lstScores->item(1)->text().startsWith(QStringLiteral("2. ") + stored + QLatin1Char(' ')));
+        QCOMPARE(scoreList(*f)->count(), 10);
+        QVERIFY(scoreList(*f)->item(1)->text().startsWith(QStringLiteral("2. ") + stored + QLatin1Char(' ')));
         // The name used is kept: the farewell thanks the same player.
         QCOMPARE(session().spelerNaam, name.isEmpty() ? QStringLiteral("vriendje") : name);
         if (name.isEmpty()) {
             dialogs->msgAnswers = {7};
             board->imgSluiten_Click();
-            QCOMPARE(app().loadedEinde()->lblNaam->text(), QStringLiteral("vriendje"));
+            QCOMPARE(label(*app().loadedEinde(), "lblNaam")->text(), QStringLiteral("vriendje"));
         }
     }
 
@@ -404,7 +417,7 @@ class TstScoresGui : public QObject {
 
         frmScores1 *f = app().loadedScores();
         QVERIFY(f);
-        QCOMPARE(f->lstScores->count(), 10);
+        QCOMPARE(scoreList(*f)->count(), 10);
         if (kind == QLatin1String("dir")) {
             QVERIFY(QFileInfo(scorePath()).isDir());
             QCOMPARE(fileBytes(scorePath() + QStringLiteral("/inside")), keep);
@@ -421,7 +434,7 @@ class TstScoresGui : public QObject {
         }
         if (kind == QLatin1String("dir") || kind == QLatin1String("dataFile")) {
             // Not stored, but the table in memory goes on.
-            QVERIFY(f->lstScores->item(0)->text().startsWith(QStringLiteral("1. Anna ")));
+            QVERIFY(scoreList(*f)->item(0)->text().startsWith(QStringLiteral("1. Anna ")));
         }
     }
 
@@ -431,7 +444,7 @@ class TstScoresGui : public QObject {
         session().quit = realQuit;
         frmEinde *e = &app().einde();
         e->showMaximised();
-        QTimer::singleShot(0, e->Timer1, &VbTimer::fire);
+        QTimer::singleShot(0, timer1(*e), &VbTimer::fire);
         QEventLoop loop;
         QTimer guard;
         guard.setSingleShot(true);

@@ -19,15 +19,15 @@ class TstStandIns : public QObject {
     // Eleven dice re-seeded in the same instant: each face about equally often on every die,
     // and two dice independent of each other.
     void diceAreUniformAndIndependent() {
-        VbRandom::useClock();
+        VbRandom generator;
         const int rolls = 12000;
         std::array<std::array<int, 7>, 11> count{};
         std::array<std::array<int, 7>, 7> pair{};
         for (int r = 0; r < rolls; ++r) {
             std::array<int, 11> face{};
             for (int d = 0; d < 11; ++d) {
-                VbRandom::Randomize();
-                face[d] = draw(VbRandom::Rnd(), 6);
+                generator.Randomize();
+                face[d] = draw(generator.Rnd(), 6);
                 QVERIFY(face[d] >= 1 && face[d] <= 6);
                 ++count[d][face[d]];
             }
@@ -48,16 +48,15 @@ class TstStandIns : public QObject {
     }
 
     void seededGeneratorRepeats() {
-        VbRandom::seedForTest(42);
-        const double a = VbRandom::Rnd();
-        VbRandom::Randomize();
-        const double b = VbRandom::Rnd();
-        VbRandom::seedForTest(42);
-        QCOMPARE(VbRandom::Rnd(), a);
-        VbRandom::Randomize();
-        QCOMPARE(VbRandom::Rnd(), b);
+        VbRandom seeded(42);
+        const double a = seeded.Rnd();
+        seeded.Randomize();
+        const double b = seeded.Rnd();
+        VbRandom again(42);
+        QCOMPARE(again.Rnd(), a);
+        again.Randomize();
+        QCOMPARE(again.Rnd(), b);
         QVERIFY(a >= 0 && a < 1);
-        VbRandom::useClock();
     }
 
     void timerSemantics() {

@@ -112,10 +112,7 @@ struct FolderFirst {
 struct BoardEnv : FolderFirst, TestPlatform {
     QString oldCwd = QDir::currentPath();
     BoardEnv() : TestPlatform(folder.programFolder()) { QDir::setCurrent(folder.path()); }
-    ~BoardEnv() {
-        QDir::setCurrent(oldCwd);
-        VbRandom::useClock();
-    }
+    ~BoardEnv() { QDir::setCurrent(oldCwd); }
 };
 
 // Deletes every window still there: a test's clean-up, before its session goes.
@@ -127,12 +124,12 @@ inline void deleteAllWindows() {
         delete w.data();
 }
 
-// The top-level window of type T (with the given object name, when one is given) that is shown
+// The top-level form of type T (with the given object name, when one is given) that is shown
 // or loaded and not on its way out; nullptr when there is none.
 template <class T> T *topWindow(const QString &name = QString()) {
     for (QWidget *w : QApplication::topLevelWidgets()) {
         auto *t = qobject_cast<T *>(w);
-        if (t && (name.isEmpty() || t->objectName() == name) && !t->property("unloading").toBool())
+        if (t && (name.isEmpty() || t->objectName() == name) && !t->isUnloading())
             return t;
     }
     return nullptr;
