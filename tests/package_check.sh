@@ -8,6 +8,8 @@
 # Usage: package_check.sh BUILD_DIR SOURCE_DIR SCREENS_DIR
 set -u
 build=$1 src=$2 screens=$3
+# The X display and the window manager, as the end-to-end tests have them.
+source "$src/tests/e2e/lib/xsession.bash"
 if [ -z "${TARVIK_IN_X:-}" ]; then
     tmp=$(mktemp -d)
     trap 'chmod -R u+w "$tmp" 2>/dev/null; rm -rf "$tmp"' EXIT
@@ -41,11 +43,7 @@ if [ -z "${TARVIK_IN_X:-}" ]; then
     chmod 755 "$tmp"
     export TARVIK_ROOT=$root TARVIK_HOME=$home TARVIK_IN_X=1
     # A display number of its own (set by ctest) keeps clear of `xvfb-run -a` elsewhere.
-    server=(-a)
-    [ -n "${TARVIK_XVFB_SERVERNUM:-}" ] && server=(-n "$TARVIK_XVFB_SERVERNUM")
-    # -noreset: see tests/e2e/lib/xsession.bash.
-    xvfb-run "${server[@]}" -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" bash "$0" "$@" ||
-        fail "the game from the package"
+    xvfb 1280x1024x24 bash "$0" "$@" || fail "the game from the package"
     find "$root" -printf '%p %s %T@\n' | sort >"$tmp/after"
     diff "$tmp/before" "$tmp/after" || fail "something was written under the unpacked root"
     echo "PASS: package built, lintian without errors, played by an ordinary user from a read-only root"
@@ -53,17 +51,10 @@ if [ -z "${TARVIK_IN_X:-}" ]; then
 fi
 
 # Inside the X display: a window manager, then the game as an ordinary user with the private HOME.
-for ((i = 0; i < 600; i++)); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null' EXIT
-for ((i = 0; i < 600; i++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+work=$(mktemp -d)
+chmod 755 "$work"
+trap 'kill ${WM_PID:-} 2>/dev/null' EXIT
+start_wm "$work/openbox.log" || echo "$WM_ERROR"
 cp "$XAUTHORITY" "$TARVIK_HOME/.Xauthority"
 # Scale 1, so that the layout's pixels are the screen's.
 mkdir -p "$TARVIK_HOME/.config/tarvik"
@@ -73,8 +64,6 @@ if [ "$(id -u)" = 0 ]; then
     chown -R 65534:65534 "$TARVIK_HOME"
     as_player="setpriv --reuid=65534 --regid=65534 --clear-groups"
 fi
-work=$(mktemp -d)
-chmod 755 "$work"
 cmd="$as_player env -i HOME=$TARVIK_HOME DISPLAY=$DISPLAY \
 XAUTHORITY=$TARVIK_HOME/.Xauthority PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
 ASAN_OPTIONS=detect_leaks=0 $TARVIK_ROOT/usr/games/tarvik"

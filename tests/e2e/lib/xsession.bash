@@ -13,24 +13,41 @@ PATIENCE=60
 run_in_x() {
     if [ -z "${TARVIK_IN_X:-}" ]; then
         export TARVIK_IN_X=1
-        # A display number of its own (set per test by ctest) lets real-window tests run side by
-        # side; without one, xvfb-run looks for a free number.
-        local server=(-a)
-        [ -n "${TARVIK_XVFB_SERVERNUM:-}" ] && server=(-n "$TARVIK_XVFB_SERVERNUM")
-        # -noreset: by default Xvfb resets when its last client leaves, and refuses connections
-        # while it does; the window manager then fails now and then to open the display.
-        exec xvfb-run "${server[@]}" -s "-screen 0 ${TARVIK_XVFB_SCREEN:-1280x1024x24} -nolisten tcp -noreset" \
-            bash "$0" "$@"
+        xvfb "${TARVIK_XVFB_SCREEN:-1280x1024x24}" bash "$0" "$@"
+        exit $?
     fi
-    wait_for "$PATIENCE" xdpyinfo || fail "the X display $DISPLAY does not answer"
     CONF_HOME=$(mktemp -d)
-    openbox >"$CONF_HOME/openbox.log" 2>&1 &
-    WM_PID=$!
     trap 'kill $WM_PID 2>/dev/null; [ -n "${APP_PID:-}" ] && kill $APP_PID 2>/dev/null; rm -rf "${WORK:-/nonexistent}" "$CONF_HOME"' EXIT
     export XDG_CONFIG_HOME=$CONF_HOME
     use_scale "${TARVIK_E2E_SCALE:-1}"
-    wait_for "$PATIENCE" wm_running ||
-        fail "the window manager did not start on $DISPLAY ($(kill -0 $WM_PID 2>/dev/null && echo running || echo ended)): $(cat "$CONF_HOME/openbox.log")"
+    start_wm "$CONF_HOME/openbox.log" || fail "$WM_ERROR"
+}
+
+# xvfb SCREEN COMMAND...: runs COMMAND on a private Xvfb display of SCREEN (WIDTHxHEIGHTxDEPTH).
+# A display number of its own (TARVIK_XVFB_SERVERNUM, set per test by ctest) lets real-window
+# tests run side by side; without one, xvfb-run looks for a free number.
+# -noreset: by default Xvfb resets when its last client leaves, and refuses connections while it
+# does; the window manager then fails now and then to open the display.
+xvfb() {
+    local server=(-a)
+    [ -n "${TARVIK_XVFB_SERVERNUM:-}" ] && server=(-n "$TARVIK_XVFB_SERVERNUM")
+    xvfb-run "${server[@]}" -s "-screen 0 $1 -nolisten tcp -noreset" "${@:2}"
+}
+
+# start_wm LOG: once the display answers, starts openbox (its output in LOG, its process in
+# WM_PID) and waits until it has announced itself. On failure, status 1 and the reason in WM_ERROR.
+start_wm() {
+    WM_ERROR=
+    if ! wait_for "$PATIENCE" xdpyinfo; then
+        WM_ERROR="the X display $DISPLAY does not answer"
+        return 1
+    fi
+    openbox >"$1" 2>&1 &
+    WM_PID=$!
+    if ! wait_for "$PATIENCE" wm_running; then
+        WM_ERROR="the window manager did not start on $DISPLAY ($(kill -0 "$WM_PID" 2>/dev/null && echo running || echo ended)): $(cat "$1")"
+        return 1
+    fi
 }
 
 # The window manager has announced itself on the root window.
