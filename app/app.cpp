@@ -63,7 +63,7 @@ frmTarvik *App::makeBoard() {
     connect(board, &frmTarvik::tuneConfirmed, this, [this] { Muziek::KiesMuziek(muziek()); });
     // The next window shows before the board goes, so one stays on screen throughout.
     connect(board, &frmTarvik::topTenWanted, this, [this] { scores().showCentred(); });
-    connect(board, &frmTarvik::farewellWanted, this, [this] { einde().showMaximised(); });
+    connect(board, &frmTarvik::farewellWanted, this, &App::showFarewell);
     return board;
 }
 
@@ -88,7 +88,7 @@ frmScores1 &App::scores() {
 frmScores1 &App::loadScores(const TopTable &table) {
     m_scores = new frmScores1(table);
     // "Sluiten" leads on to the farewell.
-    connect(m_scores, &frmScores1::closed, this, [this] { einde().showMaximised(); });
+    connect(m_scores, &frmScores1::closed, this, &App::showFarewell);
     m_scores->load();
     return *m_scores;
 }
@@ -110,6 +110,10 @@ frmEinde &App::einde() {
         connect(window, &frmEinde::finished, this, [this] { m_session.quit(0); });
         return window;
     });
+}
+
+void App::showFarewell() {
+    einde().showMaximised();
 }
 
 frmEinde *App::loadedEinde() const {

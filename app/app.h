@@ -54,6 +54,8 @@ class App : public QObject {
     // start-up's own start and toggle pair.
     void startMusic();
     void showBoard();
+    // The farewell, from the board's closing or the top 10's "Sluiten".
+    void showFarewell();
     // Loads the top-10 window (hidden) with the given table.
     frmScores1 &loadScores(const TopTable &table);
     // The score book changed: the top-10 window lists the new table, loaded hidden the first time.
