@@ -1,12 +1,12 @@
 #include "app/app.h"
 
-#include "board/frmintro.h"
-#include "board/frmtarvik.h"
+#include "forms/board/frmintro.h"
+#include "forms/board/frmtarvik.h"
+#include "forms/scores/frmeinde.h"
+#include "forms/scores/frmscores1.h"
+#include "forms/sound/frmmuziek.h"
+#include "forms/sound/muziek.h"
 #include "platform/session.h"
-#include "scores/frmeinde.h"
-#include "scores/frmscores1.h"
-#include "sound/frmmuziek.h"
-#include "sound/muziek.h"
 
 App::App(Session &session, QObject *parent) : QObject(parent), m_session(session), m_book(session.paths) {
     setObjectName(QStringLiteral("app"));

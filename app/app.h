@@ -2,7 +2,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "scores/scorebook.h"
+#include "store/scorebook.h"
 
 class Session;
 class frmEinde;

@@ -10,16 +10,16 @@
 #include <cstdio>
 #include <vector>
 
-#include "animation/frameplayer.h"
-#include "animation/gifsplit.h"
-#include "board/frmtarvik.h"
+#include "core/animation/gifsplit.h"
+#include "forms/animation/frameplayer.h"
+#include "forms/board/frmtarvik.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
 #include "platform/session.h"
-#include "platform/silentsound.h"
+#include "platform/sound/silentsound.h"
 #include "platform/vbimage.h"
-#include "scores/scorebook.h"
+#include "store/scorebook.h"
 #include "tests/support/gifbuilder.h"
 
 namespace {

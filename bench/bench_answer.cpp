@@ -9,18 +9,18 @@
 #include <cstdio>
 
 #include "benchutil.h"
-#include "board/frmtarvik.h"
+#include "core/scores/scorefile.h"
+#include "core/scores/topten.h"
+#include "forms/board/frmtarvik.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
 #include "platform/look.h"
 #include "platform/session.h"
-#include "platform/silentsound.h"
-#include "platform/soundout.h"
-#include "scores/scorebook.h"
-#include "scores/scorefile.h"
-#include "scores/scorelocation.h"
-#include "scores/verwerkscore.h"
+#include "platform/sound/silentsound.h"
+#include "platform/sound/soundout.h"
+#include "store/scorebook.h"
+#include "store/scorelocation.h"
 
 namespace {
 class QuietDialogs : public Dialogs {

@@ -6,14 +6,14 @@
 #include <QThread>
 
 #include "benchutil.h"
-#include "board/frmtarvik.h"
+#include "forms/board/frmtarvik.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
 #include "platform/look.h"
 #include "platform/session.h"
-#include "platform/silentsound.h"
-#include "scores/scorebook.h"
+#include "platform/sound/silentsound.h"
+#include "store/scorebook.h"
 
 namespace {
 class QuietDialogs : public Dialogs {

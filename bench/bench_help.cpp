@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "help/frmhelp.h"
-#include "help/helplogic.h"
+#include "core/help/helplogic.h"
+#include "forms/help/frmhelp.h"
 #include "platform/apppaths.h"
 #include "platform/look.h"
 #include "platform/vbtimer.h"

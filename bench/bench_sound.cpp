@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/apppaths.h"
-#include "platform/sdlsound.h"
-#include "sound/geluid.h"
+#include "platform/sound/geluid.h"
+#include "platform/sound/sdlsound.h"
 
 namespace {
 

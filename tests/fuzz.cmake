@@ -33,13 +33,13 @@ endfunction()
 
 # The GIF frame cutter.
 tarvik_fuzz(fuzz_gifsplit
-    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_gifsplit.cpp ${CMAKE_SOURCE_DIR}/animation/gifsplit.cpp
-    HEADERS ${CMAKE_SOURCE_DIR}/animation/gifsplit.h
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_gifsplit.cpp ${CMAKE_SOURCE_DIR}/core/animation/gifsplit.cpp
+    HEADERS ${CMAKE_SOURCE_DIR}/core/animation/gifsplit.h
     SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/seeds
     ARGS "-dict=${CMAKE_CURRENT_SOURCE_DIR}/fuzz/gifsplit.dict")
 # The score file reader.
 tarvik_fuzz(fuzz_scorefile
-    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_scorefile.cpp ${CMAKE_SOURCE_DIR}/scores/scorefile.cpp
-            ${CMAKE_SOURCE_DIR}/common/textcodec.cpp
-    HEADERS ${CMAKE_SOURCE_DIR}/scores/scorefile.h ${CMAKE_SOURCE_DIR}/common/textcodec.h
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_scorefile.cpp ${CMAKE_SOURCE_DIR}/core/scores/scorefile.cpp
+            ${CMAKE_SOURCE_DIR}/core/textcodec.cpp
+    HEADERS ${CMAKE_SOURCE_DIR}/core/scores/scorefile.h ${CMAKE_SOURCE_DIR}/core/textcodec.h
     SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/seeds-scores)

@@ -2,7 +2,7 @@
 find_package(GIF 5 REQUIRED)
 
 # It checks its own output with the program's frame cutter, compiled in here (see CMakeLists.txt).
-add_executable(tarvik_animgif animgif/main.cpp ${CMAKE_SOURCE_DIR}/animation/gifsplit.cpp)
+add_executable(tarvik_animgif animgif/main.cpp ${CMAKE_SOURCE_DIR}/core/animation/gifsplit.cpp)
 target_include_directories(tarvik_animgif PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tarvik_animgif PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 target_link_libraries(tarvik_animgif PRIVATE Qt6::Gui GIF::GIF)

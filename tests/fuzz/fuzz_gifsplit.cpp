@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "animation/gifsplit.h"
+#include "core/animation/gifsplit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "scores/scorefile.h"
+#include "core/scores/scorefile.h"
 
 namespace {
 QString stored(QString name) {

@@ -7,14 +7,14 @@
 #include <functional>
 #include <memory>
 
-#include "board/frmintro.h"
-#include "board/frmtarvik.h"
-#include "help/frmhelp.h"
-#include "panels/frmgebruik.h"
+#include "forms/board/frmintro.h"
+#include "forms/board/frmtarvik.h"
+#include "forms/help/frmhelp.h"
+#include "forms/panels/frmgebruik.h"
+#include "forms/scores/frmeinde.h"
+#include "forms/scores/frmscores1.h"
+#include "forms/sound/frmmuziek.h"
 #include "platform/vbimage.h"
-#include "scores/frmeinde.h"
-#include "scores/frmscores1.h"
-#include "sound/frmmuziek.h"
 #include "testsupport.h"
 
 using WindowMaker = std::function<QWidget *()>;

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "board/frmtarvik.h"
+#include "forms/board/frmtarvik.h"
 #include "gifcases.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"

@@ -12,15 +12,15 @@
 #include <QTest>
 #include <memory>
 
-#include "board/frmintro.h"
-#include "board/frmtarvik.h"
-#include "help/frmhelp.h"
-#include "platform/soundbackend.h"
+#include "core/scores/scorefile.h"
+#include "forms/board/frmintro.h"
+#include "forms/board/frmtarvik.h"
+#include "forms/help/frmhelp.h"
+#include "forms/scores/frmeinde.h"
+#include "forms/scores/frmscores1.h"
+#include "forms/sound/frmmuziek.h"
+#include "platform/sound/soundbackend.h"
 #include "platform/vbtimer.h"
-#include "scores/frmeinde.h"
-#include "scores/frmscores1.h"
-#include "scores/scorefile.h"
-#include "sound/frmmuziek.h"
 #include "testsupport.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <QWindow>
 #include <memory>
 
-#include "board/frmtarvik.h"
+#include "forms/board/frmtarvik.h"
+#include "forms/scores/frmeinde.h"
+#include "forms/scores/frmscores1.h"
 #include "platform/vbimage.h"
-#include "scores/frmeinde.h"
-#include "scores/frmscores1.h"
 #include "testsupport.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <memory>
 
-#include "board/frmtarvik.h"
-#include "panels/frmgebruik.h"
-#include "panels/korand.h"
-#include "panels/overeenkomst.h"
+#include "core/panels/korand.h"
+#include "core/panels/overeenkomst.h"
+#include "forms/board/frmtarvik.h"
+#include "forms/panels/frmgebruik.h"
 #include "platform/links.h"
 #include "platform/look.h"
 #include "platform/vbimage.h"

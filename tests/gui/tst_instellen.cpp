@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "board/frmtarvik.h"
-#include "board/table.h"
+#include "core/board/table.h"
+#include "forms/board/frmtarvik.h"
 #include "platform/look.h"
 #include "platform/vbimage.h"
 #include "platform/vbrandom.h"

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <memory>
 
-#include "board/frmintro.h"
-#include "board/frmtarvik.h"
+#include "forms/board/frmintro.h"
+#include "forms/board/frmtarvik.h"
 #include "platform/vbtimer.h"
 #include "testsupport.h"
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "board/frmtarvik.h"
+#include "forms/board/frmtarvik.h"
 #include "platform/look.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"

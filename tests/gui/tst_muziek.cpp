@@ -10,12 +10,12 @@
 #include <QTest>
 #include <memory>
 
-#include "board/frmintro.h"
-#include "board/frmtarvik.h"
+#include "forms/board/frmintro.h"
+#include "forms/board/frmtarvik.h"
+#include "forms/sound/frmmuziek.h"
+#include "forms/sound/muziek.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
-#include "sound/frmmuziek.h"
-#include "sound/muziek.h"
 #include "testsupport.h"
 
 class TstMuziek : public QObject {

@@ -16,9 +16,9 @@
 #include <cmath>
 #include <memory>
 
-#include "board/frmtarvik.h"
-#include "help/frmhelp.h"
-#include "help/helplogic.h"
+#include "core/help/helplogic.h"
+#include "forms/board/frmtarvik.h"
+#include "forms/help/frmhelp.h"
 #include "platform/look.h"
 #include "platform/picture.h"
 #include "platform/vbimage.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <unistd.h>
 
-#include "scores/scorelocation.h"
+#include "store/scorelocation.h"
 #include "testsupport.h"
 
 namespace {

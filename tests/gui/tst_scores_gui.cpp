@@ -13,12 +13,12 @@
 #include <QTest>
 #include <memory>
 
-#include "board/frmtarvik.h"
-#include "help/frmhelp.h"
+#include "forms/board/frmtarvik.h"
+#include "forms/help/frmhelp.h"
+#include "forms/scores/frmeinde.h"
+#include "forms/scores/frmscores1.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
-#include "scores/frmeinde.h"
-#include "scores/frmscores1.h"
 #include "testsupport.h"
 
 namespace {

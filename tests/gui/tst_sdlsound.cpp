@@ -13,10 +13,10 @@
 #include <atomic>
 #include <memory>
 
-#include "board/frmtarvik.h"
-#include "platform/sdlsound.h"
-#include "sound/frmmuziek.h"
-#include "sound/muziek.h"
+#include "forms/board/frmtarvik.h"
+#include "forms/sound/frmmuziek.h"
+#include "forms/sound/muziek.h"
+#include "platform/sound/sdlsound.h"
 #include "testsupport.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "platform/apppaths.h"
+#include "platform/sound/geluid.h"
 #include "platformsupport.h"
-#include "sound/geluid.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "platform/sdlsound.h"
+#include "platform/sound/sdlsound.h"
 #include "platformsupport.h"
 
 namespace {

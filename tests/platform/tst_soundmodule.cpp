@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "platform/soundbackend.h"
+#include "platform/sound/soundbackend.h"
 
 namespace {
 // Whether a shared library whose file name starts with `name` is mapped into this process.

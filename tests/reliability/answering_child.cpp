@@ -15,14 +15,14 @@
 #include <QRadioButton>
 #include <cstdio>
 
-#include "board/frmtarvik.h"
+#include "forms/board/frmtarvik.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
 #include "platform/session.h"
-#include "platform/silentsound.h"
+#include "platform/sound/silentsound.h"
 #include "platform/vbtimer.h"
-#include "scores/scorebook.h"
+#include "store/scorebook.h"
 
 namespace {
 class Quiet : public Dialogs {

@@ -12,7 +12,7 @@
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
-#include "platform/soundout.h"
+#include "platform/sound/soundout.h"
 
 // Answers the boxes from a script and records what was shown.
 class ScriptedDialogs : public Dialogs {

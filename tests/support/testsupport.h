@@ -11,18 +11,18 @@
 #include <QTest>
 #include <array>
 
-#include "animation/frameplayer.h"
 #include "app/app.h"
-#include "board/frmtarvik.h"
-#include "board/table.h"
-#include "panels/settingspanel.h"
+#include "core/board/table.h"
+#include "forms/animation/frameplayer.h"
+#include "forms/board/frmtarvik.h"
+#include "forms/panels/settingspanel.h"
+#include "forms/sound/musicchoice.h"
 #include "platform/session.h"
 #include "platform/vbimage.h"
 #include "platform/vbrandom.h"
 #include "platform/vbtimer.h"
 #include "platformsupport.h"
-#include "scores/scorebook.h"
-#include "sound/musicchoice.h"
+#include "store/scorebook.h"
 
 // A control of a form, found by its object name; the test stops when there is none.
 template <class T = QWidget> T *control(const QObject &form, const QString &name) {
@@ -157,7 +157,7 @@ inline void answerRight(frmTarvik &board) {
     ui(board).txtAntwoord->setText(board.rules().txtOplossing2());
     board.cmdOK_Click();
 }
-#include "board/table.h"
+#include "core/board/table.h"
 
 // The title stands at the start of a game. The real 600 ms title timer keeps running, and on a
 // slow machine it may have moved the title on a step or two while the load handler cut the

@@ -2,7 +2,7 @@
 #include <QTest>
 #include <deque>
 
-#include "board/gamerules.h"
+#include "core/board/gamerules.h"
 
 namespace {
 // Gives the draws in order, then 0.

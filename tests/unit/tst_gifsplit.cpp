@@ -2,7 +2,7 @@
 // the buffer.
 #include <QTest>
 
-#include "animation/gifsplit.h"
+#include "core/animation/gifsplit.h"
 #include "gifcases.h"
 
 using GifSplit::GifSplitter;

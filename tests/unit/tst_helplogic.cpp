@@ -1,7 +1,7 @@
 // The help window's arithmetic: line positions, colours, the end of a pass, reading the text.
 #include <QTest>
 
-#include "help/helplogic.h"
+#include "core/help/helplogic.h"
 
 using namespace HelpLogic;
 

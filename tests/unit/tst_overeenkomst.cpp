@@ -2,8 +2,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "panels/korand.h"
-#include "panels/overeenkomst.h"
+#include "core/panels/korand.h"
+#include "core/panels/overeenkomst.h"
 
 class TstOvereenkomst : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "scores/scorefile.h"
+#include "core/scores/scorefile.h"
 
 namespace {
 TopTable sentinelTable() {

@@ -2,7 +2,7 @@
 #include <QTest>
 #include <array>
 
-#include "board/table.h"
+#include "core/board/table.h"
 
 class TstTable : public QObject {
     Q_OBJECT

@@ -26,7 +26,7 @@
 #include <gif_lib.h>
 #include <unistd.h>
 
-#include "animation/gifsplit.h"
+#include "core/animation/gifsplit.h"
 
 namespace {
 

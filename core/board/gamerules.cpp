@@ -1,0 +1,72 @@
+#include "core/board/gamerules.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/board/table.h"
+
+GameRules::GameRules(Random random) : m_random(std::move(random)) {}
+
+int GameRules::draw(int n) {
+    return Table::draw(m_random(), n);
+}
+
+void GameRules::newGame() {
+    m_aantalGemaakt = 0;
+    m_punten = 0;
+}
+
+int GameRules::rollDie(int die) {
+    m_waardeSteen[die] = draw(6);
+    return m_waardeSteen[die];
+}
+
+void GameRules::clearTable() {
+    for (QString &s : m_txtOplossing)
+        s.clear();
+}
+
+void GameRules::computeSolutions(int soort) {
+    Table::computeSolutions(m_waardeSteen, soort, m_txtOplossing);
+}
+
+int GameRules::chooseCell() {
+    m_gekozenVak = static_cast<int>(m_random() * 30);
+    m_txtIndex = QString::number(m_gekozenVak);
+    const int k = m_txtIndex.toInt();
+    m_txtGetal1 = QString::number(m_waardeSteen[Table::column(k)]);
+    m_txtGetal2 = QString::number(m_waardeSteen[5 + Table::row(k)]);
+    m_txtOplossing2 = m_txtOplossing[k];
+    return k;
+}
+
+bool GameRules::isLit(int index) const {
+    bool ok = false;
+    const int lit = m_txtIndex.toInt(&ok);
+    return ok && lit == index;
+}
+
+int GameRules::litCell() const {
+    return std::clamp(m_txtIndex.toInt(), 0, 29);
+}
+
+void GameRules::setExercise(const QString &index, const QString &solution) {
+    m_txtIndex = index;
+    m_txtOplossing2 = solution;
+}
+
+bool GameRules::answer(const QString &typed) {
+    m_aantalGemaakt = m_aantalGemaakt + 1;
+    const bool right = typed == m_txtOplossing2;
+    if (right) {
+        m_punten = m_punten + 1;
+        if (m_soortOef == 2)
+            m_punten = m_punten + 1;
+    }
+    return right;
+}
+
+void GameRules::setScore(int punten, int aantalGemaakt) {
+    m_punten = punten;
+    m_aantalGemaakt = aantalGemaakt;
+}

@@ -1,0 +1,13 @@
+#include "core/panels/korand.h"
+
+namespace Korand {
+QUrl mailLink() {
+    const QByteArray link = QByteArrayLiteral("mailto:") + QUrl::toPercentEncoding(email, "@") +
+                            QByteArrayLiteral("?subject=") + QUrl::toPercentEncoding(mailOnderwerp);
+    return QUrl::fromEncoded(link, QUrl::StrictMode);
+}
+
+QUrl webLink() {
+    return QUrl(website, QUrl::StrictMode);
+}
+} // namespace Korand

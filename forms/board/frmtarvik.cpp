@@ -1,0 +1,341 @@
+#include "forms/board/frmtarvik.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/board/table.h"
+#include "forms/animation/frameplayer.h"
+#include "forms/panels/settingspanel.h"
+#include "forms/sound/musicchoice.h"
+#include "platform/apppaths.h"
+#include "platform/formcontrols.h"
+#include "platform/lastwindow.h"
+#include "platform/look.h"
+#include "platform/picture.h"
+#include "platform/session.h"
+#include "platform/sound/geluid.h"
+#include "platform/vbimage.h"
+#include "platform/vbtimer.h"
+#include "store/scorebook.h"
+
+using Look::tw;
+using Look::twRect;
+using namespace Controls;
+
+frmTarvik::frmTarvik(Session &session, ScoreBook &scores, QWidget *parent)
+    : Form(parent), m_session(session), m_rules(session.random), m_scores(scores) {
+    setObjectName(QStringLiteral("frmTarvik"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("- "));
+    setAccessibleName(QStringLiteral("TARVIK"));
+    Controls::fillBackground(this, Controls::kFormGrey);
+    resize(tw(12060), tw(8460));
+
+    buildLayout();
+    loadFacePictures();
+    LastWindow::keepOnScreen(this);
+
+    // tmrTijd is on in the form's design; the load handler switches it off before it can fire.
+    tmrTijd = new VbTimer(this, 3000, true);
+    tmrTijd->setObjectName(QStringLiteral("tmrTijd"));
+    connect(tmrTijd, &VbTimer::timer, this, &frmTarvik::tmrTijd_Timer);
+    for (int i = 0; i < 11; ++i) {
+        tmrTarviksteen[i] = new VbTimer(this, 60, false);
+        tmrTarviksteen[i]->setObjectName(QStringLiteral("tmrTarviksteen%1").arg(i + 1));
+        connect(tmrTarviksteen[i], &VbTimer::timer, this, [this, i] { tmrTarviksteen_Timer(i); });
+    }
+    tmrTitel = new VbTimer(this, 600, true);
+    tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
+    connect(tmrTitel, &VbTimer::timer, this, &frmTarvik::tmrTitel_Timer);
+
+    Form_Load();
+}
+
+frmTarvik::~frmTarvik() = default;
+
+void frmTarvik::buildLayout() {
+    const QFont arial276b = Look::font(QStringLiteral("Arial"), 27.6, true);
+    const QFont arial18b = Look::font(QStringLiteral("Arial"), 18, true);
+    const QFont arial156b = Look::font(QStringLiteral("Arial"), 15.6, true);
+    const QFont arial144 = Look::font(QStringLiteral("Arial"), 14.4);
+    const QFont arial156 = Look::font(QStringLiteral("Arial"), 15.6);
+
+    // The table: answer buttons first, so that everything else lies in front of them.
+    for (int k = 0; k < 30; ++k) {
+        auto *b = makeButton(this, "", QStringLiteral("?"),
+                             twRect(1440 + 960 * (k % 5), 2040 + 840 * (k / 5), 735, 735), arial276b, kGrey);
+        b->setObjectName(QStringLiteral("cmdAntwoord%1").arg(k));
+        b->setProperty("index", k);
+        b->setAccessibleName(QStringLiteral("Vak %1 van rij %2").arg(k % 5 + 1).arg(k / 5 + 1));
+        b->setAccessibleDescription(QStringLiteral("Antwoordvak"));
+        b->setEnabled(false);
+        connect(b, &QPushButton::clicked, this, [this, k] { cmdAntwoord_Click(k); });
+        cmdAntwoord[k] = b;
+    }
+    for (int i = 0; i < 11; ++i) {
+        const QRect geo =
+            i < 5 ? twRect(1440 + 960 * i, 960, 750, 690) : twRect(240, 2040 + 840 * (i - 5), 750, 690);
+        imgTarviksteen[i] = makeImage(this, QStringLiteral("imgTarviksteen%1").arg(i), geo, false);
+        imgTarviksteen[i]->setAccessibleName(i < 5 ? QStringLiteral("Dobbelsteen van kolom %1").arg(i + 1)
+                                                   : QStringLiteral("Dobbelsteen van rij %1").arg(i - 4));
+    }
+    // The lines are 3 and 2 pixels wide at scale 1, centred on their twip positions.
+    const int dik = Look::px(3), dun = Look::px(2);
+    Line4 = makeLine(this, "Line4", QRect(tw(240), tw(1800) - dik / 2, tw(6000) - tw(240), dik), kNavy);
+    Line3 = makeLine(this, "Line3", QRect(tw(1200) - dik / 2, tw(960), dik, tw(6960) - tw(960)), kNavy);
+    Line1 = makeLine(this, "Line1", QRect(0, tw(8400) - dun / 2, tw(12000), dun), QColor(128, 128, 128));
+    Line2 = makeLine(this, "Line2", QRect(tw(12000) - dun / 2, 0, dun, tw(8400)), QColor(128, 128, 128));
+    Line4->setAccessibleName(QStringLiteral("Lijn onder de bovenste dobbelstenen"));
+    Line3->setAccessibleName(QStringLiteral("Lijn naast de linker dobbelstenen"));
+    Line1->setAccessibleName(QStringLiteral("Rand van het speelveld"));
+    Line2->setAccessibleName(QStringLiteral("Rand van het speelveld"));
+
+    lblOperand =
+        makeLabel(this, "lblOperand", QStringLiteral("+"), twRect(360, 960, 735, 975),
+                  Look::font(QStringLiteral("Arial"), 36, true), kDarkRed, Qt::AlignHCenter | Qt::AlignTop);
+    lblOpdracht = makeLabel(
+        this, "lblOpdracht", QStringLiteral("Klik op de blauwe knop."), twRect(1800, 240, 4000, 400),
+        Look::font(QStringLiteral("Arial"), 15.6, true, true), kNavy, Qt::AlignLeft | Qt::AlignTop, true);
+    lblOpdracht->hide();
+
+    img01 = makeImage(this, QStringLiteral("img01"), twRect(6240, 120, 5655, 6135), true);
+    img01->setBorder(true);
+    img01->setAccessibleName(QStringLiteral("Beloningsprent"));
+    VbImage *animGif0 = makeImage(this, QStringLiteral("imgAnimGif0"), twRect(10560, 7080, 1050, 1080), true);
+    animGif0->setAccessibleName(QStringLiteral("Bewegende dobbelsteen"));
+    m_frames = new FramePlayer(this, animGif0, m_session.dialogs);
+    // The board is unloaded only once a cut is over.
+    connect(m_frames, &FramePlayer::cutFinished, this, [this] {
+        if (m_unloadHeld)
+            deleteLater();
+    });
+    imgControle = makeImage(this, QStringLiteral("imgControle"), twRect(6000, 7440, 735, 735), true);
+    imgControle->setAccessibleName(QStringLiteral("Goed of fout"));
+    imgControle->hide();
+
+    lbl1 = makeLabel(this, "lbl1", QStringLiteral("Je punten :"), twRect(6960, 7440, 1935, 375), arial156b,
+                     kBlue);
+    lblScore = makeLabel(this, "lblScore", QStringLiteral("0"), twRect(8880, 7200, 735, 615), arial276b,
+                         kDarkRed, Qt::AlignLeft | Qt::AlignTop, true);
+    lbl2 = makeLabel(this, "lbl2", QStringLiteral("Oefening :"), twRect(6960, 7920, 1815, 375), arial156b,
+                     kBlue);
+    lblMaxScore = makeLabel(this, "lblMaxScore", QStringLiteral("0"), twRect(8880, 7680, 735, 615), arial276b,
+                            kDarkRed);
+
+    cmdOpnieuw = makeButton(this, "cmdOpnieuw", QStringLiteral("Nog eens"), twRect(6840, 6480, 1935, 735),
+                            arial18b, kGreen);
+    cmdOpnieuw->hide();
+    cmdOpnieuw->setEnabled(false);
+    connect(cmdOpnieuw, &QPushButton::clicked, this, &frmTarvik::cmdOpnieuw_Click);
+
+    shp1 = new QFrame(this);
+    shp1->setObjectName(QStringLiteral("shp1"));
+    shp1->setGeometry(twRect(240, 7560, 3732, 732));
+    shp1->setFrameShape(QFrame::Box);
+    shp1->setLineWidth(Look::px(1));
+    shp1->setAccessibleName(QStringLiteral("Knoppenbalk"));
+    shp1->setAutoFillBackground(true);
+    {
+        QPalette p = shp1->palette();
+        p.setColor(QPalette::Window, kLightYellow);
+        shp1->setPalette(p);
+    }
+    struct Icon {
+        VbImage **slot;
+        const char *name;
+        int left;
+        const char *tip;
+        const char *res;
+        void (frmTarvik::*handler)();
+    };
+    const Icon icons[] = {
+        {&imgInfo, "imgInfo", 360, "Over KORAND", ":/res/info.svg", &frmTarvik::imgInfo_Click},
+        {&imgMuziek, "imgMuziek", 960, "MUZIEK : aan / uit", ":/res/muziek.svg", &frmTarvik::imgMuziek_Click},
+        {&imgMuziek2, "imgMuziek2", 1560, "ACHTERGRONDMUZIEK : maak je keuze", ":/res/muziekkeuze.svg",
+         &frmTarvik::imgMuziek2_Click},
+        {&imgHelp, "imgHelp", 2160, "HELP : Uitleg", ":/res/help.svg", &frmTarvik::imgHelp_Click},
+        {&imgInstellen, "imgInstellen", 2760, "INSTELLINGEN", ":/res/instellen.svg",
+         &frmTarvik::imgInstellen_Click},
+        {&imgSluiten, "imgSluiten", 3360, "AFSLUITEN", ":/res/sluiten.svg", &frmTarvik::imgSluiten_Click},
+    };
+    for (const Icon &ic : icons) {
+        VbImage *img = makeImage(this, QString::fromLatin1(ic.name), twRect(ic.left, 7680, 504, 504), true);
+        img->setToolTip(QString::fromUtf8(ic.tip));
+        img->setAccessibleName(QString::fromUtf8(ic.tip));
+        img->setPicture(loadPicture(QString::fromLatin1(ic.res), img->size())); // drawn at its size
+        img->setCursor(Qt::PointingHandCursor);
+        img->setFocusPolicy(Qt::StrongFocus); // Tab reaches the icons; Space or Enter clicks them
+        connect(img, &VbImage::clicked, this, ic.handler);
+        *ic.slot = img;
+    }
+    imgGoed = makeImage(this, QStringLiteral("imgGoed"), twRect(1440, 8880, 384, 384), false);
+    imgGoed->setPicture(loadPicture(QStringLiteral(":/res/goed.svg")));
+    imgGoed->hide();
+    imgGoed->setAccessibleName(QStringLiteral("Goed"));
+    imgFout = makeImage(this, QStringLiteral("imgFout"), twRect(840, 8880, 384, 384), false);
+    imgFout->setPicture(loadPicture(QStringLiteral(":/res/fout.svg")));
+    imgFout->hide();
+    imgFout->setAccessibleName(QStringLiteral("Fout"));
+
+    cmdRollen = makeButton(this, "cmdRollen", QStringLiteral("Rol ze !"), twRect(2880, 4080, 1695, 735),
+                           arial18b, QColor(255, 255, 0));
+    connect(cmdRollen, &QPushButton::clicked, this, &frmTarvik::cmdRollen_Click);
+
+    // The answer frame.
+    fraAntwoord = makeFrame(this, "fraAntwoord", QStringLiteral("Tik je antwoord in : "),
+                            twRect(6480, 3600, 3015, 1815), arial144, QColor(192, 255, 255), kDarkBlue);
+    const QFont arial18bNavy = arial18b;
+    lblGetal1 = makeLabel(fraAntwoord, "lblGetal1", QStringLiteral("1"), twRect(240, 480, 375, 375),
+                          arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    lblOperand2 = makeLabel(fraAntwoord, "lblOperand2", QStringLiteral("+"), twRect(720, 480, 375, 375),
+                            arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    lblGetal2 = makeLabel(fraAntwoord, "lblGetal2", QStringLiteral("1"), twRect(1200, 480, 375, 375),
+                          arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = makeLabel(fraAntwoord, "Label3", QStringLiteral("="), twRect(1680, 480, 375, 375), arial18bNavy,
+                       kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    txtAntwoord = new QLineEdit(fraAntwoord);
+    txtAntwoord->setObjectName(QStringLiteral("txtAntwoord"));
+    txtAntwoord->setGeometry(twRect(2160, 480, 735, 495));
+    txtAntwoord->setMaxLength(2);
+    txtAntwoord->setAccessibleName(QStringLiteral("Je antwoord"));
+    txtAntwoord->setAccessibleDescription(QStringLiteral("Tik je antwoord in"));
+    txtAntwoord->setAlignment(Qt::AlignCenter);
+    txtAntwoord->setFont(arial18b);
+    txtAntwoord->setStyleSheet(QStringLiteral("QLineEdit { background-color: #ffffc0; color: #000080; }"));
+    cmdOK = makeButton(fraAntwoord, "cmdOK", QStringLiteral("OK"), twRect(1080, 1080, 975, 495), arial156,
+                       kGreen);
+    connect(cmdOK, &QPushButton::clicked, this, &frmTarvik::cmdOK_Click);
+    // Enter in the answer box presses OK.
+    connect(txtAntwoord, &QLineEdit::returnPressed, this, [this] {
+        if (fraAntwoord->isVisible() && cmdOK->isEnabled())
+            cmdOK->click();
+    });
+
+    // The top 10, the settings panel and the music choice.
+    connect(&m_scores, &ScoreBook::saveFailed, this, &frmTarvik::showSaveFailure);
+    m_settings = new SettingsPanel(this);
+    connect(m_settings, &SettingsPanel::chosen, this, &frmTarvik::cmdInstellen_Click);
+    m_music = new MusicChoice(this);
+    connect(m_music, &MusicChoice::tuneClicked, this, &frmTarvik::optMuziek_Click);
+    connect(m_music, &MusicChoice::confirmed, this, &frmTarvik::cmdMuziekKeuze_Click);
+
+    m_settings->raise();
+    m_music->raise();
+    fraAntwoord->raise();
+}
+
+void frmTarvik::loadFacePictures() {
+    for (int set = 0; set < 2; ++set)
+        for (int face = 1; face <= 6; ++face)
+            facePictures[set * 6 + face - 1] = loadPicture(m_session.paths.inProgram(
+                QStringLiteral("Beeld"),
+                QStringLiteral("tarviksteen%1%2.jpg").arg(face).arg(set == 0 ? 'B' : 'C')));
+}
+
+const QPixmap &frmTarvik::facePicture(int die, int face) const {
+    return facePictures[(die < 5 ? 0 : 6) + face - 1];
+}
+
+void frmTarvik::showRewardPicture() {
+    // Made at the size it is shown: the control then draws it without a stretched copy.
+    img01->setPicture(loadPicture(m_session.paths.path() + QStringLiteral("/Beeld/pup") +
+                                      QString::number(fotoNummer) + QStringLiteral(".jpg"),
+                                  img01->pictureArea()));
+}
+
+void frmTarvik::Form_Load() {
+    titelTekst = Table::startTitle();
+    fotoNummer = m_rules.draw(14);
+    showRewardPicture();
+    img01->show();
+    txtAnimGif = QStringLiteral("Beeld/tarviksteen.gif");
+    {
+        const QString pad = txtAnimGif;
+        m_frames->LaadAnimGif(pad);
+    }
+    m_rules.newGame();
+    setCaption(lblMaxScore, QStringLiteral("0"));
+    setCaption(lblScore, QStringLiteral("0"));
+    if (m_settings->kind() == 1)
+        lblOperand->setText(QStringLiteral("+"));
+    else if (m_settings->kind() == 2)
+        lblOperand->setText(QStringLiteral("x"));
+    lblOperand2->setText(lblOperand->text());
+    lblOperand->show();
+    NieuwSpel();
+    geluidGoed = Geluid::LaadGeluid(QStringLiteral("goed.wav"), m_session.paths);
+    geluidFout = Geluid::LaadGeluid(QStringLiteral("fout.wav"), m_session.paths);
+    if (m_settings->kind() != 0)
+        m_rules.setKind(m_settings->kind());
+    if (!m_settings->gameLength().isEmpty())
+        m_rules.setGameLength(m_settings->gameLength());
+    tmrTijd->setEnabled(false);
+    for (VbTimer *t : tmrTarviksteen)
+        t->setEnabled(false);
+}
+
+void frmTarvik::NieuwSpel() {
+    lbl1->hide();
+    lbl2->hide();
+    lblScore->hide();
+    lblMaxScore->hide();
+    WisBord();
+    cmdOpnieuw->hide();
+    cmdOpnieuw->setEnabled(false);
+}
+
+void frmTarvik::WisBord() {
+    imgControle->hide();
+    fraAntwoord->hide();
+    txtAntwoord->clear();
+    lblOpdracht->hide();
+    for (int k = 0; k < 30; ++k) {
+        cmdAntwoord[k]->setEnabled(false);
+        Look::setBackColor(cmdAntwoord[k], kGrey);
+        cmdAntwoord[k]->setText(QStringLiteral("?"));
+    }
+    m_rules.clearTable();
+    for (int i = 0; i < 11; ++i) {
+        imgTarviksteen[i]->setPicture(facePicture(i, 6));
+        imgTarviksteen[i]->setAccessibleDescription(QStringLiteral("6 ogen"));
+    }
+    cmdRollen->show();
+    cmdRollen->setEnabled(true);
+    // The keyboard's focus follows the game: "Rol ze !", the lit cell, the answer box.
+    cmdRollen->setFocus();
+}
+
+bool frmTarvik::cutting() const {
+    return m_frames->cutting();
+}
+
+void frmTarvik::leave() {
+    close();
+    if (m_frames->cutting())
+        m_unloadHeld = true;
+    else
+        deleteLater();
+}
+
+void frmTarvik::tmrTitel_Timer() {
+    titelTekst = Table::rotate(titelTekst);
+    setWindowTitle(titelTekst);
+}
+
+void frmTarvik::mousePressEvent(QMouseEvent *e) {
+    if (e->button() == Qt::LeftButton && childAt(e->position().toPoint()) == nullptr)
+        Form_Click();
+    QWidget::mousePressEvent(e);
+}
+
+void frmTarvik::closeEvent(QCloseEvent *e) {
+    // The board has no close box; a close request from the desktop takes the closing icon's way out.
+    if (refuseClose(e))
+        imgSluiten_Click();
+}

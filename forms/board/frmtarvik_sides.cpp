@@ -1,0 +1,98 @@
+// The board's side paths: the settings panel, the information screen, the music, the help
+// and the closing; and the message when the top 10 cannot be saved.
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/algemeen.h"
+#include "forms/board/frmtarvik.h"
+#include "forms/help/frmhelp.h"
+#include "forms/panels/frmgebruik.h"
+#include "forms/panels/settingspanel.h"
+#include "forms/sound/musicchoice.h"
+#include "platform/dialogs.h"
+#include "platform/session.h"
+#include "platform/vbimage.h"
+#include "platform/vbtimer.h"
+
+void frmTarvik::imgInstellen_Click() {
+    // A roll in progress stops where it is; its end is never reached.
+    tmrTijd->setEnabled(false);
+    for (VbTimer *t : tmrTarviksteen)
+        t->setEnabled(false);
+    m_settings->show();
+}
+
+void frmTarvik::cmdInstellen_Click() {
+    m_settings->hide();
+    // Applies the choices: a new game with the current settings.
+    Form_Load();
+}
+
+void frmTarvik::imgInfo_Click() {
+    // The board's timers go on while it is hidden.
+    if (!m_info || m_info->isUnloading())
+        m_info = new frmGebruik(m_session.links);
+    connect(m_info, &frmGebruik::backToBoard, this, &QWidget::show, Qt::UniqueConnection);
+    m_info->showMaximized();
+    hide();
+}
+
+void frmTarvik::imgMuziek_Click() {
+    Q_EMIT musicToggled();
+}
+
+void frmTarvik::imgMuziek2_Click() {
+    // The icon stays disabled until "O.K." closes the choice.
+    imgMuziek2->setEnabled(false);
+    m_music->show();
+}
+
+void frmTarvik::optMuziek_Click(int index) {
+    const QString tune = m_music->select(index);
+    if (tune.isEmpty())
+        return;
+    Q_EMIT tuneSelected(tune);
+}
+
+void frmTarvik::cmdMuziekKeuze_Click() {
+    m_music->hide();
+    imgMuziek2->setEnabled(true);
+    Q_EMIT tuneConfirmed();
+}
+
+void frmTarvik::imgHelp_Click() {
+    // One help window: a click brings the open one to the front, where it scrolls on.
+    if (!m_help || m_help->isUnloading())
+        m_help = new frmHelp(m_session.paths);
+    m_help->openOrRaise();
+}
+void frmTarvik::Form_Click() {
+    // A click on the board closes the help window at once.
+    delete m_help.data();
+}
+
+void frmTarvik::showSaveFailure(const QString &file) {
+    if (m_saveFailureShown)
+        return;
+    m_saveFailureShown = true;
+    m_session.dialogs.msgBox(
+        QStringLiteral("De 10 hoogste scores kunnen niet bewaard worden in het bestand") +
+            QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(file) +
+            QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."),
+        Dialogs::Exclamation, Algemeen::appTitle());
+}
+
+void frmTarvik::imgSluiten_Click() {
+    keuze = m_session.dialogs.msgBox(
+        QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information,
+        QStringLiteral("EINDE van ") + Algemeen::appTitle() + QStringLiteral("."));
+    // The next window shows before the board goes, so one stays on screen throughout.
+    if (keuze == Dialogs::Yes)
+        Q_EMIT topTenWanted();
+    else
+        Q_EMIT farewellWanted();
+    delete m_help.data();
+    unload();
+}

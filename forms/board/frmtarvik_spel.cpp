@@ -1,0 +1,155 @@
+// The roll, the table of solutions, the exercise and the answer check.
+#include "forms/board/frmtarvik.h"
+#include "forms/panels/settingspanel.h"
+#include "store/scorebook.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/board/table.h"
+#include "platform/apppaths.h"
+#include "platform/dialogs.h"
+#include "platform/look.h"
+#include "platform/picture.h"
+#include "platform/session.h"
+#include "platform/sound/soundout.h"
+#include "platform/vbimage.h"
+#include "platform/vbrandom.h"
+#include "platform/vbtimer.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+void frmTarvik::cmdRollen_Click() {
+    cmdRollen->hide();
+    cmdRollen->setEnabled(false);
+    tmrTijd->setEnabled(true);
+    for (VbTimer *t : tmrTarviksteen)
+        t->setEnabled(true);
+}
+
+void frmTarvik::tmrTarviksteen_Timer(int die) {
+    const int face = m_rules.rollDie(die);
+    imgTarviksteen[die]->setPicture(facePicture(die, face));
+    imgTarviksteen[die]->setAccessibleDescription(QStringLiteral("%1 ogen").arg(face));
+}
+
+void frmTarvik::tmrTijd_Timer() {
+    for (VbTimer *t : tmrTarviksteen)
+        t->setEnabled(false);
+    tmrTijd->setEnabled(false);
+    ToonOpdracht();
+    VolgendeOpdracht();
+}
+
+void frmTarvik::ToonOpdracht() {
+    lblOpdracht->show();
+    lbl1->show();
+    lbl2->show();
+    lblScore->show();
+    lblMaxScore->show();
+    for (teller = 0; teller <= 29; ++teller)
+        Look::setBackColor(cmdAntwoord[teller], QColor(255, 255, 192));
+}
+
+void frmTarvik::VolgendeOpdracht() {
+    imgControle->hide();
+    fotoNummer = fotoNummer + 1;
+    if (fotoNummer > 14)
+        fotoNummer = 1;
+    showRewardPicture();
+    BerekenOplossingen();
+    KiesOefening();
+}
+
+void frmTarvik::BerekenOplossingen() {
+    m_rules.computeSolutions(m_settings->kind());
+}
+
+void frmTarvik::KiesOefening() {
+    const int k = m_rules.chooseCell();
+    cmdAntwoord[k]->setEnabled(true);
+    Look::setBackColor(cmdAntwoord[k], QColor(0, 255, 255));
+    cmdAntwoord[k]->setFocus();
+    lblGetal1->setText(m_rules.txtGetal1());
+    lblGetal2->setText(m_rules.txtGetal2());
+}
+
+void frmTarvik::cmdAntwoord_Click(int index) {
+    if (!m_rules.isLit(index))
+        return;
+    fraAntwoord->show();
+    fraAntwoord->raise();
+    txtAntwoord->setFocus();
+}
+
+void frmTarvik::cmdOK_Click() {
+    ControleerAntwoord();
+}
+
+void frmTarvik::ControleerAntwoord() {
+    tmrTijd->setEnabled(false);
+    for (VbTimer *t : tmrTarviksteen)
+        t->setEnabled(false);
+    for (teller = 0; teller <= 29; ++teller)
+        cmdAntwoord[teller]->setEnabled(false);
+    const bool right = m_rules.answer(txtAntwoord->text());
+    lblMaxScore->setText(QString::number(m_rules.aantalGemaakt()));
+    QPushButton *lit = cmdAntwoord[m_rules.litCell()];
+    lit->setText(txtAntwoord->text());
+
+    // The sound, the picture, the cell's colour and the score; then the message.
+    if (m_settings->soundOn())
+        m_session.sound.playMemory(right ? geluidGoed : geluidFout);
+    imgControle->setPicture(right ? imgGoed->picture() : imgFout->picture());
+    imgControle->show();
+    Look::setBackColor(lit, right ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    lblScore->setText(QString::number(m_rules.punten()));
+    lblScore->adjustSize();
+    if (right) {
+        keuze = m_session.dialogs.msgBox(QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCrLf +
+                                             kCrLf + QStringLiteral("Probeer de volgende oefening eens."),
+                                         Dialogs::Information, QStringLiteral("PRIMA !"));
+    } else {
+        keuze = m_session.dialogs.msgBox(QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCrLf +
+                                             kCrLf + QStringLiteral("Het antwoord op  ") + lblGetal1->text() +
+                                             QStringLiteral(" ") + lblOperand2->text() + QStringLiteral(" ") +
+                                             lblGetal2->text() + QStringLiteral("  is  ") +
+                                             m_rules.txtOplossing2() + QStringLiteral("  .") + kCrLf + kCrLf +
+                                             QStringLiteral("Probeer de volgende oefening eens."),
+                                         Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"));
+    }
+
+    if (m_rules.gameOver()) {
+        keuze = m_session.dialogs.msgBox(QStringLiteral("Je hebt ") + m_rules.txtAantalOef() +
+                                             QStringLiteral(" oefeningen gemaakt.") + kCrLf + kCrLf +
+                                             QStringLiteral("Klik op 'Nog eens' of sluit af."),
+                                         Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
+        // The game is over: close the answer frame so the same answer cannot be checked again.
+        fraAntwoord->hide();
+        cmdOpnieuw->show();
+        cmdOpnieuw->setEnabled(true);
+        cmdOpnieuw->setFocus();
+    } else {
+        WisBord();
+    }
+
+    // The running score (the score label's text) enters the top 10 at the kind of exercise; a
+    // player without a name is entered, and is from now on, "vriendje".
+    if (m_session.spelerNaam.isEmpty())
+        m_session.spelerNaam = QStringLiteral("vriendje");
+    bool ok = false;
+    const double score = lblScore->text().trimmed().toDouble(&ok);
+    m_scores.record(m_session.spelerNaam, ok ? score : 0.0, m_rules.soortOef());
+}
+
+void frmTarvik::cmdOpnieuw_Click() {
+    // Taken once: a second click while the new game loads finds the button disabled.
+    cmdOpnieuw->setEnabled(false);
+    Form_Load();
+}

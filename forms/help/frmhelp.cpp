@@ -1,0 +1,252 @@
+#include "forms/help/frmhelp.h"
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPushButton>
+#include <cmath>
+
+#include "core/algemeen.h"
+#include "core/help/helplogic.h"
+#include "platform/apppaths.h"
+#include "platform/blockcopy.h"
+#include "platform/formcontrols.h"
+#include "platform/lastwindow.h"
+#include "platform/look.h"
+#include "platform/vbtimer.h"
+
+using Look::tw;
+using Look::twRect;
+
+void HelpPicture::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), image);
+}
+
+frmHelp::frmHelp(const AppPaths::ProgramFolder &folder, Lines lines, QWidget *parent)
+    : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      tekenAlleRegels(lines == Lines::All), m_folder(folder) {
+    setObjectName(QStringLiteral("frmHelp"));
+    Controls::fillBackground(this, Controls::kFormGrey);
+    setFixedSize(tw(8424), tw(4920));
+
+    const QRect vlak = twRect(0, 0, 8415, 4215);
+    picEinde = new HelpPicture(this);
+    picEinde->setObjectName(QStringLiteral("picEinde"));
+    picEinde->setGeometry(vlak);
+    picEinde->image = QImage(vlak.size(), QImage::Format_RGB32);
+    picEinde->image.fill(Qt::black);
+    picEinde->setAccessibleName(QStringLiteral("Uitleg bij TARVIK"));
+
+    picBuffer = new HelpPicture(this);
+    picBuffer->setObjectName(QStringLiteral("picBuffer"));
+    picBuffer->setGeometry(vlak);
+    picBuffer->hide();
+    picBuffer->setAccessibleName(QStringLiteral("Uitleg, achter de schermen"));
+
+    picBackBuffer = new HelpPicture(this);
+    picBackBuffer->setObjectName(QStringLiteral("picBackBuffer"));
+    picBackBuffer->setGeometry(vlak);
+    picBackBuffer->hide();
+    picBackBuffer->setAccessibleName(QStringLiteral("Uitleg, achter de schermen"));
+
+    cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
+    cmdEinde->setGeometry(twRect(3720, 4320, 1215, 495));
+    cmdEinde->setFont(Look::font(QStringLiteral("Arial"), 15.6));
+    Look::setBackColor(cmdEinde, QColor(0, 255, 255));
+    Look::clickOnEnter(cmdEinde);
+    connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+
+    // The form's own setting; the load steps make it 100 ms.
+    tmrVeld = new VbTimer(this, 1, true);
+    tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
+    connect(tmrVeld, &VbTimer::timer, this, &frmHelp::tmrVeld_Timer);
+
+    Form_Load();
+    if (!m_textRead) {
+        // No help text to be had: show the background and let the window be closed from itself.
+        regels.clear();
+        aantalRegels = 0;
+        finishLoading();
+        BlockCopy::BitBlt(picEinde->image, 0, 0, picEinde->image.width(), picEinde->image.height(),
+                          picBackBuffer->image, 0, 0);
+        cmdEinde->show();
+    }
+}
+
+frmHelp::~frmHelp() = default;
+
+void frmHelp::openOrRaise() {
+    LastWindow::showInFront(this);
+}
+
+void frmHelp::Form_Unload() {
+    tmrVeld->setEnabled(false);
+}
+
+void frmHelp::closeEvent(QCloseEvent *e) {
+    // No control box: a close request from the desktop is refused.
+    if (e->spontaneous())
+        e->ignore();
+    else
+        e->accept();
+}
+
+void frmHelp::Form_Load() {
+    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + Algemeen::appTitle() + QStringLiteral("."));
+    move(tw(3000), tw(2400));
+
+    // picBuffer: pixel units, white text on black, Arial 12 bold. The font's pixel size is
+    // that of 12 points on a 96 dpi screen, whatever the screen, so that the text fits the
+    // 18-pixel rows the line positions give. Line positions and colours are worked out in
+    // pixels at scale 1 and drawn at the windows' scale.
+    m_scale = Look::scale();
+    m_bufferFont = QFont(QStringLiteral("Arial"));
+    m_bufferFont.setPixelSize(static_cast<int>(std::lround(kBufferPunten * 96 / 72 * m_scale)));
+    m_bufferFont.setBold(true);
+    m_bufferForeColor = QColor(255, 255, 255);
+    if (picBuffer->image.size() != picBuffer->size()) {
+        picBuffer->image = QImage(picBuffer->size(), QImage::Format_RGB32);
+        picBuffer->image.fill(Qt::black);
+    }
+    picBuffer->hide();
+    const QFontMetrics fm(m_bufferFont);
+    m_lineHeight = static_cast<int>(std::ceil(fm.height() / m_scale));
+
+    m_textRead = readHelpText();
+    if (m_textRead)
+        finishLoading();
+}
+
+bool frmHelp::readHelpText() {
+    QFile f(m_folder.inProgram(QStringLiteral("Data"), QStringLiteral("Help.txt")));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    regels = HelpLogic::splitLines(HelpLogic::decode(bytes), HelpLogic::kMaxLines);
+    // A screen reader gets the whole text at once instead of the scrolling picture.
+    picEinde->setAccessibleDescription(regels.join(QLatin1Char('\n')).simplified());
+    aantalRegels = static_cast<qint16>(regels.size());
+    m_laidOut.clear();
+    return true;
+}
+
+// The load steps after the reading of the text.
+void frmHelp::finishLoading() {
+    verschuiving = toLayoutY(picBuffer->height());
+    TekenAchtergrond();
+    tmrVeld->setInterval(100);
+    tmrVeld->setEnabled(true);
+    cmdEinde->hide();
+}
+
+void frmHelp::TekenAchtergrond() {
+    QImage &beeld = picBackBuffer->image;
+    if (beeld.size() != picBackBuffer->size())
+        beeld = QImage(picBackBuffer->size(), QImage::Format_RGB32);
+    // picBackBuffer works in twips: 15 to a pixel, so each 5-twip band is a third of a pixel.
+    const int W = beeld.width() * 15;
+    const int H = beeld.height() * 15;
+    if (H <= 0)
+        return;
+    QPainter p(&beeld);
+    p.scale(1.0 / 15, 1.0 / 15);
+    double c = 255;
+    const double stap = -1275.0 / H;
+    for (int y = 0; y <= H; y += 5) {
+        const int blauw = std::clamp(static_cast<int>(std::lround(c)), 0, 255);
+        p.fillRect(QRectF(-1, y - 1, W + 1, 6), QColor(0, 0, blauw));
+        c += stap;
+    }
+}
+
+void frmHelp::drawLine(QPainter &p, int i, int y) {
+    if (i < 1 || i > regels.size())
+        return;
+    const QString &tekst = regels[i - 1];
+    if (tekst.isEmpty())
+        return;
+    auto it = m_laidOut.find(i);
+    if (it == m_laidOut.end()) {
+        LaidOut o;
+        o.tekst.setTextFormat(Qt::PlainText);
+        o.tekst.setText(tekst);
+        o.tekst.prepare(QTransform(), m_bufferFont);
+        o.breedte = QFontMetricsF(m_bufferFont).horizontalAdvance(tekst);
+        it = m_laidOut.insert(i, o);
+    }
+    p.setPen(HelpLogic::lineColour(y));
+    // The text's top lies at y, in pixels at scale 1.
+    p.drawStaticText(QPointF(HelpLogic::lineX(picBuffer->width(), it->breedte), toBufferY(y)), it->tekst);
+}
+
+// Drops the laid-out lines outside eerste..laatste: the text only rises, so they are not
+// needed again in this pass.
+void frmHelp::forgetLines(int eerste, int laatste) {
+    if (m_laidOut.size() <= 2 * (laatste - eerste + 1) + 8)
+        return;
+    for (auto it = m_laidOut.begin(); it != m_laidOut.end();)
+        it = (it.key() < eerste || it.key() > laatste) ? m_laidOut.erase(it) : std::next(it);
+}
+
+void frmHelp::tmrVeld_Timer() {
+    using namespace HelpLogic;
+    QImage &buffer = picBuffer->image;
+    const int breedte = buffer.width();
+    const int hoogte = buffer.height();
+
+    // Wipe the previous frame with the background.
+    BlockCopy::BitBlt(buffer, 0, 0, breedte, hoogte, picBackBuffer->image, 0, 0, BlockCopy::SRCCOPY);
+
+    // Only the lines that can touch the buffer are drawn; the frame is the same as with all.
+    const int n = aantalRegels;
+    const LineRange bereik = tekenAlleRegels
+                                 ? LineRange{1, n}
+                                 : visibleLines(kBufferPunten, verschuiving, n, 0, toLayoutY(hoogte) + 1,
+                                                m_lineHeight + 1, m_lineHeight + 1);
+    const int laatsteY = lineY(kBufferPunten, n, verschuiving);
+    const bool einde = n > 0 && isPassEnd(n, n, laatsteY);
+    if (bereik.first <= bereik.last) {
+        QPainter p(&buffer);
+        p.setFont(m_bufferFont);
+        for (int i = bereik.first; i <= bereik.last; ++i) {
+            if (i == n && einde)
+                break;
+            drawLine(p, i, lineY(kBufferPunten, i, verschuiving));
+        }
+    }
+    forgetLines(bereik.first, bereik.last);
+
+    if (einde) {
+        // The pass has ended: start again from the bottom, with the close button from now on.
+        tmrVeld->setEnabled(false);
+        Form_Load();
+        cmdEinde->show();
+        if (bereik.first <= n && n <= bereik.last) {
+            QPainter p(&buffer);
+            p.setFont(m_bufferFont);
+            drawLine(p, n, laatsteY);
+        }
+    }
+
+    // The finished frame in one piece.
+    BlockCopy::BitBlt(picEinde->image, 0, 0, breedte, hoogte, buffer, 0, 0, BlockCopy::SRCCOPY);
+    picEinde->update();
+
+    --verschuiving;
+}
+
+int frmHelp::toBufferY(int y) const {
+    return static_cast<int>(std::lround(y * m_scale));
+}
+
+int frmHelp::toLayoutY(int pixels) const {
+    return static_cast<int>(std::lround(pixels / m_scale));
+}
+
+void frmHelp::cmdEinde_Click() {
+    unload();
+}

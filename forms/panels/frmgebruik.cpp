@@ -1,0 +1,180 @@
+#include "forms/panels/frmgebruik.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "core/panels/korand.h"
+#include "core/panels/overeenkomst.h"
+#include "platform/formcontrols.h"
+#include "platform/lastwindow.h"
+#include "platform/links.h"
+#include "platform/look.h"
+#include "platform/picture.h"
+#include "platform/vbimage.h"
+
+using Look::twRect;
+
+namespace {
+const QColor kBlauw(0, 0, 255);
+
+// A push button whose caption wraps over several lines when it is wider than the button, as the
+// classic command button does; the access key stays the button's own.
+class WrapButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt);
+        const QRect r =
+            style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 0, -2, 0);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+    }
+};
+} // namespace
+
+frmGebruik::frmGebruik(LinkOpener &links, QWidget *parent) : Form(parent), m_links(links) {
+    setObjectName(QStringLiteral("frmGebruik"));
+    // No control box: the agree button is the way back.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("   KORAND - Uw partner in educatieve software"));
+    Controls::fillBackground(this, Controls::kFormGrey);
+    resize(Look::tw(16020), Look::tw(10116));
+    // The board is hidden meanwhile: this screen is the only way back to it.
+    LastWindow::keepOnScreen(this);
+
+    const QFont arial12b = Look::font(QStringLiteral("Arial"), 12, true);
+    const QFont arial12bu = Look::font(QStringLiteral("Arial"), 12, true, true);
+
+    imgKorand = new VbImage(this);
+    imgKorand->setObjectName(QStringLiteral("imgKorand"));
+    imgKorand->setGeometry(twRect(360, 240, 3240, 2220));
+    imgKorand->setStretch(true);
+    imgKorand->setPicture(loadPicture(QStringLiteral(":/res/logo.svg"), imgKorand->size()));
+
+    lblEmail = Look::label(this, "lblEmail", QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375),
+                           arial12b, kBlauw);
+    lblMail = Look::label(this, "lblMail", Korand::email, twRect(5760, 240, 3255, 375), arial12bu, kBlauw);
+    lblWebsite = Look::label(this, "lblWebsite", QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375),
+                             arial12b, kBlauw);
+    lblURL = Look::label(this, "lblURL", Korand::website, twRect(5760, 1680, 3735, 375), arial12bu, kBlauw);
+    lblGebruik =
+        Look::label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495),
+                    Look::font(QStringLiteral("Arial"), 14.4, true, true), QColor(255, 0, 0));
+    for (QLabel *link : {lblMail, lblURL})
+        link->installEventFilter(this);
+
+    // Locked: the text can be read, selected and scrolled, not changed.
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(twRect(360, 3360, 11535, 3735));
+    Text2->setFont(Look::font(QStringLiteral("MS Sans Serif"), 9.75));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text2->setReadOnly(true);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #ffffc0; color: black; }"));
+
+    cmdSluit = new WrapButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
+    cmdSluit->setGeometry(twRect(4680, 7440, 3375, 615));
+    cmdSluit->setFont(Look::font(QStringLiteral("Arial"), 9.6, true));
+    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+
+    curHand = new VbImage(this);
+    curHand->setObjectName(QStringLiteral("curHand"));
+    curHand->setGeometry(twRect(2400, 8640, 465, 480));
+    curHand->setPicture(loadPicture(QStringLiteral(":/res/hand.svg")));
+    curHand->hide();
+    imgKorand->setAccessibleName(QStringLiteral("Logo van KORAND"));
+    Text2->setAccessibleName(QStringLiteral("Overeenkomst"));
+    Text2->viewport()->setAccessibleName(QStringLiteral("Overeenkomst"));
+    for (QScrollBar *bar : {Text2->verticalScrollBar(), Text2->horizontalScrollBar()}) {
+        bar->setAccessibleName(QStringLiteral("Schuifbalk van de overeenkomst"));
+        bar->parentWidget()->setAccessibleName(QStringLiteral("Schuifbalk van de overeenkomst"));
+    }
+    curHand->setAccessibleName(QStringLiteral("Handje"));
+
+    Text2->setPlainText(QString(Overeenkomst::tekst()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    cmdSluit->setFocus();
+
+    Form_Load();
+}
+
+frmGebruik::~frmGebruik() = default;
+
+void frmGebruik::Form_Load() {
+    // The hand picture becomes the cursor over the two links; the standard pointing hand stands in
+    // when the picture cannot be read.
+    QCursor hand(Qt::PointingHandCursor);
+    const QPixmap pm = curHand->picture();
+    if (!pm.isNull()) {
+        // A cursor of 32 x 32 at scale 1, drawn from the picture's source at the windows' scale;
+        // the fingertip of our hand picture is its hot spot.
+        const int zijde = Look::px(32);
+        const QPixmap cursor = pm.deviceIndependentSize().toSize() == QSize(zijde, zijde)
+                                   ? pm
+                                   : pm.scaled(zijde, zijde, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        hand = QCursor(cursor, zijde * 11 / 32, zijde / 32);
+    }
+    lblMail->setCursor(hand);
+    lblURL->setCursor(hand);
+}
+
+void frmGebruik::lblMail_Click() {
+    // Whatever the desktop does with the link, the screen stays as it is.
+    m_links.openUrl(Korand::mailLink());
+}
+
+void frmGebruik::lblURL_Click() {
+    m_links.openUrl(Korand::webLink());
+}
+
+void frmGebruik::cmdSluit_Click() {
+    Q_EMIT backToBoard();
+    unload();
+}
+
+void frmGebruik::leave() {
+    close();
+    deleteLater();
+}
+
+bool frmGebruik::eventFilter(QObject *watched, QEvent *e) {
+    if (e->type() == QEvent::MouseButtonRelease && (watched == lblMail || watched == lblURL)) {
+        auto *me = static_cast<QMouseEvent *>(e);
+        auto *label = static_cast<QLabel *>(watched);
+        if (me->button() == Qt::LeftButton && label->rect().contains(me->position().toPoint())) {
+            if (watched == lblMail)
+                lblMail_Click();
+            else
+                lblURL_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmGebruik::closeEvent(QCloseEvent *e) {
+    // There is no close box; a close request from the desktop returns to the board as the agree
+    // button does, so the board is never left hidden.
+    if (!isUnloading()) {
+        Q_EMIT backToBoard();
+        unloadOnClose();
+    }
+    e->accept();
+}

@@ -1,0 +1,85 @@
+#include "forms/scores/frmeinde.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+#include "core/algemeen.h"
+#include "platform/apppaths.h"
+#include "platform/formcontrols.h"
+#include "platform/lastwindow.h"
+#include "platform/look.h"
+#include "platform/picture.h"
+#include "platform/session.h"
+#include "platform/vbimage.h"
+#include "platform/vbtimer.h"
+
+using Look::twRect;
+
+void frmEinde::showMaximised() {
+    LastWindow::showInFront(this, true);
+}
+
+frmEinde::frmEinde(Session &session, QWidget *parent) : Form(parent), m_session(session) {
+    setObjectName(QStringLiteral("frmEinde"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Controls::fillBackground(this, Controls::kFormGrey);
+    resize(Look::tw(15636), Look::tw(10908));
+
+    imgEinde = new VbImage(this);
+    imgEinde->setObjectName(QStringLiteral("imgEinde"));
+    imgEinde->setGeometry(twRect(3240, 0, 5865, 5730));
+    imgEinde->setStretch(true);
+    imgEinde->setAccessibleName(QStringLiteral("Hond"));
+
+    const QFont groot = Look::font(QStringLiteral("Arial"), 20.4, true);
+    Label2 = Look::label(this, "Label2", QStringLiteral("Bedankt,"), twRect(3960, 5760, 1815, 495), groot,
+                         QColor(0, 0, 192));
+    lblNaam = Look::label(this, "lblNaam", QStringLiteral("vriendje"), twRect(5880, 5760, 1590, 480), groot,
+                          QColor(255, 0, 0));
+    lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = Look::label(this, "Label1",
+                         QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
+                             QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
+                             QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
+                             QStringLiteral("tot een volgende keer !"),
+                         twRect(3960, 6360, 4815, 1455), Look::font(QStringLiteral("Arial"), 15.6, true),
+                         QColor(0, 0, 192));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Runs from the moment the form loads.
+    Timer1 = new VbTimer(this, 3500, true);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &VbTimer::timer, this, &frmEinde::Timer1_Timer);
+
+    LastWindow::keepOnScreen(this);
+}
+
+void frmEinde::Form_Load() {
+    setWindowTitle(QStringLiteral("  ") + Algemeen::appTitle() + QStringLiteral("."));
+    lblNaam->setText(m_session.spelerNaam.isEmpty() ? QStringLiteral("vriendje") : m_session.spelerNaam);
+    lblNaam->adjustSize();
+    // A missing or unreadable picture leaves the image empty; the farewell goes on.
+    imgEinde->setPicture(
+        loadPicture(m_session.paths.inProgram(QStringLiteral("Beeld"), QStringLiteral("hond.gif"))));
+}
+
+void frmEinde::Timer1_Timer() {
+    if (Timer1->interval() != 3500)
+        return;
+    endProgram();
+}
+
+void frmEinde::endProgram() {
+    Timer1->setEnabled(false);
+    // End at once, whatever windows are still loaded (hidden ones included); nothing is asked.
+    Form::hideAllForEnd();
+    Q_EMIT finished();
+}
+
+void frmEinde::closeEvent(QCloseEvent *e) {
+    // No close box of its own: the desktop's close button ends the program now, as the timer
+    // would a moment later.
+    if (refuseClose(e) && e->spontaneous())
+        endProgram();
+}

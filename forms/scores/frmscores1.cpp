@@ -1,0 +1,137 @@
+#include "forms/scores/frmscores1.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "core/algemeen.h"
+#include "platform/formcontrols.h"
+#include "platform/lastwindow.h"
+#include "platform/look.h"
+
+using Look::twRect;
+
+namespace {
+// Rows a tenth of the list's inner height, so all ten lines show in the list's fixed size
+// (the list cannot be scrolled). The rows stay at least as high as the font's ink.
+class TenRows : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        const auto *list = qobject_cast<const QListWidget *>(parent());
+        const int inner = list->height() - 2 * list->frameWidth();
+        const int ink = option.fontMetrics.ascent() + option.fontMetrics.descent() / 2;
+        s.setHeight(std::max(std::min(s.height(), inner / 10), ink));
+        return s;
+    }
+};
+
+} // namespace
+
+void frmScores1::showCentred() {
+    if (!isVisible()) {
+        QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (s)
+            move(s->availableGeometry().center() - rect().center());
+    }
+    LastWindow::showInFront(this);
+}
+
+frmScores1::frmScores1(const TopTable &table, QWidget *parent) : Form(parent), top(table) {
+    setObjectName(QStringLiteral("frmScores1"));
+    // Fixed tool window without minimise, maximise or close button; tool windows stay off the taskbar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(Look::tw(6432), Look::tw(4296));
+    Controls::fillBackground(this, Controls::kFormGrey);
+
+    // The list sits in a disabled box: clicking or scrolling it does nothing.
+    picDisabled = new QWidget(this);
+    picDisabled->setObjectName(QStringLiteral("picDisabled"));
+    picDisabled->setGeometry(twRect(240, 600, 5895, 2775));
+    picDisabled->setEnabled(false);
+
+    lstScores = new QListWidget(picDisabled);
+    lstScores->setObjectName(QStringLiteral("lstScores"));
+    lstScores->setGeometry(twRect(0, 0, 5895, 2532));
+    QFont mono = Look::font(QStringLiteral("Courier New"), 12, true);
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setFixedPitch(true);
+    lstScores->setFont(mono);
+    lstScores->setStyleSheet(QStringLiteral("QListWidget { background-color: #ffffc0; color: #0000c0; }"));
+    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setItemDelegate(new TenRows(lstScores));
+    picDisabled->setAccessibleName(QStringLiteral("DE TOP 10"));
+    lstScores->setAccessibleName(QStringLiteral("De 10 hoogste scores"));
+    lstScores->setAccessibleDescription(QStringLiteral("Gebruikers, S = Score, N = Niveau"));
+
+    const QColor navy(0, 0, 128), zwart(0, 0, 0);
+    const QFont kop = Look::font(QStringLiteral("Arial"), 15.6, false, true);
+    const QFont uitleg = Look::font(QStringLiteral("Arial"), 12, true);
+    Label3 =
+        Look::label(this, "Label3", QStringLiteral("Gebruikers :"), twRect(600, 120, 1935, 375), kop, navy);
+    Label5 = Look::label(this, "Label5", QStringLiteral("S"), twRect(4800, 120, 255, 375), kop, navy);
+    Label6 = Look::label(this, "Label6", QStringLiteral("N"), twRect(5520, 120, 495, 375), kop, navy);
+    Label2 =
+        Look::label(this, "Label2", QStringLiteral("S = Score"), twRect(360, 3480, 2055, 375), uitleg, zwart);
+    Label4 = Look::label(this, "Label4", QStringLiteral("N = Niveau"), twRect(360, 3840, 2775, 375), uitleg,
+                         zwart);
+
+    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
+    cmdSluiten->setGeometry(twRect(3240, 3600, 1455, 585));
+    cmdSluiten->setFont(Look::font(QStringLiteral("Arial"), 18));
+    Look::setBackColor(cmdSluiten, QColor(192, 255, 255));
+    Look::setForeColor(cmdSluiten, zwart);
+    cmdSluiten->setDefault(true);
+    cmdSluiten->setFocus();
+    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+
+    // With no taskbar entry, a minimised top 10 could not be found again.
+    LastWindow::keepOnScreen(this);
+}
+
+void frmScores1::Form_Load() {
+    setWindowTitle(QStringLiteral("  ") + Algemeen::appTitle() + QStringLiteral("  -  DE TOP 10."));
+    ToonScores();
+}
+
+void frmScores1::ToonScores() {
+    lstScores->clear();
+    for (int i = 1; i <= 10; ++i)
+        lstScores->addItem(ScoreFile::line(i, top));
+}
+
+void frmScores1::showTable(const TopTable &table) {
+    top = table;
+    ToonScores();
+}
+
+void frmScores1::cmdSluiten_Click() {
+    // The farewell shows before this window goes, so one stays on screen throughout.
+    Q_EMIT closed();
+    unload();
+}
+
+void frmScores1::keyPressEvent(QKeyEvent *e) {
+    // The default button: Enter anywhere in the window presses it.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        cmdSluiten->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void frmScores1::closeEvent(QCloseEvent *e) {
+    // No close box of its own: the desktop's close button (a spontaneous request) leaves the
+    // window as "Sluiten" does; the program itself closes it only by unloading.
+    if (refuseClose(e) && e->spontaneous())
+        cmdSluiten_Click();
+}

@@ -1,0 +1,65 @@
+#include "forms/sound/musicchoice.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/formcontrols.h"
+#include "platform/look.h"
+
+using Look::twRect;
+using namespace Controls;
+
+MusicChoice::MusicChoice(QWidget *board) : QObject(board) {
+    fraMuziek =
+        makeFrame(board, "fraMuziek", QStringLiteral(" Kies de muziek :"), twRect(240, 3840, 2295, 3495),
+                  Look::font(QStringLiteral("Arial"), 12, true), kLightYellow, kNavy);
+    const QFont msSans = Look::font(QStringLiteral("MS Sans Serif"), 12);
+    struct TuneButton {
+        int index, top, width;
+        const char *caption, *tag;
+    };
+    const TuneButton buttons[7] = {
+        {0, 360, 1935, "even dansen ?", "5"},    {1, 720, 1815, "Iers deuntje 1", "1"},
+        {2, 1080, 1935, "kleine symfonie", "2"}, {3, 1440, 1815, "Iers deuntje 2", "7"},
+        {4, 1800, 1815, "piano-muziek", "4"},    {6, 2160, 1815, "regendansje", "6"},
+        {5, 2520, 1815, "Iers deuntje 3", "3"},
+    };
+    for (const TuneButton &m : buttons) {
+        auto *o = makeOption<QRadioButton>(fraMuziek, QStringLiteral("optMuziek%1").arg(m.index),
+                                           QString::fromUtf8(m.caption), twRect(120, m.top, m.width, 345),
+                                           msSans, QColor(0, 0, 0), kLightYellow);
+        o->setProperty("Tag", QString::fromLatin1(m.tag));
+        o->setAutoExclusive(true);
+        const int idx = m.index;
+        connect(o, &QRadioButton::clicked, this, [this, idx] { Q_EMIT tuneClicked(idx); });
+        optMuziek[m.index] = o;
+    }
+    cmdMuziekKeuze = makeButton(fraMuziek, "cmdMuziekKeuze", QStringLiteral("O.K."),
+                                twRect(720, 3000, 855, 375), msSans, QColor(224, 224, 224));
+    connect(cmdMuziekKeuze, &QPushButton::clicked, this, &MusicChoice::confirmed);
+}
+
+void MusicChoice::show() {
+    fraMuziek->show();
+    fraMuziek->raise();
+}
+
+void MusicChoice::hide() {
+    fraMuziek->hide();
+}
+
+bool MusicChoice::isShown() const {
+    return fraMuziek->isVisible();
+}
+
+void MusicChoice::raise() {
+    fraMuziek->raise();
+}
+
+QString MusicChoice::select(int index) {
+    if (index < 0 || index >= int(optMuziek.size()))
+        return QString();
+    optMuziek[index]->setChecked(true);
+    return optMuziek[index]->property("Tag").toString();
+}

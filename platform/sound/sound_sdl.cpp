@@ -1,0 +1,485 @@
+#include "platform/sound/sdlsound.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <atomic>
+#include <climits>
+#include <cmath>
+#include <dlfcn.h>
+#include <fluidsynth.h>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 512;  // about 12 ms at 44.1 kHz
+constexpr Uint64 kOverrunMs = 3000; // how long a sound may run past its own length
+
+enum class State { Untried, Open, Failed };
+State g_state = State::Untried;
+int g_generation = 0; // counts the openings, so music loaded for an earlier device is reloaded
+int g_bytesPerFrame = 0;
+bool g_midiPlaying = false; // our synthesizer plays a tune (main thread's view)
+
+void silentAlsa(const char *, int, const char *, int, const char *, ...) {}
+void silentFluid(int, const char *, void *) {}
+
+// Library chatter on stderr (ALSA probing a missing card, FluidSynth refusing a file) is not
+// ours to show: the program reports nothing about its sound.
+void quietLibraries() {
+    using AlsaHandler = void (*)(const char *, int, const char *, int, const char *, ...);
+    using SetAlsaHandler = int (*)(AlsaHandler);
+    if (auto set = reinterpret_cast<SetAlsaHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        set(&silentAlsa);
+    using FluidLog = void (*)(int, const char *, void *);
+    using SetFluidLog = FluidLog (*)(int, FluidLog, void *);
+    if (auto set = reinterpret_cast<SetFluidLog>(dlsym(RTLD_DEFAULT, "fluid_set_log_function")))
+        for (int level = 1; level <= 4; ++level) // keep only FluidSynth's panic
+            set(level, &silentFluid, nullptr);
+}
+
+bool tryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    quietLibraries();
+    return Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
+                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
+}
+
+// The small General MIDI soundfont the program installs with (TimGM6mb, 6 MB), so the music
+// costs little memory and CPU and sounds the same everywhere; else the system's default one.
+// SDL_SOUNDFONTS names others (separated by ':'); the first readable one is taken.
+QByteArray g_soundFont;
+
+void chooseSoundFont() {
+    g_soundFont.clear();
+    QStringList candidates;
+    const char *env = SDL_getenv("SDL_SOUNDFONTS");
+    if (env && *env)
+        candidates = QString::fromLocal8Bit(env).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    else
+        candidates = {QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
+                      QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3"),
+                      QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
+                      QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")};
+    for (const QString &c : candidates) {
+        const QFileInfo fi(c);
+        if (fi.isFile() && fi.isReadable()) {
+            g_soundFont = QFile::encodeName(fi.absoluteFilePath());
+            Mix_SetSoundFonts(g_soundFont.constData()); // for tunes SDL_mixer plays itself
+            return;
+        }
+    }
+}
+
+// MIDI tunes go through one FluidSynth synthesizer of our own, mixed in through SDL_mixer's
+// music hook. Compared with SDL_mixer's own MIDI decoder (a synthesizer per tune with
+// FluidSynth's defaults) it is set up for our simple tunes: no chorus, a polyphony that fits them,
+// and only the soundfont samples of the instruments a tune selects are loaded. It lives while
+// the device is open, so the soundfont leaves memory when the audio is given back.
+constexpr int kPolyphony = 48;     // our tunes sound at most about 20 voices at once
+constexpr double kMusicGain = 0.9; // the level SDL_mixer gave the music at 3/4 volume
+
+struct Synth {
+    fluid_settings_t *settings = nullptr;
+    fluid_synth_t *synth = nullptr;
+    fluid_player_t *player = nullptr; // the tune that sounds; only while the hook is set
+    int channels = 2;
+    std::vector<short> stereo; // for a one-channel device
+    std::atomic<bool> finished{false};
+};
+Synth *g_synth = nullptr;
+
+void musicFinished();
+
+// SDL's audio thread, with the device locked: renders the next buffer of the tune. When the
+// tune and its last release have ended it reports that once and renders silence.
+void synthHook(void *, Uint8 *stream, int len) {
+    Synth *s = g_synth;
+    if (!s || !s->player || s->finished.load(std::memory_order_relaxed))
+        return; // SDL_mixer has filled the stream with silence
+    const int frames = len / int(sizeof(short)) / s->channels;
+    if (s->channels == 2) {
+        fluid_synth_write_s16(s->synth, frames, stream, 0, 2, stream, 1, 2);
+    } else {
+        s->stereo.resize(size_t(frames) * 2);
+        short *st = s->stereo.data();
+        fluid_synth_write_s16(s->synth, frames, st, 0, 2, st, 1, 2);
+        auto *out = reinterpret_cast<short *>(stream);
+        for (int i = 0; i < frames; ++i)
+            out[i] = short((st[2 * i] + st[2 * i + 1]) / 2);
+    }
+    if (fluid_player_get_status(s->player) == FLUID_PLAYER_DONE &&
+        fluid_synth_get_active_voice_count(s->synth) == 0) {
+        s->finished.store(true, std::memory_order_relaxed);
+        musicFinished();
+    }
+}
+
+void destroySynth() {
+    if (!g_synth)
+        return;
+    Mix_HookMusic(nullptr, nullptr);
+    if (g_synth->player)
+        delete_fluid_player(g_synth->player);
+    if (g_synth->synth)
+        delete_fluid_synth(g_synth->synth);
+    if (g_synth->settings)
+        delete_fluid_settings(g_synth->settings);
+    delete g_synth;
+    g_synth = nullptr;
+    malloc_trim(0); // the soundfont's samples were many small blocks: give the pages back
+}
+
+int g_frequency = 0;
+int g_channels = 0;
+
+// The synthesizer for the open device, made on first use; null without a soundfont.
+Synth *synth() {
+    if (g_synth)
+        return g_synth;
+    if (g_soundFont.isEmpty() || (g_channels != 1 && g_channels != 2))
+        return nullptr;
+    auto *s = new Synth;
+    s->channels = g_channels;
+    s->settings = new_fluid_settings();
+    fluid_settings_setnum(s->settings, "synth.sample-rate", double(g_frequency));
+    fluid_settings_setint(s->settings, "synth.polyphony", kPolyphony);
+    fluid_settings_setint(s->settings, "synth.chorus.active", 0);
+    fluid_settings_setint(s->settings, "synth.reverb.active", 1); // the tunes ask for some reverb
+    fluid_settings_setint(s->settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(s->settings, "synth.cpu-cores", 1);
+    fluid_settings_setnum(s->settings, "synth.gain", kMusicGain);
+    fluid_settings_setstr(s->settings, "player.timing-source", "sample");
+    s->synth = new_fluid_synth(s->settings);
+    if (!s->synth || fluid_synth_sfload(s->synth, g_soundFont.constData(), 1) == FLUID_FAILED) {
+        g_synth = s;
+        destroySynth();
+        return nullptr;
+    }
+    g_synth = s;
+    return s;
+}
+
+// The open output device, paused while nothing sounds so that an idle program does not
+// mix silence a hundred times a second.
+SDL_AudioDeviceID g_device = 0;
+int g_restCount = 0; // counts rests and wakes; a release is only due for the latest rest
+
+void findDevice() {
+    g_device = 0;
+    for (SDL_AudioDeviceID id = 2; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+            g_device = id;
+}
+
+void wake() {
+    ++g_restCount; // a pending release is off
+    if (g_device && SDL_GetAudioDeviceStatus(g_device) == SDL_AUDIO_PAUSED)
+        SDL_PauseAudioDevice(g_device, 0);
+}
+
+// After this long without any sound the device is given back altogether: even paused, SDL's
+// audio thread wakes up for every buffer. The next sound opens it again.
+int g_releaseMs = 10000;
+
+bool idle() {
+    return Mix_Playing(-1) == 0 && !Mix_PlayingMusic() && !g_midiPlaying;
+}
+
+void release() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    destroySynth();
+    g_midiPlaying = false;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_state = State::Untried;
+    g_device = 0;
+}
+
+void rest() {
+    if (!g_device || !idle())
+        return;
+    SDL_PauseAudioDevice(g_device, 1);
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        const int mine = ++g_restCount;
+        QTimer::singleShot(g_releaseMs, app, [mine] {
+            if (mine == g_restCount && g_state == State::Open && idle())
+                release();
+        });
+    }
+}
+
+// Runs on SDL's audio thread when a tune has played to its end.
+void musicFinished() {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app,
+            [] {
+                if (g_synth && g_synth->finished.load(std::memory_order_relaxed)) {
+                    Mix_HookMusic(nullptr, nullptr);
+                    g_midiPlaying = false;
+                }
+                if (g_state == State::Open)
+                    rest();
+            },
+            Qt::QueuedConnection);
+}
+
+} // namespace
+
+namespace SdlAudio {
+
+bool open() {
+    if (g_state != State::Untried)
+        return g_state == State::Open;
+    g_state = State::Failed;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "TARVIK");
+    quietLibraries();
+    // Every opening tries the real driver first, also after an earlier one fell back to the
+    // dummy: the sound server may have come up since.
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    // SDL_AUDIODRIVER from the environment is honoured by SDL itself. Without a usable device
+    // (no sound card, no sound server) fall back to the dummy driver: the program then behaves
+    // the same, only silently.
+    bool ok = tryOpen();
+    if (!ok) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        ok = tryOpen();
+    }
+    if (!ok) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    findDevice();
+    Mix_HookMusicFinished(&musicFinished);
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&g_frequency, &format, &channels);
+    g_channels = format == AUDIO_S16SYS ? channels : 0; // our synthesizer writes 16-bit samples
+    g_bytesPerFrame = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    Mix_Init(MIX_INIT_MID);
+    chooseSoundFont();
+    // The music stays a little below the answer sounds.
+    Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 4);
+    ++g_generation;
+    g_state = State::Open;
+    rest();
+    return true;
+}
+
+void close() {
+    if (g_state == State::Open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        destroySynth();
+        g_midiPlaying = false;
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
+    g_state = State::Untried;
+    g_device = 0;
+    g_frequency = 0;
+    g_channels = 0;
+    g_bytesPerFrame = 0;
+}
+
+int frequency() {
+    return g_state == State::Open ? g_frequency : 0;
+}
+int bufferFrames() {
+    return g_state == State::Open ? kBufferFrames : 0;
+}
+void setReleaseDelay(int ms) {
+    g_releaseMs = ms;
+}
+
+double bufferMs() {
+    return g_state == State::Open && g_frequency > 0 ? 1000.0 * kBufferFrames / g_frequency : 0.0;
+}
+
+} // namespace SdlAudio
+
+void SdlSoundOut::playMemory(const QByteArray &wav) {
+    if (wav.isEmpty() || wav.size() > INT_MAX || !SdlAudio::open())
+        return;
+    SDL_RWops *rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
+    if (!rw)
+        return;
+    Mix_Chunk *chunk = Mix_LoadWAV_RW(rw, 1);
+    if (!chunk)
+        return; // not a sound we can read: nothing is played
+    wake();
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel >= 0) {
+        const Uint64 lengthMs = Uint64(chunk->alen) * 1000u / Uint64(g_frequency * g_bytesPerFrame);
+        const Uint64 deadline = SDL_GetTicks64() + lengthMs + kOverrunMs;
+        while (Mix_Playing(channel) && SDL_GetTicks64() < deadline)
+            SDL_Delay(1);
+        if (Mix_Playing(channel))
+            Mix_HaltChannel(channel);
+        else // the last samples are mixed; let the device take that buffer too
+            SDL_Delay(Uint32(std::ceil(SdlAudio::bufferMs())));
+    }
+    Mix_FreeChunk(chunk);
+    rest();
+}
+
+struct SdlMediaPlayer::Music {
+    Mix_Music *music = nullptr; // a tune SDL_mixer plays itself (not MIDI)
+    QByteArray midi;            // a MIDI tune for our synthesizer
+    int generation = 0;
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+
+    bool loaded() const { return music || !midi.isEmpty(); }
+    void release() {
+        if (music)
+            Mix_FreeMusic(music);
+        music = nullptr;
+        midi.clear();
+        path.clear();
+    }
+};
+
+namespace {
+bool isMidiName(const QFileInfo &fi) {
+    const QString ext = fi.suffix().toLower();
+    return ext == QLatin1String("mid") || ext == QLatin1String("midi") || ext == QLatin1String("kar");
+}
+
+// A MIDI file must start as one: FluidSynth takes any file with the extension and only fails
+// when it plays, so a damaged tune would report "playing" for a moment.
+bool looksPlayable(const QFileInfo &fi) {
+    if (!fi.isFile() || !fi.isReadable() || fi.size() < 4)
+        return false;
+    if (!isMidiName(fi))
+        return true;
+    QFile f(fi.filePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(4);
+    return head == "MThd" || head == "RIFF";
+}
+
+// Takes our synthesizer's tune off the music hook and silences it.
+void stopSynth() {
+    if (!g_synth)
+        return;
+    Mix_HookMusic(nullptr, nullptr); // waits for the audio thread to leave the hook
+    if (g_synth->player) {
+        fluid_player_stop(g_synth->player);
+        delete_fluid_player(g_synth->player);
+        g_synth->player = nullptr;
+    }
+    fluid_synth_system_reset(g_synth->synth);
+    g_midiPlaying = false;
+}
+} // namespace
+
+SdlMediaPlayer::SdlMediaPlayer() : m_music(std::make_unique<Music>()) {}
+
+SdlMediaPlayer::~SdlMediaPlayer() {
+    if (m_music->music && g_state == State::Open && Mix_PlayingMusic())
+        Mix_HaltMusic();
+    if (g_state == State::Open)
+        stopSynth();
+    m_music->release();
+}
+
+void SdlMediaPlayer::setFileName(const QString &path) {
+    m_path = path;
+    if (!SdlAudio::open()) {
+        m_music->release();
+        return;
+    }
+    // A new current media stops the one playing.
+    Mix_HaltMusic();
+    stopSynth();
+    const QFileInfo fi(path);
+    if (m_music->loaded() && m_music->path == path && m_music->generation == g_generation && fi.exists() &&
+        fi.size() == m_music->size && fi.lastModified() == m_music->modified)
+        return; // the same, unchanged file: keep it
+    m_music->release();
+    if (!looksPlayable(fi))
+        return;
+    if (isMidiName(fi) && synth()) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        m_music->midi = f.readAll();
+        if (m_music->midi.isEmpty())
+            return;
+    } else {
+        m_music->music = Mix_LoadMUS(QFile::encodeName(path).constData());
+        if (!m_music->music)
+            return;
+    }
+    m_music->generation = g_generation;
+    m_music->path = path;
+    m_music->size = fi.size();
+    m_music->modified = fi.lastModified();
+}
+
+int SdlMediaPlayer::playState() {
+    if (!m_music->loaded() || g_state != State::Open || m_music->generation != g_generation)
+        return Stopped;
+    if (!m_music->midi.isEmpty())
+        return g_midiPlaying ? Playing : Stopped;
+    return Mix_PlayingMusic() && !Mix_PausedMusic() ? Playing : Stopped;
+}
+
+void SdlMediaPlayer::play() {
+    if (!SdlAudio::open())
+        return;
+    if (m_music->loaded() && m_music->generation != g_generation)
+        setFileName(m_path); // the device was opened anew since this tune was loaded
+    if (!m_music->loaded() || Mix_PlayingMusic() || g_midiPlaying)
+        return; // nothing to play, or it goes on
+    wake();
+    if (m_music->music) {
+        Mix_PlayMusic(m_music->music, 0);
+        return;
+    }
+    Synth *s = synth();
+    if (!s)
+        return;
+    s->player = new_fluid_player(s->synth);
+    if (!s->player ||
+        fluid_player_add_mem(s->player, m_music->midi.constData(), size_t(m_music->midi.size())) !=
+            FLUID_OK ||
+        fluid_player_play(s->player) != FLUID_OK) {
+        stopSynth();
+        rest();
+        return;
+    }
+    s->finished.store(false);
+    g_midiPlaying = true;
+    Mix_HookMusic(&synthHook, nullptr);
+}
+
+void SdlMediaPlayer::stop() {
+    if (g_state == State::Open) {
+        Mix_HaltMusic();
+        stopSynth();
+        rest();
+    }
+}
+
+void SdlMediaPlayer::setNumeric(int id, int value) {
+    m_numeric.insert(id, value);
+}

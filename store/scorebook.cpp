@@ -1,0 +1,60 @@
+#include "store/scorebook.h"
+#include "store/scorelocation.h"
+
+#include <cstdio>
+
+#include "core/scores/topten.h"
+
+ScoreBook::ScoreBook(const AppPaths::ProgramFolder &paths, QObject *parent)
+    : QObject(parent), m_paths(paths) {
+    setObjectName(QStringLiteral("scoreBook"));
+}
+
+void ScoreBook::record(const QString &name, double score, int level) {
+    scoreFile = ScoreLocation::path(m_paths);
+    ScoreFile::prepare(scoreFile, ScoreLocation::shippedPath(m_paths));
+    {
+        // Without the lock (none can be made beside the file, or another program keeps it past
+        // the wait) the update still runs: the table in memory goes on, and the write reports
+        // its own failure.
+        const ScoreLock lock(scoreFile);
+        if (!lock.isLocked())
+            std::fprintf(stderr, "tarvik: cannot lock the top 10 in %s\n", qPrintable(scoreFile));
+        LeesScores();
+        VerwerkScore(name, score, level);
+        SchrijfScores();
+        LeesScores();
+    }
+    scoreFile.clear();
+}
+
+const TopTable &ScoreBook::load() {
+    ScoreFile::readFile(ScoreLocation::path(m_paths), top);
+    return top;
+}
+
+void ScoreBook::LeesScores() {
+    // A missing or unreadable file leaves the table as it is.
+    ScoreFile::readFile(scoreFile, top);
+    Q_EMIT changed(top);
+}
+
+void ScoreBook::SchrijfScores() {
+    // Written aside and renamed over the old file; when that fails the old file stays as it was
+    // and the game goes on.
+    QString why;
+    if (ScoreFile::writeFile(scoreFile, top, &why))
+        return;
+    std::fprintf(stderr, "tarvik: cannot save the top 10 in %s: %s\n", qPrintable(scoreFile),
+                 qPrintable(why));
+    Q_EMIT saveFailed(scoreFile);
+}
+
+void ScoreBook::VerwerkScore(const QString &naam, double score, int niveau) {
+    nieuweNaam = naam;
+    nieuweScore = QString::number(score);
+    nieuwNiveau = QString::number(niveau);
+    const int p = TopTen::enter(top, nieuweNaam, nieuweScore.toDouble(), nieuwNiveau.toDouble());
+    if (p > 0)
+        plaats = static_cast<qint16>(p);
+}
