@@ -37,21 +37,18 @@ class GameRules {
     void computeSolutions(int soort);
     const QString &txtOplossing(int cell) const { return m_txtOplossing[cell]; }
 
+    /// No cell is lit: the value of gekozenVak() before the first exercise.
+    static constexpr int kNoCell = -1;
     /// Draws the lit cell 0..29 and takes its operands and solution.
     int chooseCell();
-    /// The cell drawn last, 0..29.
+    /// The lit cell, 0..29; kNoCell before the first exercise.
     int gekozenVak() const { return m_gekozenVak; }
-    /// The lit cell as stored: decimal text, empty before the first exercise.
-    const QString &txtIndex() const { return m_txtIndex; }
-    /// True when index is the lit cell.
-    bool isLit(int index) const;
-    /// The lit cell, kept within 0..29.
-    int litCell() const;
     const QString &txtGetal1() const { return m_txtGetal1; }
     const QString &txtGetal2() const { return m_txtGetal2; }
     const QString &txtOplossing2() const { return m_txtOplossing2; }
-    /// Sets the lit cell and its solution directly (a given exercise instead of a drawn one).
-    void setExercise(const QString &index, const QString &solution);
+    /// Lights the given cell (kept within 0..29) with the given solution: a given exercise instead
+    /// of a drawn one.
+    void setExercise(int cell, const QString &solution);
 
     /// Counts one answer and adds the points of a right one (1, or 2 for a multiplication).
     /// True when the answer equals the solution as text.
@@ -67,8 +64,7 @@ class GameRules {
     Random m_random;
     std::array<int, 11> m_waardeSteen{};
     std::array<QString, 30> m_txtOplossing;
-    int m_gekozenVak = 0;
-    QString m_txtIndex;
+    int m_gekozenVak = kNoCell;
     QString m_txtGetal1;
     QString m_txtGetal2;
     QString m_txtOplossing2;

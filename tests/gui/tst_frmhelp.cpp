@@ -81,7 +81,7 @@ class TstFrmHelp : public QObject {
     void init() { folder = std::make_unique<ProgramFolderCopy>(); }
     void cleanup() {
         unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         QVERIFY(!loaded());
         folder.reset();
     }
@@ -262,7 +262,7 @@ class TstFrmHelp : public QObject {
         QPointer<frmHelp> p(w);
         QTest::mouseClick(cmdEinde(w), Qt::LeftButton);
         QVERIFY(!loaded());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         QVERIFY(p.isNull());
     }
 
@@ -287,7 +287,7 @@ class TstFrmHelp : public QObject {
         QTest::mouseClick(cmdEinde(w), Qt::LeftButton);
         QVERIFY(!loaded());
         QVERIFY(!w->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         QVERIFY(p.isNull());
     }
 

@@ -26,13 +26,6 @@ class TstInstellen : public QObject {
 
     void startRoll() { ::startRoll(*board); }
     void roll() { ::roll(*board); }
-    // Answers the lit cell right through the answer frame.
-    void answerRight() {
-        const int k = board->rules().txtIndex().toInt();
-        QTest::mouseClick(ui(*board).cmdAntwoord[k], Qt::LeftButton);
-        ui(*board).txtAntwoord->setText(board->rules().txtOplossing2());
-        QTest::mouseClick(ui(*board).cmdOK, Qt::LeftButton);
-    }
     void openPanel() { QTest::mouseClick(ui(*board).imgInstellen, Qt::LeftButton); }
     void closePanel() {
         QTest::mouseClick(control<QPushButton>(*board, QStringLiteral("cmdInstellen")), Qt::LeftButton);
@@ -137,7 +130,7 @@ class TstInstellen : public QObject {
         QTest::qWait(200);
         for (int d = 0; d < 11; ++d)
             QCOMPARE(ui(*board).imgTarviksteen[d]->picture().cacheKey(), faces[d]);
-        QVERIFY(board->rules().txtIndex().isEmpty());
+        QVERIFY(board->rules().gekozenVak() == GameRules::kNoCell);
         for (int k = 0; k < 30; ++k)
             QVERIFY(!ui(*board).cmdAntwoord[k]->isEnabled());
         // Nothing else is stopped.
@@ -154,15 +147,15 @@ class TstInstellen : public QObject {
 
     void midGame() {
         roll();
-        answerRight();
+        answerRight(*board);
         QCOMPARE(board->rules().punten(), int(1));
         QCOMPARE(board->rules().aantalGemaakt(), int(1));
         roll();
-        QVERIFY(!board->rules().txtIndex().isEmpty());
+        QVERIFY(board->rules().gekozenVak() != GameRules::kNoCell);
         openPanel();
         // An exercise on show stays as it is while the panel is open.
         QCOMPARE(board->rules().punten(), int(1));
-        QVERIFY(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()]->isEnabled());
+        QVERIFY(ui(*board).cmdAntwoord[board->rules().gekozenVak()]->isEnabled());
         closePanel();
         checkNewGame();
     }
@@ -218,11 +211,11 @@ class TstInstellen : public QObject {
 
         // A right answer is worth 1 point for an addition, 2 for a multiplication; the table follows.
         roll();
-        const int k = board->rules().txtIndex().toInt();
+        const int k = board->rules().gekozenVak();
         const int a = board->rules().waardeSteen(Table::column(k)),
                   b = board->rules().waardeSteen(5 + Table::row(k));
         QCOMPARE(board->rules().txtOplossing2(), QString::number(soortOef == 2 ? a * b : a + b));
-        answerRight();
+        answerRight(*board);
         QCOMPARE(board->rules().punten(), int(soortOef));
     }
 
@@ -245,9 +238,7 @@ class TstInstellen : public QObject {
         QVERIFY(panelOpen());
 
         // A scripted exercise: cell 7 expects "12".
-        board->rules().setExercise(QStringLiteral("7"), QStringLiteral("12"));
-        ui(*board).txtAntwoord->setText(juist ? QStringLiteral("12") : QStringLiteral("13"));
-        board->cmdOK_Click();
+        answerExercise(*board, 7, QStringLiteral("12"), juist ? QStringLiteral("12") : QStringLiteral("13"));
         if (geluidAan)
             QCOMPARE(sound->played,
                      QList<QByteArray>{juist ? board->answerSound(true) : board->answerSound(false)});
@@ -260,9 +251,7 @@ class TstInstellen : public QObject {
         // Turning it back the other way counts for the very next answer.
         QTest::mouseClick(control<QCheckBox>(*board, QStringLiteral("chkGeluid")), Qt::LeftButton);
         sound->played.clear();
-        board->rules().setExercise(QStringLiteral("3"), QStringLiteral("5"));
-        ui(*board).txtAntwoord->setText(QStringLiteral("5"));
-        board->cmdOK_Click();
+        answerExercise(*board, 3, QStringLiteral("5"), QStringLiteral("5"));
         QCOMPARE(sound->played.size(), geluidAan ? 0 : 1);
     }
 };

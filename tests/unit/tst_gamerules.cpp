@@ -40,10 +40,9 @@ class TstGameRules : public QObject {
         QCOMPARE(r.aantalGemaakt(), 0);
         QCOMPARE(r.soortOef(), 1);
         QCOMPARE(r.txtAantalOef(), QStringLiteral("10"));
-        QVERIFY(r.txtIndex().isEmpty());
+        QCOMPARE(r.gekozenVak(), GameRules::kNoCell);
         for (int die = 0; die < 11; ++die)
             QCOMPARE(r.waardeSteen(die), 0);
-        QVERIFY(!r.isLit(0));
     }
 
     void draw_data() {
@@ -98,14 +97,29 @@ class TstGameRules : public QObject {
         rollAll(r);
         r.computeSolutions(soort);
         QCOMPARE(r.chooseCell(), cell);
-        QCOMPARE(r.txtIndex(), QString::number(cell));
-        QVERIFY(r.isLit(cell));
-        QVERIFY(!r.isLit((cell + 1) % 30));
-        QCOMPARE(r.litCell(), cell);
+        QCOMPARE(r.gekozenVak(), cell);
         QCOMPARE(r.txtGetal1(), getal1);
         QCOMPARE(r.txtGetal2(), getal2);
         QCOMPARE(r.txtOplossing2(), oplossing);
         QCOMPARE(r.txtOplossing(cell), oplossing);
+    }
+
+    // A given exercise lights a cell of the table, whatever number it is given.
+    void givenExercise_data() {
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("lit");
+        QTest::newRow("first cell") << 0 << 0;
+        QTest::newRow("last cell") << 29 << 29;
+        QTest::newRow("below the table") << -1 << 0;
+        QTest::newRow("past the table") << 30 << 29;
+    }
+    void givenExercise() {
+        QFETCH(int, given);
+        QFETCH(int, lit);
+        GameRules r(script({}));
+        r.setExercise(given, QStringLiteral("9"));
+        QCOMPARE(r.gekozenVak(), lit);
+        QCOMPARE(r.txtOplossing2(), QStringLiteral("9"));
     }
 
     void clearedTableHasNoSolutions() {
@@ -141,7 +155,7 @@ class TstGameRules : public QObject {
         QFETCH(int, punten);
         GameRules r(script({}));
         r.setKind(soort);
-        r.setExercise(QStringLiteral("7"), QStringLiteral("12"));
+        r.setExercise(7, QStringLiteral("12"));
         QCOMPARE(r.answer(typed), right);
         QCOMPARE(r.punten(), punten);
         QCOMPARE(r.aantalGemaakt(), 1);
@@ -159,7 +173,7 @@ class TstGameRules : public QObject {
         QFETCH(QString, length);
         GameRules r(script({}));
         r.setGameLength(length);
-        r.setExercise(QStringLiteral("0"), QStringLiteral("2"));
+        r.setExercise(0, QStringLiteral("2"));
         for (int n = 1; n < length.toInt(); ++n) {
             r.answer(n % 2 ? QStringLiteral("2") : QStringLiteral("3"));
             QVERIFY(!r.gameOver());
@@ -173,7 +187,7 @@ class TstGameRules : public QObject {
         GameRules r(script({}));
         r.setKind(2);
         r.setGameLength(QStringLiteral("30"));
-        r.setExercise(QStringLiteral("0"), QStringLiteral("4"));
+        r.setExercise(0, QStringLiteral("4"));
         r.answer(QStringLiteral("4"));
         r.newGame();
         QCOMPARE(r.punten(), 0);
