@@ -26,8 +26,8 @@ void GameRules::clearTable() {
         s.clear();
 }
 
-void GameRules::computeSolutions(int soort) {
-    Table::computeSolutions(m_waardeSteen, soort, m_txtOplossing);
+void GameRules::computeSolutions(int kind) {
+    Table::computeSolutions(m_waardeSteen, kind, m_txtOplossing);
 }
 
 int GameRules::chooseCell() {

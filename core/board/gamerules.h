@@ -19,10 +19,10 @@ class GameRules {
     /// A new game: no answers and no points. Kind and length stay as they were set.
     void newGame();
     /// The kind of exercise: 1 addition, 2 multiplication.
-    void setKind(int soort) { m_soortOef = soort; }
+    void setKind(int kind) { m_soortOef = kind; }
     int soortOef() const { return m_soortOef; }
     /// The number of exercises of a game, as text ("10", "20", "30", "50").
-    void setGameLength(const QString &aantal) { m_txtAantalOef = aantal; }
+    void setGameLength(const QString &length) { m_txtAantalOef = length; }
     const QString &txtAantalOef() const { return m_txtAantalOef; }
 
     /// Draws a new face 1..6 for die 0..10 (0..4 the column dice, 5..10 the row dice).
@@ -33,8 +33,8 @@ class GameRules {
 
     /// Empties the 30 solutions.
     void clearTable();
-    /// The 30 solutions from the dice; soort 1 adds, 2 multiplies, anything else leaves them.
-    void computeSolutions(int soort);
+    /// The 30 solutions from the dice; kind 1 adds, 2 multiplies, anything else leaves them.
+    void computeSolutions(int kind);
     const QString &txtOplossing(int cell) const { return m_txtOplossing[cell]; }
 
     /// No cell is lit: the value of gekozenVak() before the first exercise.

@@ -302,7 +302,7 @@ class TstAnimGif : public QObject {
         loadBytes(threeFrames());
         QCOMPARE(board->frames().timer()->interval(), 100);
         struct Step {
-            int huidig;
+            int current;
             QList<bool> shown;
             int interval;
         };
@@ -312,7 +312,7 @@ class TstAnimGif : public QObject {
                                    {1, {true, true, false}, 200}};
         for (const Step &s : cycle) {
             board->frames().timer()->fire();
-            QCOMPARE(board->frames().currentFrame(), s.huidig);
+            QCOMPARE(board->frames().currentFrame(), s.current);
             QCOMPARE(visible(), s.shown);
             QCOMPARE(board->frames().timer()->interval(), s.interval);
             QVERIFY(board->frames().timer()->enabled());

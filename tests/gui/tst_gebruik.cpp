@@ -147,14 +147,14 @@ class TstGebruik : public QObject {
 
         // The agreement: all of it, read-only but selectable, with its vertical scroll bar.
         QCOMPARE(ui(*info).Text2->toPlainText(),
-                 Overeenkomst::tekst().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+                 Overeenkomst::text().replace(QLatin1String("\r\n"), QLatin1String("\n")));
         QVERIFY(ui(*info).Text2->isReadOnly());
         QVERIFY(ui(*info).Text2->textInteractionFlags() & Qt::TextSelectableByMouse);
         QCOMPARE(ui(*info).Text2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(ui(*info).Text2->verticalScrollBar()->maximum() > 0);
         QTest::keyClicks(ui(*info).Text2, QStringLiteral("xyz"));
         QCOMPARE(ui(*info).Text2->toPlainText(),
-                 Overeenkomst::tekst().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+                 Overeenkomst::text().replace(QLatin1String("\r\n"), QLatin1String("\n")));
 
         // The hand over the two links (the standard hand if the picture is missing).
         const Qt::CursorShape expected =

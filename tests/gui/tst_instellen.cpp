@@ -161,8 +161,8 @@ class TstInstellen : public QObject {
     }
 
     void choices_data() {
-        QTest::addColumn<QString>("soort");  // option button of the kind
-        QTest::addColumn<QString>("aantal"); // option button of the number
+        QTest::addColumn<QString>("kindOption");   // option button of the kind
+        QTest::addColumn<QString>("lengthOption"); // option button of the number
         QTest::addColumn<QString>("operand");
         QTest::addColumn<int>("soortOef");
         QTest::addColumn<QString>("txtAantalOef");
@@ -180,8 +180,8 @@ class TstInstellen : public QObject {
                                   << "+" << 1 << "30";
     }
     void choices() {
-        QFETCH(QString, soort);
-        QFETCH(QString, aantal);
+        QFETCH(QString, kindOption);
+        QFETCH(QString, lengthOption);
         QFETCH(QString, operand);
         QFETCH(int, soortOef);
         QFETCH(QString, txtAantalOef);
@@ -194,10 +194,10 @@ class TstInstellen : public QObject {
         QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("30"));
 
         openPanel();
-        QTest::mouseClick(board->findChild<QRadioButton *>(soort), Qt::LeftButton);
-        QTest::mouseClick(board->findChild<QRadioButton *>(aantal), Qt::LeftButton);
-        QVERIFY(board->findChild<QRadioButton *>(soort)->isChecked());
-        QVERIFY(board->findChild<QRadioButton *>(aantal)->isChecked());
+        QTest::mouseClick(board->findChild<QRadioButton *>(kindOption), Qt::LeftButton);
+        QTest::mouseClick(board->findChild<QRadioButton *>(lengthOption), Qt::LeftButton);
+        QVERIFY(board->findChild<QRadioButton *>(kindOption)->isChecked());
+        QVERIFY(board->findChild<QRadioButton *>(lengthOption)->isChecked());
         // The game's values follow the buttons only when the panel closes.
         QCOMPARE(board->rules().soortOef(), int(2));
         QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("30"));
@@ -220,39 +220,39 @@ class TstInstellen : public QObject {
     }
 
     void soundCountsAtOnce_data() {
-        QTest::addColumn<bool>("geluidAan");
-        QTest::addColumn<bool>("juist");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<bool>("right");
         QTest::newRow("on, right") << true << true;
         QTest::newRow("on, wrong") << true << false;
         QTest::newRow("off, right") << false << true;
         QTest::newRow("off, wrong") << false << false;
     }
     void soundCountsAtOnce() {
-        QFETCH(bool, geluidAan);
-        QFETCH(bool, juist);
+        QFETCH(bool, soundOn);
+        QFETCH(bool, right);
         // Switch the sound the other way and back, through the panel left open.
         openPanel();
-        if (!geluidAan)
+        if (!soundOn)
             QTest::mouseClick(control<QCheckBox>(*board, QStringLiteral("chkGeluid")), Qt::LeftButton);
-        QCOMPARE(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked(), geluidAan);
+        QCOMPARE(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked(), soundOn);
         QVERIFY(panelOpen());
 
         // A scripted exercise: cell 7 expects "12".
-        answerExercise(*board, 7, QStringLiteral("12"), juist ? QStringLiteral("12") : QStringLiteral("13"));
-        if (geluidAan)
+        answerExercise(*board, 7, QStringLiteral("12"), right ? QStringLiteral("12") : QStringLiteral("13"));
+        if (soundOn)
             QCOMPARE(sound->played,
-                     QList<QByteArray>{juist ? board->answerSound(true) : board->answerSound(false)});
+                     QList<QByteArray>{right ? board->answerSound(true) : board->answerSound(false)});
         else
             QVERIFY(sound->played.isEmpty());
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown[0].title,
-                 juist ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS ! FOUT !"));
+                 right ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS ! FOUT !"));
 
         // Turning it back the other way counts for the very next answer.
         QTest::mouseClick(control<QCheckBox>(*board, QStringLiteral("chkGeluid")), Qt::LeftButton);
         sound->played.clear();
         answerExercise(*board, 3, QStringLiteral("5"), QStringLiteral("5"));
-        QCOMPARE(sound->played.size(), geluidAan ? 0 : 1);
+        QCOMPARE(sound->played.size(), soundOn ? 0 : 1);
     }
 };
 

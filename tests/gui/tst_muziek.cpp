@@ -108,10 +108,10 @@ class TstMuziek : public QObject {
 
     void otherWorkingDirectory() {
         // The tunes are looked for under the current directory, not the program folder.
-        QTemporaryDir elders;
-        QDir::setCurrent(elders.path());
+        QTemporaryDir elsewhere;
+        QDir::setCurrent(elsewhere.path());
         Muziek::StartMuziek(app().muziek());
-        QCOMPARE(player->calls.first(), QStringLiteral("file ") + elders.path() + "/Geluid/cooleys.mid");
+        QCOMPARE(player->calls.first(), QStringLiteral("file ") + elsewhere.path() + "/Geluid/cooleys.mid");
         QVERIFY(dialogs->shown.isEmpty());
         QDir::setCurrent(env->folder.path());
     }

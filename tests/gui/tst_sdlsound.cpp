@@ -245,9 +245,9 @@ class TstSdlSound : public QObject {
         ScriptedDialogs dialogs;
         RecordingLinks links;
         Session session(dialogs, *sound, *player, links, AppPaths::ProgramFolder(builtAppDir()));
-        QTemporaryDir elders;
+        QTemporaryDir elsewhere;
         const QString oldCwd = QDir::currentPath();
-        QDir::setCurrent(elders.path());
+        QDir::setCurrent(elsewhere.path());
         const qint64 before = g_loudFrames;
         App app(session);
         frmMuziek &vorm = app.muziek();

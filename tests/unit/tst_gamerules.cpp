@@ -65,12 +65,12 @@ class TstGameRules : public QObject {
 
     // The lit cell, its operands and its solution, for both kinds.
     void exercise_data() {
-        QTest::addColumn<int>("soort");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<double>("cellDraw");
         QTest::addColumn<int>("cell");
-        QTest::addColumn<QString>("getal1");
-        QTest::addColumn<QString>("getal2");
-        QTest::addColumn<QString>("oplossing");
+        QTest::addColumn<QString>("operand1");
+        QTest::addColumn<QString>("operand2");
+        QTest::addColumn<QString>("solution");
         QTest::newRow("addition, cell 12") << 1 << 12.5 / 30 << 12 << "6"
                                            << "1"
                                            << "7";
@@ -85,23 +85,23 @@ class TstGameRules : public QObject {
                                                    << "15";
     }
     void exercise() {
-        QFETCH(int, soort);
+        QFETCH(int, kind);
         QFETCH(double, cellDraw);
         QFETCH(int, cell);
-        QFETCH(QString, getal1);
-        QFETCH(QString, getal2);
-        QFETCH(QString, oplossing);
+        QFETCH(QString, operand1);
+        QFETCH(QString, operand2);
+        QFETCH(QString, solution);
         std::deque<double> d = rollDraws();
         d.push_back(cellDraw);
         GameRules r(script(d));
         rollAll(r);
-        r.computeSolutions(soort);
+        r.computeSolutions(kind);
         QCOMPARE(r.chooseCell(), cell);
         QCOMPARE(r.gekozenVak(), cell);
-        QCOMPARE(r.txtGetal1(), getal1);
-        QCOMPARE(r.txtGetal2(), getal2);
-        QCOMPARE(r.txtOplossing2(), oplossing);
-        QCOMPARE(r.txtOplossing(cell), oplossing);
+        QCOMPARE(r.txtGetal1(), operand1);
+        QCOMPARE(r.txtGetal2(), operand2);
+        QCOMPARE(r.txtOplossing2(), solution);
+        QCOMPARE(r.txtOplossing(cell), solution);
     }
 
     // A given exercise lights a cell of the table, whatever number it is given.
@@ -136,7 +136,7 @@ class TstGameRules : public QObject {
 
     // Points per answer: compared as text; 1 for an addition, 2 for a multiplication.
     void points_data() {
-        QTest::addColumn<int>("soort");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
         QTest::addColumn<int>("punten");
@@ -149,12 +149,12 @@ class TstGameRules : public QObject {
         QTest::newRow("empty is wrong") << 1 << "" << false << 0;
     }
     void points() {
-        QFETCH(int, soort);
+        QFETCH(int, kind);
         QFETCH(QString, typed);
         QFETCH(bool, right);
         QFETCH(int, punten);
         GameRules r(script({}));
-        r.setKind(soort);
+        r.setKind(kind);
         r.setExercise(7, QStringLiteral("12"));
         QCOMPARE(r.answer(typed), right);
         QCOMPARE(r.punten(), punten);
