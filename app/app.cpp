@@ -43,10 +43,10 @@ frmIntro *App::makeIntro() {
 }
 
 void App::startMusic() {
-    frmMuziek &vorm = muziek();
-    Muziek::StartMuziek(vorm);
-    Muziek::MuziekAanUit(vorm);
-    Muziek::MuziekAanUit(vorm);
+    frmMuziek &form = muziek();
+    Muziek::StartMuziek(form);
+    Muziek::MuziekAanUit(form);
+    Muziek::MuziekAanUit(form);
 }
 
 void App::showBoard() {

@@ -62,7 +62,7 @@ int main(int argc, char **argv) {
     bool right = false;
     const double check = bench::medianMicros(2000, [&] {
         board->rules().setScore(board->rules().punten(), 0); // never the end of a game
-        board->rules().setExercise(QStringLiteral("3"), QStringLiteral("7"));
+        board->rules().setExercise(3, QStringLiteral("7"));
         answerBox->setText((right = !right) ? QStringLiteral("7") : QStringLiteral("8"));
         board->ControleerAntwoord();
     });

@@ -2,7 +2,7 @@
 
 namespace GifSplit {
 namespace {
-const QByteArrayView kMarker(beeldMarker, 3);
+const QByteArrayView kMarker(frameMarker, 3);
 
 inline qint32 byteAt(QByteArrayView w, qsizetype i) {
     return static_cast<uchar>(w[i]);
@@ -25,23 +25,23 @@ std::optional<FrameFields> readFields(QByteArrayView chunk, bool withPosition) {
     return f;
 }
 
-GifSplitter::GifSplitter(QByteArray gifInhoud) : m_gifInhoud(std::move(gifInhoud)) {
-    const qsizetype m = QByteArrayView(m_gifInhoud).indexOf(kMarker, 0);
+GifSplitter::GifSplitter(QByteArray contents) : m_contents(std::move(contents)) {
+    const qsizetype m = QByteArrayView(m_contents).indexOf(kMarker, 0);
     if (m >= 0) {
         // Everything before the marker's F9 byte, its 00 and 21 included.
-        m_gifKop = m_gifInhoud.first(m + 2);
+        m_header = m_contents.first(m + 2);
         m_animIndex = m + 3;
         m_lastMarker = m;
     } else {
-        m_gifKop = m_gifInhoud.first(std::min<qsizetype>(m_gifInhoud.size(), 1));
+        m_header = m_contents.first(std::min<qsizetype>(m_contents.size(), 1));
         m_animIndex = 2;
         m_lastMarker = -1;
     }
 }
 
 bool GifSplitter::searchPass() {
-    ++m_beeldAantal;
-    const QByteArrayView all(m_gifInhoud);
+    ++m_frameCount;
+    const QByteArrayView all(m_contents);
     if (m_animIndex >= all.size())
         return false;
     const qsizetype m = all.indexOf(kMarker, m_animIndex);
@@ -56,7 +56,7 @@ bool GifSplitter::searchPass() {
 }
 
 bool GifSplitter::lastFrame() {
-    const qsizetype n = m_gifInhoud.size();
+    const qsizetype n = m_contents.size();
     if (m_lastMarker + 4 >= n)
         return false;
     // From the last marker's F9 up to the third byte from the end.
@@ -68,15 +68,15 @@ bool GifSplitter::lastFrame() {
 QByteArray GifSplitter::frameFile() const {
     const QByteArrayView c = chunk();
     QByteArray out;
-    out.reserve(m_gifKop.size() + c.size());
-    out.append(m_gifKop);
+    out.reserve(m_header.size() + c.size());
+    out.append(m_header);
     out.append(c);
     return out;
 }
 
-Result split(const QByteArray &gifInhoud) {
+Result split(const QByteArray &contents) {
     Result r;
-    GifSplitter s(gifInhoud);
+    GifSplitter s(contents);
     const auto make = [&] {
         const std::optional<FrameFields> f = readFields(s.chunk(), s.frameIndex() > 0);
         if (!f) {

@@ -6,12 +6,12 @@
 
 // Cuts an animated GIF into one small GIF file per frame by searching its bytes for the
 // marker 00 21 F9 (a block terminator, then the introducer and label of a Graphic Control
-// Extension). No GIF block structure is walked: a frame file is the header `gifKop` followed
+// Extension). No GIF block structure is walked: a frame file is the header `header()` followed
 // by the bytes from one marker's F9 label up to and including the next marker's 21.
 // All reads stay inside the buffer, whatever its bytes.
 namespace GifSplit {
 
-inline constexpr char beeldMarker[3] = {'\x00', '\x21', '\xF9'};
+inline constexpr char frameMarker[3] = {'\x00', '\x21', '\xF9'};
 
 // The fields read from the start of a chunk.
 struct FrameFields {
@@ -31,11 +31,11 @@ std::optional<FrameFields> readFields(QByteArrayView chunk, bool withPosition);
 //   if (s.lastFrame()) { use s.chunk() for frame s.frameIndex(); }
 class GifSplitter {
   public:
-    explicit GifSplitter(QByteArray gifInhoud);
+    explicit GifSplitter(QByteArray contents);
 
     // The header copied in front of every frame: everything before the first marker's F9
     // byte, or byte 0 alone when there is no marker.
-    const QByteArray &gifKop() const { return m_gifKop; }
+    const QByteArray &header() const { return m_header; }
 
     // One search pass from the cursor. True when a marker was found: chunk() is then the
     // bytes from the previous marker's F9 label up to and including this marker's 21.
@@ -44,26 +44,26 @@ class GifSplitter {
     // chunk() is then everything from that label up to the third byte from the end.
     bool lastFrame();
 
-    QByteArrayView chunk() const { return QByteArrayView(m_gifInhoud).sliced(m_chunkStart, m_chunkSize); }
+    QByteArrayView chunk() const { return QByteArrayView(m_contents).sliced(m_chunkStart, m_chunkSize); }
     // The element the current chunk belongs to (number of passes so far - 1).
-    int frameIndex() const { return m_beeldAantal - 1; }
-    // gifKop() followed by chunk(): the frame file.
+    int frameIndex() const { return m_frameCount - 1; }
+    // header() followed by chunk(): the frame file.
     QByteArray frameFile() const;
     // The search cursor: a byte offset, right behind the marker found last.
     qsizetype cursor() const { return m_animIndex; }
 
   private:
-    QByteArray m_gifInhoud;
-    QByteArray m_gifKop;
+    QByteArray m_contents;
+    QByteArray m_header;
     qsizetype m_chunkStart = 0;
     qsizetype m_chunkSize = 0;
     qsizetype m_animIndex = 0;
     qsizetype m_lastMarker = -1; // L
-    int m_beeldAantal = 0;
+    int m_frameCount = 0;
 };
 
 struct Frame {
-    QByteArray bytes; // gifKop + chunk
+    QByteArray bytes; // header + chunk
     FrameFields fields;
 };
 
@@ -73,6 +73,6 @@ struct Result {
 };
 
 // The whole cut in one call.
-Result split(const QByteArray &gifInhoud);
+Result split(const QByteArray &contents);
 
 } // namespace GifSplit

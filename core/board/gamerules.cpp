@@ -26,32 +26,20 @@ void GameRules::clearTable() {
         s.clear();
 }
 
-void GameRules::computeSolutions(int soort) {
-    Table::computeSolutions(m_waardeSteen, soort, m_txtOplossing);
+void GameRules::computeSolutions(int kind) {
+    Table::computeSolutions(m_waardeSteen, kind, m_txtOplossing);
 }
 
 int GameRules::chooseCell() {
     m_gekozenVak = static_cast<int>(m_random() * 30);
-    m_txtIndex = QString::number(m_gekozenVak);
-    const int k = m_txtIndex.toInt();
-    m_txtGetal1 = QString::number(m_waardeSteen[Table::column(k)]);
-    m_txtGetal2 = QString::number(m_waardeSteen[5 + Table::row(k)]);
-    m_txtOplossing2 = m_txtOplossing[k];
-    return k;
+    m_txtGetal1 = QString::number(m_waardeSteen[Table::column(m_gekozenVak)]);
+    m_txtGetal2 = QString::number(m_waardeSteen[5 + Table::row(m_gekozenVak)]);
+    m_txtOplossing2 = m_txtOplossing[m_gekozenVak];
+    return m_gekozenVak;
 }
 
-bool GameRules::isLit(int index) const {
-    bool ok = false;
-    const int lit = m_txtIndex.toInt(&ok);
-    return ok && lit == index;
-}
-
-int GameRules::litCell() const {
-    return std::clamp(m_txtIndex.toInt(), 0, 29);
-}
-
-void GameRules::setExercise(const QString &index, const QString &solution) {
-    m_txtIndex = index;
+void GameRules::setExercise(int cell, const QString &solution) {
+    m_gekozenVak = std::clamp(cell, 0, 29);
     m_txtOplossing2 = solution;
 }
 

@@ -19,10 +19,10 @@ class GameRules {
     /// A new game: no answers and no points. Kind and length stay as they were set.
     void newGame();
     /// The kind of exercise: 1 addition, 2 multiplication.
-    void setKind(int soort) { m_soortOef = soort; }
+    void setKind(int kind) { m_soortOef = kind; }
     int soortOef() const { return m_soortOef; }
     /// The number of exercises of a game, as text ("10", "20", "30", "50").
-    void setGameLength(const QString &aantal) { m_txtAantalOef = aantal; }
+    void setGameLength(const QString &length) { m_txtAantalOef = length; }
     const QString &txtAantalOef() const { return m_txtAantalOef; }
 
     /// Draws a new face 1..6 for die 0..10 (0..4 the column dice, 5..10 the row dice).
@@ -33,25 +33,22 @@ class GameRules {
 
     /// Empties the 30 solutions.
     void clearTable();
-    /// The 30 solutions from the dice; soort 1 adds, 2 multiplies, anything else leaves them.
-    void computeSolutions(int soort);
+    /// The 30 solutions from the dice; kind 1 adds, 2 multiplies, anything else leaves them.
+    void computeSolutions(int kind);
     const QString &txtOplossing(int cell) const { return m_txtOplossing[cell]; }
 
+    /// No cell is lit: the value of gekozenVak() before the first exercise.
+    static constexpr int kNoCell = -1;
     /// Draws the lit cell 0..29 and takes its operands and solution.
     int chooseCell();
-    /// The cell drawn last, 0..29.
+    /// The lit cell, 0..29; kNoCell before the first exercise.
     int gekozenVak() const { return m_gekozenVak; }
-    /// The lit cell as stored: decimal text, empty before the first exercise.
-    const QString &txtIndex() const { return m_txtIndex; }
-    /// True when index is the lit cell.
-    bool isLit(int index) const;
-    /// The lit cell, kept within 0..29.
-    int litCell() const;
     const QString &txtGetal1() const { return m_txtGetal1; }
     const QString &txtGetal2() const { return m_txtGetal2; }
     const QString &txtOplossing2() const { return m_txtOplossing2; }
-    /// Sets the lit cell and its solution directly (a given exercise instead of a drawn one).
-    void setExercise(const QString &index, const QString &solution);
+    /// Lights the given cell (kept within 0..29) with the given solution: a given exercise instead
+    /// of a drawn one.
+    void setExercise(int cell, const QString &solution);
 
     /// Counts one answer and adds the points of a right one (1, or 2 for a multiplication).
     /// True when the answer equals the solution as text.
@@ -67,8 +64,7 @@ class GameRules {
     Random m_random;
     std::array<int, 11> m_waardeSteen{};
     std::array<QString, 30> m_txtOplossing;
-    int m_gekozenVak = 0;
-    QString m_txtIndex;
+    int m_gekozenVak = kNoCell;
     QString m_txtGetal1;
     QString m_txtGetal2;
     QString m_txtOplossing2;

@@ -2,13 +2,13 @@
 #include "core/algemeen.h"
 
 namespace Table {
-void computeSolutions(const std::array<int, 11> &w, int soort, std::array<QString, 30> &opl) {
-    if (soort != 1 && soort != 2)
+void computeSolutions(const std::array<int, 11> &dice, int kind, std::array<QString, 30> &solutions) {
+    if (kind != 1 && kind != 2)
         return;
     for (int k = 0; k < 30; ++k) {
-        const int a = w[column(k)];
-        const int b = w[5 + row(k)];
-        opl[k] = QString::number(soort == 1 ? a + b : a * b);
+        const int a = dice[column(k)];
+        const int b = dice[5 + row(k)];
+        solutions[k] = QString::number(kind == 1 ? a + b : a * b);
     }
 }
 

@@ -11,9 +11,9 @@ constexpr int column(int k) {
 constexpr int row(int k) {
     return k / 5;
 }
-// Solutions of the 30 cells as decimal text. waarden[0..4] are the column dice,
-// waarden[5..10] the row dice; soort 1 adds, 2 multiplies (anything else leaves them unchanged).
-void computeSolutions(const std::array<int, 11> &waarden, int soort, std::array<QString, 30> &oplossing);
+// Solutions of the 30 cells as decimal text. dice[0..4] are the column dice,
+// dice[5..10] the row dice; kind 1 adds, 2 multiplies (anything else leaves them unchanged).
+void computeSolutions(const std::array<int, 11> &dice, int kind, std::array<QString, 30> &solutions);
 // The title rotated one character to the left.
 QString rotate(const QString &titel);
 // The title at the start of a game: 30 spaces and the application title.

@@ -3,7 +3,7 @@
 namespace Korand {
 QUrl mailLink() {
     const QByteArray link = QByteArrayLiteral("mailto:") + QUrl::toPercentEncoding(email, "@") +
-                            QByteArrayLiteral("?subject=") + QUrl::toPercentEncoding(mailOnderwerp);
+                            QByteArrayLiteral("?subject=") + QUrl::toPercentEncoding(mailSubject);
     return QUrl::fromEncoded(link, QUrl::StrictMode);
 }
 

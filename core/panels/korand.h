@@ -7,7 +7,7 @@
 namespace Korand {
 inline const QString email = QStringLiteral("info@korand.example");
 inline const QString website = QStringLiteral("https://www.korand.example");
-inline const QString mailOnderwerp = QStringLiteral("Een bedenking, een vraagje, ... voor KORAND.");
+inline const QString mailSubject = QStringLiteral("Een bedenking, een vraagje, ... voor KORAND.");
 
 // "mailto:" + the address + "?subject=" + the subject, percent-encoded.
 QUrl mailLink();

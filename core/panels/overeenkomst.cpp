@@ -3,7 +3,7 @@
 
 namespace {
 // One entry per line; an empty entry separates two paragraphs.
-const char *const kRegels[] = {
+const char *const kLines[] = {
     "Deze regelt het downloaden van gegevens vanuit deze websites en het gebruik van de erop vermelde "
     "E-mailadressen.",
     "Wie software of andere bestanden van de websites van KORAND ophaalt of een van de vermelde adressen "
@@ -95,10 +95,10 @@ const char *const kRegels[] = {
 } // namespace
 
 namespace Overeenkomst {
-QString tekst() {
+QString text() {
     QString s;
-    for (const char *regel : kRegels) {
-        s += QString::fromUtf8(regel);
+    for (const char *line : kLines) {
+        s += QString::fromUtf8(line);
         s += QStringLiteral("\r\n");
     }
     return s;

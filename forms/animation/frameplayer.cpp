@@ -46,7 +46,7 @@ class TmpGif {
     }
     ~TmpGif() { remove(); }
 
-    bool write(QByteArrayView kop, QByteArrayView chunk) {
+    bool write(QByteArrayView header, QByteArrayView chunk) {
         remove();
         if (m_path.isEmpty())
             return false;
@@ -54,7 +54,7 @@ class TmpGif {
         m_fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd < 0)
             return false;
-        return writeAll(kop) && writeAll(chunk);
+        return writeAll(header) && writeAll(chunk);
     }
 
     // Decodes the first image of the file just written; a null image when it cannot.
@@ -176,17 +176,17 @@ FramePlayer::FramePlayer(QWidget *board, VbImage *element0, Dialogs &dialogs)
     connect(tmrAnimGif, &VbTimer::timer, this, &FramePlayer::tmrAnimGif_Timer);
 }
 
-void FramePlayer::LaadAnimGif(const QString &gifPad) {
-    LaadAnimGif(gifPad, imgAnimGif);
+void FramePlayer::LaadAnimGif(const QString &path) {
+    LaadAnimGif(path, imgAnimGif);
 }
 
-void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) {
+void FramePlayer::LaadAnimGif(const QString &path, QVector<VbImage *> &elements) {
     // A cut never starts inside another: the outer one still works on the elements.
     if (m_cutting)
         return;
     // Existence test: a normal file (no folder, no hidden file) must stand under the path.
-    const QFileInfo info(gifPad);
-    if (gifPad.isEmpty() || !info.isFile() || info.isHidden() || beelden.isEmpty()) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.isHidden() || elements.isEmpty()) {
         showNotFound(m_dialogs);
         return;
     }
@@ -195,43 +195,43 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
     const CutScope cut(*this);
 
     // Remove every element but element 0, which keeps its picture.
-    const int count = static_cast<int>(beelden.size());
+    const int count = static_cast<int>(elements.size());
     for (animIndex = 1; animIndex < count; ++animIndex)
-        delete beelden[animIndex];
-    beelden.resize(1);
+        delete elements[animIndex];
+    elements.resize(1);
 
-    QByteArray gifInhoud;
+    QByteArray contents;
     {
-        QFile file(gifPad);
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             showNotFound(m_dialogs);
             return;
         }
-        gifInhoud = file.readAll();
+        contents = file.readAll();
         if (file.error() != QFileDevice::NoError) {
             showNotFound(m_dialogs);
             return;
         }
     }
 
-    GifSplit::GifSplitter splitter(std::move(gifInhoud));
+    GifSplit::GifSplitter splitter(std::move(contents));
     TmpGif tmp;
 
     // Makes the current chunk into the frame of element k; false on any failure.
     const auto makeFrame = [&](int k) -> bool {
         const QByteArrayView chunk = splitter.chunk();
-        // beeldInhoud: gifKop followed by the chunk, nothing added.
-        if (!tmp.write(splitter.gifKop(), chunk))
+        // beeldInhoud: header followed by the chunk, nothing added.
+        if (!tmp.write(splitter.header(), chunk))
             return false;
         const std::optional<GifSplit::FrameFields> f = GifSplit::readFields(chunk, k > 0);
         if (!f)
             return false;
-        VbImage *e0 = beelden.value(0);
+        VbImage *e0 = elements.value(0);
         if (!e0)
             return false;
         VbImage *beeld = e0;
         if (k > 0) {
-            if (beelden.size() != k) // the array changed under us; element k cannot be made
+            if (elements.size() != k) // the array changed under us; element k cannot be made
                 return false;
             beeld = new VbImage(e0->parentWidget());
             beeld->setObjectName(elementName(e0->objectName(), k));
@@ -240,7 +240,7 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
             beeld->setStretch(e0->stretch());
             beeld->hide();
             beeld->raise();
-            beelden.append(beeld);
+            elements.append(beeld);
             // 15 twips to a GIF pixel, from element 0's place.
             beeld->move(e0->x() + Look::tw(15 * f->left), e0->y() + Look::tw(15 * f->top));
         }
@@ -273,11 +273,11 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
     }
 
     huidigBeeld = 0;
-    laatsteBeeld = static_cast<qint32>(beelden.size()) - 1;
+    laatsteBeeld = static_cast<qint32>(elements.size()) - 1;
 
     // The first frame's delay, when it fits a 16-bit signed number; otherwise the interval stays.
     bool ok = false;
-    const short interval = beelden[0]->Tag.toShort(&ok);
+    const short interval = elements[0]->Tag.toShort(&ok);
     if (ok)
         tmrAnimGif->setInterval(interval);
     tmrAnimGif->setEnabled(true);

@@ -18,10 +18,10 @@ class FramePlayer : public QObject {
     // Messages go to dialogs.
     FramePlayer(QWidget *board, VbImage *element0, Dialogs &dialogs);
 
-    // Cuts the animated GIF at gifPad into imgAnimGif and starts the timer; "Bestand niet
+    // Cuts the animated GIF at path into imgAnimGif and starts the timer; "Bestand niet
     // gevonden." when it cannot.
-    void LaadAnimGif(const QString &gifPad);
-    void LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden);
+    void LaadAnimGif(const QString &path);
+    void LaadAnimGif(const QString &path, QVector<VbImage *> &elements);
     void tmrAnimGif_Timer();
 
     // True while LaadAnimGif cuts frames.

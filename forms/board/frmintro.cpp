@@ -86,12 +86,12 @@ void frmIntro::Timer1_Timer() {
     Q_EMIT boardWanted();
 
     const QString crlf = QStringLiteral("\r\n");
-    const QString naam =
+    const QString name =
         m_session.dialogs.inputBox(QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + crlf +
                                        crlf + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") +
                                        crlf + QStringLiteral("voor iets meer uitleg bij dit programma."),
                                    QStringLiteral("JE NAAM IS ..."));
-    m_session.spelerNaam = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
+    m_session.spelerNaam = name.isEmpty() ? QStringLiteral("vriendje") : name;
 
     Timer1->setEnabled(false);
     unload();

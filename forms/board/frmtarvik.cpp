@@ -256,8 +256,8 @@ void frmTarvik::Form_Load() {
     img01->show();
     txtAnimGif = QStringLiteral("Beeld/tarviksteen.gif");
     {
-        const QString pad = txtAnimGif;
-        m_frames->LaadAnimGif(pad);
+        const QString path = txtAnimGif;
+        m_frames->LaadAnimGif(path);
     }
     m_rules.newGame();
     setCaption(lblMaxScore, QStringLiteral("0"));

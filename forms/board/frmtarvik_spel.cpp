@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "core/board/table.h"
 #include "platform/apppaths.h"
@@ -81,7 +82,7 @@ void frmTarvik::KiesOefening() {
 }
 
 void frmTarvik::cmdAntwoord_Click(int index) {
-    if (!m_rules.isLit(index))
+    if (index != m_rules.gekozenVak())
         return;
     fraAntwoord->show();
     fraAntwoord->raise();
@@ -100,7 +101,8 @@ void frmTarvik::ControleerAntwoord() {
         cmdAntwoord[teller]->setEnabled(false);
     const bool right = m_rules.answer(txtAntwoord->text());
     lblMaxScore->setText(QString::number(m_rules.aantalGemaakt()));
-    QPushButton *lit = cmdAntwoord[m_rules.litCell()];
+    // Before the first exercise no cell is lit; an answer checked then lands on cell 0.
+    QPushButton *lit = cmdAntwoord[std::max(m_rules.gekozenVak(), 0)];
     lit->setText(txtAntwoord->text());
 
     // The sound, the picture, the cell's colour and the score; then the message.

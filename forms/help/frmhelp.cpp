@@ -25,7 +25,7 @@ void HelpPicture::paintEvent(QPaintEvent *) {
 
 frmHelp::frmHelp(const AppPaths::ProgramFolder &folder, Lines lines, QWidget *parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      tekenAlleRegels(lines == Lines::All), m_folder(folder) {
+      drawAllLines(lines == Lines::All), m_folder(folder) {
     setObjectName(QStringLiteral("frmHelp"));
     Controls::fillBackground(this, Controls::kFormGrey);
     setFixedSize(tw(8424), tw(4920));
@@ -144,96 +144,96 @@ void frmHelp::finishLoading() {
 }
 
 void frmHelp::TekenAchtergrond() {
-    QImage &beeld = picBackBuffer->image;
-    if (beeld.size() != picBackBuffer->size())
-        beeld = QImage(picBackBuffer->size(), QImage::Format_RGB32);
+    QImage &image = picBackBuffer->image;
+    if (image.size() != picBackBuffer->size())
+        image = QImage(picBackBuffer->size(), QImage::Format_RGB32);
     // picBackBuffer works in twips: 15 to a pixel, so each 5-twip band is a third of a pixel.
-    const int W = beeld.width() * 15;
-    const int H = beeld.height() * 15;
+    const int W = image.width() * 15;
+    const int H = image.height() * 15;
     if (H <= 0)
         return;
-    QPainter p(&beeld);
+    QPainter p(&image);
     p.scale(1.0 / 15, 1.0 / 15);
     double c = 255;
-    const double stap = -1275.0 / H;
+    const double step = -1275.0 / H;
     for (int y = 0; y <= H; y += 5) {
-        const int blauw = std::clamp(static_cast<int>(std::lround(c)), 0, 255);
-        p.fillRect(QRectF(-1, y - 1, W + 1, 6), QColor(0, 0, blauw));
-        c += stap;
+        const int blue = std::clamp(static_cast<int>(std::lround(c)), 0, 255);
+        p.fillRect(QRectF(-1, y - 1, W + 1, 6), QColor(0, 0, blue));
+        c += step;
     }
 }
 
 void frmHelp::drawLine(QPainter &p, int i, int y) {
     if (i < 1 || i > regels.size())
         return;
-    const QString &tekst = regels[i - 1];
-    if (tekst.isEmpty())
+    const QString &text = regels[i - 1];
+    if (text.isEmpty())
         return;
     auto it = m_laidOut.find(i);
     if (it == m_laidOut.end()) {
         LaidOut o;
-        o.tekst.setTextFormat(Qt::PlainText);
-        o.tekst.setText(tekst);
-        o.tekst.prepare(QTransform(), m_bufferFont);
-        o.breedte = QFontMetricsF(m_bufferFont).horizontalAdvance(tekst);
+        o.text.setTextFormat(Qt::PlainText);
+        o.text.setText(text);
+        o.text.prepare(QTransform(), m_bufferFont);
+        o.width = QFontMetricsF(m_bufferFont).horizontalAdvance(text);
         it = m_laidOut.insert(i, o);
     }
     p.setPen(HelpLogic::lineColour(y));
     // The text's top lies at y, in pixels at scale 1.
-    p.drawStaticText(QPointF(HelpLogic::lineX(picBuffer->width(), it->breedte), toBufferY(y)), it->tekst);
+    p.drawStaticText(QPointF(HelpLogic::lineX(picBuffer->width(), it->width), toBufferY(y)), it->text);
 }
 
-// Drops the laid-out lines outside eerste..laatste: the text only rises, so they are not
+// Drops the laid-out lines outside first..last: the text only rises, so they are not
 // needed again in this pass.
-void frmHelp::forgetLines(int eerste, int laatste) {
-    if (m_laidOut.size() <= 2 * (laatste - eerste + 1) + 8)
+void frmHelp::forgetLines(int first, int last) {
+    if (m_laidOut.size() <= 2 * (last - first + 1) + 8)
         return;
     for (auto it = m_laidOut.begin(); it != m_laidOut.end();)
-        it = (it.key() < eerste || it.key() > laatste) ? m_laidOut.erase(it) : std::next(it);
+        it = (it.key() < first || it.key() > last) ? m_laidOut.erase(it) : std::next(it);
 }
 
 void frmHelp::tmrVeld_Timer() {
     using namespace HelpLogic;
     QImage &buffer = picBuffer->image;
-    const int breedte = buffer.width();
-    const int hoogte = buffer.height();
+    const int width = buffer.width();
+    const int height = buffer.height();
 
     // Wipe the previous frame with the background.
-    BlockCopy::BitBlt(buffer, 0, 0, breedte, hoogte, picBackBuffer->image, 0, 0, BlockCopy::SRCCOPY);
+    BlockCopy::BitBlt(buffer, 0, 0, width, height, picBackBuffer->image, 0, 0, BlockCopy::SRCCOPY);
 
     // Only the lines that can touch the buffer are drawn; the frame is the same as with all.
     const int n = aantalRegels;
-    const LineRange bereik = tekenAlleRegels
-                                 ? LineRange{1, n}
-                                 : visibleLines(kBufferPunten, verschuiving, n, 0, toLayoutY(hoogte) + 1,
-                                                m_lineHeight + 1, m_lineHeight + 1);
-    const int laatsteY = lineY(kBufferPunten, n, verschuiving);
-    const bool einde = n > 0 && isPassEnd(n, n, laatsteY);
-    if (bereik.first <= bereik.last) {
+    const LineRange range = drawAllLines
+                                ? LineRange{1, n}
+                                : visibleLines(kBufferPunten, verschuiving, n, 0, toLayoutY(height) + 1,
+                                               m_lineHeight + 1, m_lineHeight + 1);
+    const int lastY = lineY(kBufferPunten, n, verschuiving);
+    const bool passEnd = n > 0 && isPassEnd(n, n, lastY);
+    if (range.first <= range.last) {
         QPainter p(&buffer);
         p.setFont(m_bufferFont);
-        for (int i = bereik.first; i <= bereik.last; ++i) {
-            if (i == n && einde)
+        for (int i = range.first; i <= range.last; ++i) {
+            if (i == n && passEnd)
                 break;
             drawLine(p, i, lineY(kBufferPunten, i, verschuiving));
         }
     }
-    forgetLines(bereik.first, bereik.last);
+    forgetLines(range.first, range.last);
 
-    if (einde) {
+    if (passEnd) {
         // The pass has ended: start again from the bottom, with the close button from now on.
         tmrVeld->setEnabled(false);
         Form_Load();
         cmdEinde->show();
-        if (bereik.first <= n && n <= bereik.last) {
+        if (range.first <= n && n <= range.last) {
             QPainter p(&buffer);
             p.setFont(m_bufferFont);
-            drawLine(p, n, laatsteY);
+            drawLine(p, n, lastY);
         }
     }
 
     // The finished frame in one piece.
-    BlockCopy::BitBlt(picEinde->image, 0, 0, breedte, hoogte, buffer, 0, 0, BlockCopy::SRCCOPY);
+    BlockCopy::BitBlt(picEinde->image, 0, 0, width, height, buffer, 0, 0, BlockCopy::SRCCOPY);
     picEinde->update();
 
     --verschuiving;

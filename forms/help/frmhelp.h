@@ -71,7 +71,7 @@ class frmHelp : public Form {
     // Font size of picBuffer in points; the rows lie (points + 6) pixels apart at scale 1.
     static constexpr int kBufferPunten = 12;
     // Draw every line of the text at each tick instead of only those that can be seen.
-    const bool tekenAlleRegels;
+    const bool drawAllLines;
     // The last load steps could read the help text (when not, the steps after the reading were
     // skipped).
     bool m_textRead = false;
@@ -81,7 +81,7 @@ class frmHelp : public Form {
     bool readHelpText();
     void finishLoading();
     void drawLine(class QPainter &p, int i, int y);
-    void forgetLines(int eerste, int laatste);
+    void forgetLines(int first, int last);
     // Pixels at scale 1 (the line positions) to pixels of the buffer, and back.
     int toBufferY(int y) const;
     int toLayoutY(int pixels) const;
@@ -94,8 +94,8 @@ class frmHelp : public Form {
     // Lines laid out in the buffer's font, with their widths: made when a line comes into
     // view, dropped when it has left.
     struct LaidOut {
-        QStaticText tekst;
-        double breedte = 0;
+        QStaticText text;
+        double width = 0;
     };
     QHash<int, LaidOut> m_laidOut;
 };

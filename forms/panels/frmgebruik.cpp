@@ -109,7 +109,7 @@ frmGebruik::frmGebruik(LinkOpener &links, QWidget *parent) : Form(parent), m_lin
     }
     curHand->setAccessibleName(QStringLiteral("Handje"));
 
-    Text2->setPlainText(QString(Overeenkomst::tekst()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    Text2->setPlainText(QString(Overeenkomst::text()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     cmdSluit->setFocus();
 
     Form_Load();

@@ -26,11 +26,11 @@ SettingsPanel::SettingsPanel(QWidget *board) : QObject(board) {
     fraInstellen3 = makeFrame(board, "fraInstellen3", QStringLiteral("hoeveel oefeningen ? "),
                               twRect(960, 5040, 3735, 855), arial144, kLightYellow, kDarkBlue);
     const int optLeft[4] = {120, 960, 1920, 2880};
-    QRadioButton **aantal[4] = {&opt3, &opt4, &opt5, &opt6};
-    const char *aantalTekst[4] = {"10", "20", "30", "50"};
+    QRadioButton **lengthOptions[4] = {&opt3, &opt4, &opt5, &opt6};
+    const char *lengthTexts[4] = {"10", "20", "30", "50"};
     for (int i = 0; i < 4; ++i)
-        *aantal[i] = makeOption<QRadioButton>(
-            fraInstellen3, QStringLiteral("opt%1").arg(i + 3), QString::fromLatin1(aantalTekst[i]),
+        *lengthOptions[i] = makeOption<QRadioButton>(
+            fraInstellen3, QStringLiteral("opt%1").arg(i + 3), QString::fromLatin1(lengthTexts[i]),
             twRect(optLeft[i], 360, 735, 390), optFont, kDarkRed, kLightYellow);
     opt3->setChecked(true);
     fraInstellen = makeFrame(board, "fraInstellen", QStringLiteral("geluiden ?"),

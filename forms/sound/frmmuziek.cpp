@@ -55,7 +55,7 @@ void frmMuziek::Form_Unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
-    MediaPlayer &speler = MediaPlayer1();
-    if (speler.playState() == MediaPlayer::Playing)
-        speler.stop();
+    MediaPlayer &player = MediaPlayer1();
+    if (player.playState() == MediaPlayer::Playing)
+        player.stop();
 }

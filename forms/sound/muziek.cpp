@@ -15,34 +15,33 @@ QString tunePath(const QString &file) {
 
 namespace Muziek {
 
-void StartMuziek(frmMuziek &vorm) {
-    MediaPlayer &speler = vorm.MediaPlayer1();
-    speler.setFileName(tunePath(QStringLiteral("cooleys.mid")));
-    speler.play();
+void StartMuziek(frmMuziek &form) {
+    MediaPlayer &player = form.MediaPlayer1();
+    player.setFileName(tunePath(QStringLiteral("cooleys.mid")));
+    player.play();
 }
 
-void MuziekAanUit(frmMuziek &vorm) {
-    MediaPlayer &speler = vorm.MediaPlayer1();
-    if (speler.playState() == MediaPlayer::Playing) {
-        speler.stop();
-    } else if (speler.playState() == MediaPlayer::Stopped) {
-        speler.play();
+void MuziekAanUit(frmMuziek &form) {
+    MediaPlayer &player = form.MediaPlayer1();
+    if (player.playState() == MediaPlayer::Playing) {
+        player.stop();
+    } else if (player.playState() == MediaPlayer::Stopped) {
+        player.play();
     }
 }
 
-void KiesMuziek(frmMuziek &vorm) {
-    MediaPlayer &speler = vorm.MediaPlayer1();
-    speler.stop();
+void KiesMuziek(frmMuziek &form) {
+    MediaPlayer &player = form.MediaPlayer1();
+    player.stop();
     // The tunes by number, 1 to 8.
-    static const char *const bestanden[8] = {"wilucome.mid",  "ballet.mid", "highreel.mid",
-                                             "furelise2.mid", "duits.mid",  "singingrain.mid",
-                                             "pipeswed.mid",  "cooleys.mid"};
-    const int nummer = vorm.tuneNumber().trimmed().toInt();
+    static const char *const files[8] = {"wilucome.mid", "ballet.mid",      "highreel.mid", "furelise2.mid",
+                                         "duits.mid",    "singingrain.mid", "pipeswed.mid", "cooleys.mid"};
+    const int number = form.tuneNumber().trimmed().toInt();
     for (int n = 1; n <= 8; ++n)
-        if (nummer == n)
-            speler.setFileName(tunePath(QString::fromLatin1(bestanden[n - 1])));
-    speler.setNumeric(kNumericSetting, 20);
-    speler.play();
+        if (number == n)
+            player.setFileName(tunePath(QString::fromLatin1(files[n - 1])));
+    player.setNumeric(kNumericSetting, 20);
+    player.play();
 }
 
 } // namespace Muziek

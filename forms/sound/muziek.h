@@ -6,10 +6,10 @@ class frmMuziek;
 // them on itself). Tunes come from the Geluid folder of the current directory.
 namespace Muziek {
 // The start-up tune "cooleys.mid", playing.
-void StartMuziek(frmMuziek &vorm);
+void StartMuziek(frmMuziek &form);
 // Stops the music when the player reports playing (2), starts it when it reports stopped (0);
 // any other state leaves it alone.
-void MuziekAanUit(frmMuziek &vorm);
+void MuziekAanUit(frmMuziek &form);
 // Stops, takes the tune whose number the form holds, and plays it.
-void KiesMuziek(frmMuziek &vorm);
+void KiesMuziek(frmMuziek &form);
 } // namespace Muziek

@@ -57,7 +57,7 @@ class TstAccessible : public QObject {
         QTest::newRow("board, after a roll") << WindowMaker([this] {
             auto *b = new frmTarvik(env->session, env->app.scoreBook());
             roll(*b);
-            b->cmdAntwoord_Click(b->rules().txtIndex().toInt());
+            b->cmdAntwoord_Click(b->rules().gekozenVak());
             return b;
         });
         QTest::newRow("help") << WindowMaker(

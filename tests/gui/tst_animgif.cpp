@@ -57,12 +57,10 @@ QByteArray threeFrames() {
 
 class TstAnimGif : public QObject {
     Q_OBJECT
-    std::unique_ptr<ProgramFolderCopy> folder;
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<BoardEnv> env;
     ScriptedDialogs *dialogs = nullptr;
     std::unique_ptr<frmTarvik> board;
     std::unique_ptr<QTemporaryDir> scratch; // the current directory while a test runs
-    QString oldCwd;
     const QString kTitle = QStringLiteral("OEPS ! EEN FOUT !");
     const QString kText = QStringLiteral("Bestand niet gevonden.");
 
@@ -80,22 +78,17 @@ class TstAnimGif : public QObject {
 
   private Q_SLOTS:
     void init() {
-        folder = std::make_unique<ProgramFolderCopy>();
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(folder->path());
-        platform = std::make_unique<TestPlatform>(folder->programFolder());
-        dialogs = &platform->dialogs;
-        board = std::make_unique<frmTarvik>(platform->session, platform->app.scoreBook());
+        env = std::make_unique<BoardEnv>();
+        dialogs = &env->dialogs;
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook());
         board->show();
         scratch = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir::setCurrent(scratch->path()));
     }
     void cleanup() {
         board.reset();
-        platform.reset();
-        QDir::setCurrent(oldCwd);
+        env.reset(); // the current directory back where it was
         scratch.reset();
-        folder.reset();
     }
 
     // The board's own picture, loaded by the load handler from the current directory.
@@ -111,16 +104,16 @@ class TstAnimGif : public QObject {
         QCOMPARE(board->frames().currentFrame(), 0);
         QVERIFY(board->frames().timer()->enabled());
         QCOMPARE(board->frames().timer()->interval(), 150);
-        QVERIFY(!QFile::exists(folder->path(QStringLiteral("tmp.gif"))));
+        QVERIFY(!QFile::exists(env->folder.path(QStringLiteral("tmp.gif"))));
         // The frame file's folder belongs to this process alone, outside the current directory.
         const QString priv = AppPaths::privateTempDir();
-        QVERIFY(!priv.isEmpty() && !priv.startsWith(scratch->path()) && !priv.startsWith(folder->path()));
+        QVERIFY(!priv.isEmpty() && !priv.startsWith(scratch->path()) && !priv.startsWith(env->folder.path()));
         QCOMPARE(QFileInfo(priv).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         // Running the load handler again replaces the elements instead of adding to them.
         QPointer<VbImage> old = board->frames().elements()[5];
-        QDir::setCurrent(folder->path());
+        QDir::setCurrent(env->folder.path());
         board->Form_Load();
         QDir::setCurrent(scratch->path());
         QVERIFY(old.isNull());
@@ -309,7 +302,7 @@ class TstAnimGif : public QObject {
         loadBytes(threeFrames());
         QCOMPARE(board->frames().timer()->interval(), 100);
         struct Step {
-            int huidig;
+            int current;
             QList<bool> shown;
             int interval;
         };
@@ -319,7 +312,7 @@ class TstAnimGif : public QObject {
                                    {1, {true, true, false}, 200}};
         for (const Step &s : cycle) {
             board->frames().timer()->fire();
-            QCOMPARE(board->frames().currentFrame(), s.huidig);
+            QCOMPARE(board->frames().currentFrame(), s.current);
             QCOMPARE(visible(), s.shown);
             QCOMPARE(board->frames().timer()->interval(), s.interval);
             QVERIFY(board->frames().timer()->enabled());

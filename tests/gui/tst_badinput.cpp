@@ -100,9 +100,7 @@ class TstBadInput : public QObject {
             for (VbTimer *t : ui(*board).tmrTarviksteen)
                 t->fire();
             ui(*board).tmrTijd->fire();
-            board->cmdAntwoord_Click(board->rules().txtIndex().toInt());
-            ui(*board).txtAntwoord->setText(n == 0 ? board->rules().txtOplossing2() : QStringLiteral("x"));
-            board->cmdOK_Click();
+            answerLit(*board, n == 0 ? board->rules().txtOplossing2() : QStringLiteral("x"));
         }
         board->imgHelp_Click();
         if (frmHelp *help = topWindow<frmHelp>())
@@ -123,11 +121,11 @@ class TstBadInput : public QObject {
             out.farewellName = control<QLabel>(*einde, QStringLiteral("lblNaam"))->text();
             control<VbTimer>(*einde, QStringLiteral("Timer1"))->fire();
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         deleteAllWindows();
         app.reset();
         session.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         QDir::setCurrent(oldCwd);
         return out;
     }

@@ -42,7 +42,7 @@ class TstBoard : public QObject {
     void roll() { ::roll(*board); }
     // Opens the lit cell, types the answer and presses OK.
     void answer(const QString &text) {
-        const int k = board->rules().txtIndex().toInt();
+        const int k = board->rules().gekozenVak();
         QTest::mouseClick(ui(*board).cmdAntwoord[k], Qt::LeftButton);
         QVERIFY(ui(*board).fraAntwoord->isVisible());
         ui(*board).txtAntwoord->clear();
@@ -155,8 +155,7 @@ class TstBoard : public QObject {
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
         const int k = enabledCell(*board);
         QVERIFY(k >= 0);
-        QCOMPARE(QString::number(k), board->rules().txtIndex());
-        QCOMPARE(int(board->rules().gekozenVak()), k);
+        QCOMPARE(board->rules().gekozenVak(), k);
         for (int c = 0; c < 30; ++c)
             QCOMPARE(Look::backColor(ui(*board).cmdAntwoord[c]), c == k ? cyan : yellow);
         QCOMPARE(board->rules().txtGetal1(), QString::number(board->rules().waardeSteen(k % 5)));
@@ -204,8 +203,8 @@ class TstBoard : public QObject {
         QFETCH(bool, right);
         roll();
         // Make the exercise 3 + 4 = 7 on the lit cell.
-        const int k = board->rules().txtIndex().toInt();
-        board->rules().setExercise(board->rules().txtIndex(), QStringLiteral("7"));
+        const int k = board->rules().gekozenVak();
+        board->rules().setExercise(board->rules().gekozenVak(), QStringLiteral("7"));
         ui(*board).lblGetal1->setText(QStringLiteral("3"));
         ui(*board).lblGetal2->setText(QStringLiteral("4"));
         answer(typed);
@@ -233,7 +232,7 @@ class TstBoard : public QObject {
 
     void feedbackBeforeTheBoardClears() {
         roll();
-        const int k = board->rules().txtIndex().toInt();
+        const int k = board->rules().gekozenVak();
         bool checked = false;
         dialogs->onShow = [&](const ScriptedDialogs::Shown &) {
             checked = true;
@@ -293,7 +292,7 @@ class TstBoard : public QObject {
         QVERIFY(!ui(*board).cmdRollen->isVisible());
         QVERIFY(!ui(*board).fraAntwoord->isVisible()); // the same answer cannot be checked twice
         QCOMPARE(enabledCell(*board), -1);
-        const int k = board->rules().txtIndex().toInt();
+        const int k = board->rules().gekozenVak();
         QCOMPARE(ui(*board).cmdAntwoord[k]->text(), QStringLiteral("x"));
         QVERIFY(ui(*board).imgControle->isVisible());
 
@@ -349,7 +348,7 @@ class TstBoard : public QObject {
         // The settings panel and the answer frame, open over the board.
         board->imgInstellen_Click();
         roll();
-        QTest::mouseClick(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()], Qt::LeftButton);
+        QTest::mouseClick(ui(*board).cmdAntwoord[board->rules().gekozenVak()], Qt::LeftButton);
         QVERIFY(board->grab().save(screensDir() + QStringLiteral("/board-frames.png")));
     }
 };

@@ -39,9 +39,7 @@ class TstCutGuard : public QObject {
         board->Form_Load();
         for (int i = 0; i < 10; ++i) {
             roll(*board);
-            board->cmdAntwoord_Click(board->rules().txtIndex().toInt());
-            QTest::keyClicks(ui(*board).txtAntwoord, QStringLiteral("0"));
-            board->cmdOK_Click();
+            answerLit(*board, QStringLiteral("0"));
         }
         QVERIFY(ui(*board).cmdOpnieuw->isVisible());
         QVERIFY(ui(*board).cmdOpnieuw->isEnabled());
@@ -111,7 +109,7 @@ class TstCutGuard : public QObject {
 
         // Input was refused during the cut; a close request was answered and the board
         // goes only now, after the cut.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         QCoreApplication::processEvents();
         QCOMPARE(board.isNull(), boardGoes);
         if (boardGoes) {

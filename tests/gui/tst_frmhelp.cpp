@@ -18,12 +18,12 @@ namespace {
 constexpr int kW = 561, kH = 281;
 
 // Rows (or columns) where the visible frame differs from the background.
-struct Vlek {
+struct Blot {
     int top = -1, bottom = -1, left = -1, right = -1;
     bool isEmpty() const { return top < 0; }
 };
-Vlek difference(const QImage &frame, const QImage &bg, int fromRow = 0, int toRow = kH) {
-    Vlek v;
+Blot difference(const QImage &frame, const QImage &bg, int fromRow = 0, int toRow = kH) {
+    Blot v;
     for (int y = std::max(0, fromRow); y < std::min(frame.height(), toRow); ++y)
         for (int x = 0; x < frame.width(); ++x)
             if (frame.pixel(x, y) != bg.pixel(x, y)) {
@@ -81,7 +81,7 @@ class TstFrmHelp : public QObject {
     void init() { folder = std::make_unique<ProgramFolderCopy>(); }
     void cleanup() {
         unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         QVERIFY(!loaded());
         folder.reset();
     }
@@ -160,8 +160,8 @@ class TstFrmHelp : public QObject {
 
         tickTo(w, 100); // line 1 at 118, line 3 at 154, the empty line 2 between
         tmrVeld(w)->fire();
-        const Vlek a = difference(frame(w), bg, 110, 140);
-        const Vlek b = difference(frame(w), bg, 146, 176);
+        const Blot a = difference(frame(w), bg, 110, 140);
+        const Blot b = difference(frame(w), bg, 146, 176);
         QVERIFY(!a.isEmpty() && !b.isEmpty());
         QVERIFY(a.top >= 118 && a.bottom < 118 + 18);
         QCOMPARE(b.top - a.top, 36);
@@ -200,7 +200,7 @@ class TstFrmHelp : public QObject {
         frmHelp *w = open();
         tickTo(w, 82);
         tmrVeld(w)->fire(); // the line at 100
-        const Vlek v = difference(frame(w), background(w));
+        const Blot v = difference(frame(w), background(w));
         QVERIFY(!v.isEmpty());
         QVERIFY(v.left <= 2);
         QVERIFY(v.right >= kW - 3);
@@ -262,7 +262,7 @@ class TstFrmHelp : public QObject {
         QPointer<frmHelp> p(w);
         QTest::mouseClick(cmdEinde(w), Qt::LeftButton);
         QVERIFY(!loaded());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         QVERIFY(p.isNull());
     }
 
@@ -287,7 +287,7 @@ class TstFrmHelp : public QObject {
         QTest::mouseClick(cmdEinde(w), Qt::LeftButton);
         QVERIFY(!loaded());
         QVERIFY(!w->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         QVERIFY(p.isNull());
     }
 
@@ -367,11 +367,11 @@ class TstFrmHelp : public QObject {
         writeHelp(text);
         const int ticks = HelpLogic::passLength(kH, 10) + 60;
         QList<QByteArray> hashes[2];
-        for (int alles = 0; alles < 2; ++alles) {
-            frmHelp *w = open(alles == 1 ? frmHelp::Lines::All : frmHelp::Lines::Visible);
+        for (int all = 0; all < 2; ++all) {
+            frmHelp *w = open(all == 1 ? frmHelp::Lines::All : frmHelp::Lines::Visible);
             for (int i = 0; i < ticks; ++i) {
                 tmrVeld(w)->fire();
-                hashes[alles].append(frameHash(frame(w)));
+                hashes[all].append(frameHash(frame(w)));
             }
             QVERIFY(buttonShown(w));
             unload();

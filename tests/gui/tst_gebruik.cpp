@@ -24,15 +24,15 @@
 namespace {
 // What the player sees of a game.
 struct Game {
-    int punten, aantalGemaakt;
-    QString txtIndex, txtOplossing2, lblScore, lblMaxScore;
+    int punten, aantalGemaakt, gekozenVak;
+    QString txtOplossing2, lblScore, lblMaxScore;
     QStringList cells;
     QList<QColor> colours;
     bool cellEnabled[30];
     static Game of(const frmTarvik &b) {
         Game g{b.rules().punten(),
                b.rules().aantalGemaakt(),
-               b.rules().txtIndex(),
+               b.rules().gekozenVak(),
                b.rules().txtOplossing2(),
                ui(b).lblScore->text(),
                ui(b).lblMaxScore->text(),
@@ -47,7 +47,7 @@ struct Game {
         return g;
     }
     bool operator==(const Game &o) const {
-        return punten == o.punten && aantalGemaakt == o.aantalGemaakt && txtIndex == o.txtIndex &&
+        return punten == o.punten && aantalGemaakt == o.aantalGemaakt && gekozenVak == o.gekozenVak &&
                txtOplossing2 == o.txtOplossing2 && lblScore == o.lblScore && lblMaxScore == o.lblMaxScore &&
                cells == o.cells && colours == o.colours &&
                std::equal(cellEnabled, cellEnabled + 30, o.cellEnabled);
@@ -84,16 +84,10 @@ class TstGebruik : public QObject {
     std::unique_ptr<frmTarvik> board;
 
     void roll() { ::roll(*board); }
-    void answerRight() {
-        QTest::mouseClick(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()], Qt::LeftButton);
-        ui(*board).txtAntwoord->setText(board->rules().txtOplossing2());
-        QTest::mouseClick(ui(*board).cmdOK, Qt::LeftButton);
-    }
     frmGebruik *openInfo() {
         QTest::mouseClick(ui(*board).imgInfo, Qt::LeftButton);
         return topWindow<frmGebruik>();
     }
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static int loadedScreens() {
         int n = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -153,14 +147,14 @@ class TstGebruik : public QObject {
 
         // The agreement: all of it, read-only but selectable, with its vertical scroll bar.
         QCOMPARE(ui(*info).Text2->toPlainText(),
-                 Overeenkomst::tekst().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+                 Overeenkomst::text().replace(QLatin1String("\r\n"), QLatin1String("\n")));
         QVERIFY(ui(*info).Text2->isReadOnly());
         QVERIFY(ui(*info).Text2->textInteractionFlags() & Qt::TextSelectableByMouse);
         QCOMPARE(ui(*info).Text2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(ui(*info).Text2->verticalScrollBar()->maximum() > 0);
         QTest::keyClicks(ui(*info).Text2, QStringLiteral("xyz"));
         QCOMPARE(ui(*info).Text2->toPlainText(),
-                 Overeenkomst::tekst().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+                 Overeenkomst::text().replace(QLatin1String("\r\n"), QLatin1String("\n")));
 
         // The hand over the two links (the standard hand if the picture is missing).
         const Qt::CursorShape expected =
@@ -182,10 +176,10 @@ class TstGebruik : public QObject {
         QFETCH(int, answered);
         for (int i = 0; i < answered; ++i) {
             roll();
-            answerRight();
+            answerRight(*board);
         }
         roll();
-        QVERIFY(!board->rules().txtIndex().isEmpty());
+        QVERIFY(board->rules().gekozenVak() != GameRules::kNoCell);
         const Game before = Game::of(*board);
         QCOMPARE(before.aantalGemaakt, int(answered));
 
@@ -202,7 +196,7 @@ class TstGebruik : public QObject {
         QVERIFY(Game::of(*board) == before);
 
         // The lit cell can still be answered, and counts in the same game.
-        answerRight();
+        answerRight(*board);
         QCOMPARE(board->rules().aantalGemaakt(), int(answered + 1));
         QCOMPARE(board->rules().punten(), int(answered + 1));
 
@@ -227,13 +221,12 @@ class TstGebruik : public QObject {
             t->fire();
         ui(*board).tmrTijd->fire();
         // The exercise is chosen as usual, behind the information screen.
-        QVERIFY(!board->rules().txtIndex().isEmpty());
-        QCOMPARE(Look::backColor(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()]),
-                 QColor(0, 255, 255));
+        QVERIFY(board->rules().gekozenVak() != GameRules::kNoCell);
+        QCOMPARE(Look::backColor(ui(*board).cmdAntwoord[board->rules().gekozenVak()]), QColor(0, 255, 255));
         QVERIFY(!ui(*board).tmrTijd->enabled());
         QTest::mouseClick(ui(*info).cmdSluit, Qt::LeftButton);
         QVERIFY(board->isVisible());
-        QVERIFY(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()]->isEnabled());
+        QVERIFY(ui(*board).cmdAntwoord[board->rules().gekozenVak()]->isEnabled());
     }
 
     void altA() {

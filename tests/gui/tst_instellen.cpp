@@ -26,13 +26,6 @@ class TstInstellen : public QObject {
 
     void startRoll() { ::startRoll(*board); }
     void roll() { ::roll(*board); }
-    // Answers the lit cell right through the answer frame.
-    void answerRight() {
-        const int k = board->rules().txtIndex().toInt();
-        QTest::mouseClick(ui(*board).cmdAntwoord[k], Qt::LeftButton);
-        ui(*board).txtAntwoord->setText(board->rules().txtOplossing2());
-        QTest::mouseClick(ui(*board).cmdOK, Qt::LeftButton);
-    }
     void openPanel() { QTest::mouseClick(ui(*board).imgInstellen, Qt::LeftButton); }
     void closePanel() {
         QTest::mouseClick(control<QPushButton>(*board, QStringLiteral("cmdInstellen")), Qt::LeftButton);
@@ -137,7 +130,7 @@ class TstInstellen : public QObject {
         QTest::qWait(200);
         for (int d = 0; d < 11; ++d)
             QCOMPARE(ui(*board).imgTarviksteen[d]->picture().cacheKey(), faces[d]);
-        QVERIFY(board->rules().txtIndex().isEmpty());
+        QVERIFY(board->rules().gekozenVak() == GameRules::kNoCell);
         for (int k = 0; k < 30; ++k)
             QVERIFY(!ui(*board).cmdAntwoord[k]->isEnabled());
         // Nothing else is stopped.
@@ -154,22 +147,22 @@ class TstInstellen : public QObject {
 
     void midGame() {
         roll();
-        answerRight();
+        answerRight(*board);
         QCOMPARE(board->rules().punten(), int(1));
         QCOMPARE(board->rules().aantalGemaakt(), int(1));
         roll();
-        QVERIFY(!board->rules().txtIndex().isEmpty());
+        QVERIFY(board->rules().gekozenVak() != GameRules::kNoCell);
         openPanel();
         // An exercise on show stays as it is while the panel is open.
         QCOMPARE(board->rules().punten(), int(1));
-        QVERIFY(ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()]->isEnabled());
+        QVERIFY(ui(*board).cmdAntwoord[board->rules().gekozenVak()]->isEnabled());
         closePanel();
         checkNewGame();
     }
 
     void choices_data() {
-        QTest::addColumn<QString>("soort");  // option button of the kind
-        QTest::addColumn<QString>("aantal"); // option button of the number
+        QTest::addColumn<QString>("kindOption");   // option button of the kind
+        QTest::addColumn<QString>("lengthOption"); // option button of the number
         QTest::addColumn<QString>("operand");
         QTest::addColumn<int>("soortOef");
         QTest::addColumn<QString>("txtAantalOef");
@@ -187,8 +180,8 @@ class TstInstellen : public QObject {
                                   << "+" << 1 << "30";
     }
     void choices() {
-        QFETCH(QString, soort);
-        QFETCH(QString, aantal);
+        QFETCH(QString, kindOption);
+        QFETCH(QString, lengthOption);
         QFETCH(QString, operand);
         QFETCH(int, soortOef);
         QFETCH(QString, txtAantalOef);
@@ -201,10 +194,10 @@ class TstInstellen : public QObject {
         QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("30"));
 
         openPanel();
-        QTest::mouseClick(board->findChild<QRadioButton *>(soort), Qt::LeftButton);
-        QTest::mouseClick(board->findChild<QRadioButton *>(aantal), Qt::LeftButton);
-        QVERIFY(board->findChild<QRadioButton *>(soort)->isChecked());
-        QVERIFY(board->findChild<QRadioButton *>(aantal)->isChecked());
+        QTest::mouseClick(board->findChild<QRadioButton *>(kindOption), Qt::LeftButton);
+        QTest::mouseClick(board->findChild<QRadioButton *>(lengthOption), Qt::LeftButton);
+        QVERIFY(board->findChild<QRadioButton *>(kindOption)->isChecked());
+        QVERIFY(board->findChild<QRadioButton *>(lengthOption)->isChecked());
         // The game's values follow the buttons only when the panel closes.
         QCOMPARE(board->rules().soortOef(), int(2));
         QCOMPARE(board->rules().txtAantalOef(), QStringLiteral("30"));
@@ -218,52 +211,48 @@ class TstInstellen : public QObject {
 
         // A right answer is worth 1 point for an addition, 2 for a multiplication; the table follows.
         roll();
-        const int k = board->rules().txtIndex().toInt();
+        const int k = board->rules().gekozenVak();
         const int a = board->rules().waardeSteen(Table::column(k)),
                   b = board->rules().waardeSteen(5 + Table::row(k));
         QCOMPARE(board->rules().txtOplossing2(), QString::number(soortOef == 2 ? a * b : a + b));
-        answerRight();
+        answerRight(*board);
         QCOMPARE(board->rules().punten(), int(soortOef));
     }
 
     void soundCountsAtOnce_data() {
-        QTest::addColumn<bool>("geluidAan");
-        QTest::addColumn<bool>("juist");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<bool>("right");
         QTest::newRow("on, right") << true << true;
         QTest::newRow("on, wrong") << true << false;
         QTest::newRow("off, right") << false << true;
         QTest::newRow("off, wrong") << false << false;
     }
     void soundCountsAtOnce() {
-        QFETCH(bool, geluidAan);
-        QFETCH(bool, juist);
+        QFETCH(bool, soundOn);
+        QFETCH(bool, right);
         // Switch the sound the other way and back, through the panel left open.
         openPanel();
-        if (!geluidAan)
+        if (!soundOn)
             QTest::mouseClick(control<QCheckBox>(*board, QStringLiteral("chkGeluid")), Qt::LeftButton);
-        QCOMPARE(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked(), geluidAan);
+        QCOMPARE(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked(), soundOn);
         QVERIFY(panelOpen());
 
         // A scripted exercise: cell 7 expects "12".
-        board->rules().setExercise(QStringLiteral("7"), QStringLiteral("12"));
-        ui(*board).txtAntwoord->setText(juist ? QStringLiteral("12") : QStringLiteral("13"));
-        board->cmdOK_Click();
-        if (geluidAan)
+        answerExercise(*board, 7, QStringLiteral("12"), right ? QStringLiteral("12") : QStringLiteral("13"));
+        if (soundOn)
             QCOMPARE(sound->played,
-                     QList<QByteArray>{juist ? board->answerSound(true) : board->answerSound(false)});
+                     QList<QByteArray>{right ? board->answerSound(true) : board->answerSound(false)});
         else
             QVERIFY(sound->played.isEmpty());
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown[0].title,
-                 juist ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS ! FOUT !"));
+                 right ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS ! FOUT !"));
 
         // Turning it back the other way counts for the very next answer.
         QTest::mouseClick(control<QCheckBox>(*board, QStringLiteral("chkGeluid")), Qt::LeftButton);
         sound->played.clear();
-        board->rules().setExercise(QStringLiteral("3"), QStringLiteral("5"));
-        ui(*board).txtAntwoord->setText(QStringLiteral("5"));
-        board->cmdOK_Click();
-        QCOMPARE(sound->played.size(), geluidAan ? 0 : 1);
+        answerExercise(*board, 3, QStringLiteral("5"), QStringLiteral("5"));
+        QCOMPARE(sound->played.size(), soundOn ? 0 : 1);
     }
 };
 

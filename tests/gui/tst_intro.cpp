@@ -11,22 +11,17 @@
 
 class TstIntro : public QObject {
     Q_OBJECT
-    std::unique_ptr<ProgramFolderCopy> folder;
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<BoardEnv> env;
 
   private Q_SLOTS:
-    void init() {
-        folder = std::make_unique<ProgramFolderCopy>();
-        platform = std::make_unique<TestPlatform>(folder->programFolder());
-    }
+    void init() { env = std::make_unique<BoardEnv>(); }
     void cleanup() {
         deleteAllWindows();
-        platform.reset();
-        folder.reset();
+        env.reset();
     }
 
     void splashLooksRight() {
-        frmIntro intro(platform->session);
+        frmIntro intro(env->session);
         QCOMPARE(intro.size(), QSize(450, 342));
         QVERIFY(intro.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(control<QLabel>(intro, QStringLiteral("Label1"))->text(), QStringLiteral("Tarvik"));
@@ -53,9 +48,9 @@ class TstIntro : public QObject {
     void nameIsKept() {
         QFETCH(QStringList, answers);
         QFETCH(QString, stored);
-        ScriptedDialogs &dialogs = platform->dialogs;
+        ScriptedDialogs &dialogs = env->dialogs;
         dialogs.inputAnswers = answers;
-        QPointer<frmIntro> intro = platform->app.makeIntro();
+        QPointer<frmIntro> intro = env->app.makeIntro();
         intro->show();
         int asked = 0;
         dialogs.onShow = [&](const ScriptedDialogs::Shown &s) {
@@ -71,7 +66,7 @@ class TstIntro : public QObject {
         };
         control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
         QCOMPARE(asked, 1);
-        QCOMPARE(platform->session.spelerNaam, stored);
+        QCOMPARE(env->session.spelerNaam, stored);
         const auto &box = dialogs.shown.last();
         QCOMPARE(box.title, QStringLiteral("JE NAAM IS ..."));
         QCOMPARE(box.prompt, QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"

@@ -57,7 +57,7 @@ class TstKeyboard : public QObject {
             for (VbTimer *t : ui(*board).tmrTarviksteen)
                 t->fire();
             ui(*board).tmrTijd->fire();
-            QPushButton *lit = ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()];
+            QPushButton *lit = ui(*board).cmdAntwoord[board->rules().gekozenVak()];
             QCOMPARE(QApplication::focusWidget(), lit);
             press(Qt::Key_Space);
             QVERIFY(ui(*board).fraAntwoord->isVisible());
@@ -110,9 +110,9 @@ class TstKeyboard : public QObject {
         QPushButton *b = nullptr;
         if (name == QLatin1String("lit") || name == QLatin1String("cmdOK")) {
             roll(*board);
-            b = ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()];
+            b = ui(*board).cmdAntwoord[board->rules().gekozenVak()];
             if (name == QLatin1String("cmdOK")) {
-                board->cmdAntwoord_Click(board->rules().txtIndex().toInt());
+                board->cmdAntwoord_Click(board->rules().gekozenVak());
                 b = ui(*board).cmdOK;
             }
         } else if (name == QLatin1String("cmdOpnieuw")) {
@@ -166,7 +166,7 @@ class TstKeyboard : public QObject {
         QTRY_VERIFY(ui(*board).tmrTijd->enabled());
         QVERIFY(ui(*board).cmdRollen->isHidden());
         ui(*board).tmrTijd->fire(); // the roll ends: the lit cell takes the focus
-        QCOMPARE(QApplication::focusWidget(), ui(*board).cmdAntwoord[board->rules().txtIndex().toInt()]);
+        QCOMPARE(QApplication::focusWidget(), ui(*board).cmdAntwoord[board->rules().gekozenVak()]);
     }
 };
 

@@ -20,14 +20,12 @@
 
 class TstMuziek : public QObject {
     Q_OBJECT
-    std::unique_ptr<ProgramFolderCopy> folder;
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<BoardEnv> env;
     ScriptedDialogs *dialogs = nullptr;
     RecordingSound *sound = nullptr;
     RecordingPlayer *player = nullptr;
-    QString oldCwd;
 
-    App &app() { return platform->app; }
+    App &app() { return env->app; }
 
     QString tune(const QString &file) const {
         return QStringLiteral("file ") + QDir::currentPath() + "/Geluid/" + file;
@@ -43,27 +41,18 @@ class TstMuziek : public QObject {
         return b;
     }
     // Sets up the exercise "3 + 4" on cell 8 and answers it.
-    void answer(frmTarvik *b, const QString &typed) {
-        b->rules().setExercise(QStringLiteral("8"), QStringLiteral("7"));
-        ui(*b).txtAntwoord->setText(typed);
-        b->cmdOK_Click();
-    }
+    void answer(frmTarvik *b, const QString &typed) { answerExercise(*b, 8, QStringLiteral("7"), typed); }
 
   private Q_SLOTS:
     void init() {
-        folder = std::make_unique<ProgramFolderCopy>();
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(folder->path());
-        platform = std::make_unique<TestPlatform>(folder->programFolder());
-        dialogs = &platform->dialogs;
-        sound = &platform->sound;
-        player = &platform->player;
+        env = std::make_unique<BoardEnv>();
+        dialogs = &env->dialogs;
+        sound = &env->sound;
+        player = &env->player;
     }
     void cleanup() {
         deleteAllWindows();
-        platform.reset();
-        QDir::setCurrent(oldCwd);
-        folder.reset();
+        env.reset();
     }
 
     void startUp_data() {
@@ -119,12 +108,12 @@ class TstMuziek : public QObject {
 
     void otherWorkingDirectory() {
         // The tunes are looked for under the current directory, not the program folder.
-        QTemporaryDir elders;
-        QDir::setCurrent(elders.path());
+        QTemporaryDir elsewhere;
+        QDir::setCurrent(elsewhere.path());
         Muziek::StartMuziek(app().muziek());
-        QCOMPARE(player->calls.first(), QStringLiteral("file ") + elders.path() + "/Geluid/cooleys.mid");
+        QCOMPARE(player->calls.first(), QStringLiteral("file ") + elsewhere.path() + "/Geluid/cooleys.mid");
         QVERIFY(dialogs->shown.isEmpty());
-        QDir::setCurrent(folder->path());
+        QDir::setCurrent(env->folder.path());
     }
 
     void choice_data() {
@@ -279,29 +268,29 @@ class TstMuziek : public QObject {
         // The sound comes first, before the picture and the box.
         QCOMPARE(playedAtBox, sounds ? 1 : 0);
         if (sounds) {
-            QFile f(folder->path("Geluid/" + file));
+            QFile f(env->folder.path("Geluid/" + file));
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(sound->played.first(), f.readAll());
         }
     }
 
     void missingSoundFile() {
-        QVERIFY(QFile::remove(folder->path("Geluid/goed.wav")));
+        QVERIFY(QFile::remove(env->folder.path("Geluid/goed.wav")));
         frmTarvik *b = board();
         QVERIFY(b->answerSound(true).isEmpty());
         QVERIFY(!b->answerSound(false).isEmpty());
-        QVERIFY(QFileInfo::exists(folder->path("Geluid/goed.wav")));
-        QCOMPARE(QFileInfo(folder->path("Geluid/goed.wav")).size(), 0);
+        QVERIFY(QFileInfo::exists(env->folder.path("Geluid/goed.wav")));
+        QCOMPARE(QFileInfo(env->folder.path("Geluid/goed.wav")).size(), 0);
         answer(b, QStringLiteral("7"));
         QCOMPARE(dialogs->titles().last(), QStringLiteral("PRIMA !"));
         QCOMPARE(sound->played, QList<QByteArray>{QByteArray()});
     }
 
     void missingSoundFolder() {
-        QVERIFY(QDir(folder->path("Geluid")).removeRecursively());
+        QVERIFY(QDir(env->folder.path("Geluid")).removeRecursively());
         frmTarvik *b = board();
         QVERIFY(b->answerSound(true).isEmpty() && b->answerSound(false).isEmpty());
-        QVERIFY(!QFileInfo::exists(folder->path("Geluid")));
+        QVERIFY(!QFileInfo::exists(env->folder.path("Geluid")));
         for (const auto &s : dialogs->shown)
             QVERIFY2(!s.prompt.contains(QLatin1String("wav")), qPrintable(s.prompt));
     }
@@ -309,7 +298,7 @@ class TstMuziek : public QObject {
     void changedSoundTakesEffectAtNextLoad() {
         frmTarvik *b = board();
         const QByteArray before = b->answerSound(false);
-        QFile f(folder->path("Geluid/fout.wav"));
+        QFile f(env->folder.path("Geluid/fout.wav"));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("RIFFnieuw");
         f.close();

@@ -295,11 +295,11 @@ class TstScale : public QObject {
                     // Line 1 lies at y = 18 + 281 - 200 = 99 at 1, so its text starts at 148.5 ->
                     // 149 (rounded half up) in the picture, in the colour of y = 99.
                     const QImage &img = control<HelpPicture>(*w, QStringLiteral("picEinde"))->image;
-                    const QColor kleur = HelpLogic::lineColour(99);
+                    const QColor colour = HelpLogic::lineColour(99);
                     int top = -1;
                     for (int y = 100; y < 220 && top < 0; ++y)
                         for (int x = 0; x < img.width() && top < 0; ++x)
-                            if (QColor(img.pixel(x, y)) == kleur)
+                            if (QColor(img.pixel(x, y)) == colour)
                                 top = y;
                     QVERIFY2(top >= 149 && top < 149 + 24, qPrintable(QString::number(top)));
                 }

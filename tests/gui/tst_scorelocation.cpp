@@ -34,6 +34,7 @@ class TstScoreLocation : public QObject {
         frmTarvik board(env.session, env.app.scoreBook());
         board.show();
         for (int n = 0; n < 3; ++n) {
+            roll(board);
             answerRight(board);
         }
         QStringList titles = env.dialogs.titles();
@@ -71,6 +72,7 @@ class TstScoreLocation : public QObject {
             env.session.spelerNaam = QStringLiteral("Pim");
             frmTarvik board(env.session, env.app.scoreBook());
             board.show();
+            roll(board);
             answerRight(board);
             QCOMPARE(env.dialogs.titles().join(QLatin1Char('|')), QStringLiteral("PRIMA !"));
         }
@@ -154,6 +156,7 @@ class TstScoreLocation : public QObject {
             env.session.spelerNaam = QStringLiteral("Pim");
             frmTarvik board(env.session, env.app.scoreBook());
             board.show();
+            roll(board);
             answerRight(board);
             QCOMPARE(env.dialogs.titles().join(QLatin1Char('|')), QStringLiteral("PRIMA !"));
 

@@ -26,10 +26,6 @@ const QString kLabel1 =
     QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
                    "Bedankt voor je moeite en ...          tot een volgende keer !");
 
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QByteArray fileBytes(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -62,17 +58,15 @@ QByteArray emptyRecords(int n) {
 
 class TstScoresGui : public QObject {
     Q_OBJECT
-    std::unique_ptr<ProgramFolderCopy> folder;
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<BoardEnv> env;
     ScriptedDialogs *dialogs = nullptr;
-    QString oldCwd;
     QList<int> quitCodes;
     Session::Quit realQuit;
 
-    Session &session() { return platform->session; }
-    App &app() { return platform->app; }
+    Session &session() { return env->session; }
+    App &app() { return env->app; }
 
-    QString scorePath() const { return folder->path(QStringLiteral("Data/scores1.dat")); }
+    QString scorePath() const { return env->folder.path(QStringLiteral("Data/scores1.dat")); }
 
     frmTarvik *makeBoard() {
         auto *b = app().makeBoard();
@@ -81,22 +75,19 @@ class TstScoresGui : public QObject {
     }
     // One right answer "7" to the exercise 3 + 4 in cell 3.
     static void answerSeven(frmTarvik *b) {
-        b->rules().setExercise(QStringLiteral("3"), QStringLiteral("7"));
         ui(*b).lblGetal1->setText(QStringLiteral("3"));
         ui(*b).lblGetal2->setText(QStringLiteral("4"));
-        ui(*b).txtAntwoord->setText(QStringLiteral("7"));
-        b->ControleerAntwoord();
+        answerExercise(*b, 3, QStringLiteral("7"), QStringLiteral("7"));
     }
 
   private Q_SLOTS:
     void init() {
-        folder = std::make_unique<ProgramFolderCopy>();
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(folder->path());
-        QDir().mkpath(folder->path(QStringLiteral("Data")));
-        QFile::remove(scorePath());
-        platform = std::make_unique<TestPlatform>(folder->programFolder());
-        dialogs = &platform->dialogs;
+        // No top 10 yet: the file goes before the application is made.
+        env = std::make_unique<BoardEnv>([](ProgramFolderCopy &folder) {
+            QDir().mkpath(folder.path(QStringLiteral("Data")));
+            QFile::remove(folder.path(QStringLiteral("Data/scores1.dat")));
+        });
+        dialogs = &env->dialogs;
         quitCodes.clear();
         realQuit = session().quit;
         session().quit = [this](int code) { quitCodes << code; };
@@ -106,9 +97,7 @@ class TstScoresGui : public QObject {
         flushDeletes();
         deleteAllWindows();
         flushDeletes();
-        platform.reset();
-        QDir::setCurrent(oldCwd);
-        folder.reset();
+        env.reset();
     }
 
     void scoresWindow() {
@@ -197,7 +186,7 @@ class TstScoresGui : public QObject {
         QCOMPARE(last.topNaam[2], writable ? QStringLiteral("Bob") : QStringLiteral("Anna"));
         QCOMPARE(last.topNaam[3], writable ? QStringLiteral("Anna") : QString());
         QCOMPARE(book.table().topNaam[1], QStringLiteral("Anna"));
-        QVERIFY(platform->dialogs.shown.isEmpty());
+        QVERIFY(env->dialogs.shown.isEmpty());
         QVERIFY(!app().loadedScores()); // this book has no view
         if (writable)
             QVERIFY(fileBytes(scorePath()).startsWith("\"Anna\",7,1\r\n\"Bob\",5,2\r\n\"Anna\",3,2\r\n"));
@@ -264,8 +253,8 @@ class TstScoresGui : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, shown);
         QFETCH(QString, picture);
-        const QString hond = folder->path(QStringLiteral("Beeld/hond.gif"));
-        QDir().mkpath(folder->path(QStringLiteral("Beeld")));
+        const QString hond = env->folder.path(QStringLiteral("Beeld/hond.gif"));
+        QDir().mkpath(env->folder.path(QStringLiteral("Beeld")));
         QFile::remove(hond);
         if (picture == QLatin1String("good")) {
             QImage img(40, 30, QImage::Format_RGB32);
@@ -393,7 +382,7 @@ class TstScoresGui : public QObject {
     }
     void badScoreFile() {
         QFETCH(QString, kind);
-        const QString data = folder->path(QStringLiteral("Data"));
+        const QString data = env->folder.path(QStringLiteral("Data"));
         const QByteArray keep = "\"kept\",9,1\r\n";
         if (kind == QLatin1String("noData")) {
             QVERIFY(QDir(data).removeRecursively());

@@ -104,7 +104,7 @@ class TstSdlSound : public QObject {
             ScoreBook book(session.paths);
             frmTarvik board(session, book);
             control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(true);
-            board.rules().setExercise(QStringLiteral("2"), QStringLiteral("9"));
+            board.rules().setExercise(2, QStringLiteral("9"));
             ui(board).txtAntwoord->setText(QStringLiteral("9"));
             const qint64 before = g_loudFrames;
             const qint64 fileFramesBefore = written().size() / 2;
@@ -172,9 +172,7 @@ class TstSdlSound : public QObject {
         control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(false);
         const qint64 before = g_loudFrames;
         for (const char *typed : {"9", "4"}) {
-            board.rules().setExercise(QStringLiteral("2"), QStringLiteral("9"));
-            ui(board).txtAntwoord->setText(QString::fromLatin1(typed));
-            board.cmdOK_Click();
+            answerExercise(board, 2, QStringLiteral("9"), QString::fromLatin1(typed));
         }
         QCOMPARE(dialogs.titles().mid(0, 2), (QStringList{"PRIMA !", "OEPS ! FOUT !"}));
         QTest::qWait(60);
@@ -247,9 +245,9 @@ class TstSdlSound : public QObject {
         ScriptedDialogs dialogs;
         RecordingLinks links;
         Session session(dialogs, *sound, *player, links, AppPaths::ProgramFolder(builtAppDir()));
-        QTemporaryDir elders;
+        QTemporaryDir elsewhere;
         const QString oldCwd = QDir::currentPath();
-        QDir::setCurrent(elders.path());
+        QDir::setCurrent(elsewhere.path());
         const qint64 before = g_loudFrames;
         App app(session);
         frmMuziek &vorm = app.muziek();

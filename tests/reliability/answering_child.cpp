@@ -77,7 +77,7 @@ int main(int argc, char **argv) {
             // cell 8, answered right (worth 1 point); the game never ends.
             const int score = i % 40 == 17 ? 1000 + 2 * i + base % 2 : 0;
             board.rules().setScore(score - 1, 0);
-            board.rules().setExercise(QStringLiteral("8"), QStringLiteral("7"));
+            board.rules().setExercise(8, QStringLiteral("7"));
             txtAntwoord->setText(QStringLiteral("7"));
             board.cmdOK_Click();
         } else {
@@ -85,7 +85,7 @@ int main(int argc, char **argv) {
             for (VbTimer *t : dice)
                 t->fire();
             tmrTijd->fire();
-            board.cmdAntwoord_Click(board.rules().txtIndex().toInt());
+            board.cmdAntwoord_Click(board.rules().gekozenVak());
             txtAntwoord->setText(board.rules().txtOplossing2());
             board.cmdOK_Click();
         }

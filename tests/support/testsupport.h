@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <array>
+#include <functional>
 
 #include "app/app.h"
 #include "core/board/table.h"
@@ -102,18 +103,31 @@ struct TestPlatform {
         : session(dialogs, sound, player, links, folder), app(session) {}
 };
 
-// A copy of the program folder, made before what uses it and removed after.
+// A copy of the program folder, made before what uses it and removed after; prepare (when
+// given) changes the copy before anything reads it.
 struct FolderFirst {
     ProgramFolderCopy folder;
+    explicit FolderFirst(const std::function<void(ProgramFolderCopy &)> &prepare) {
+        if (prepare)
+            prepare(folder);
+    }
 };
 
 // What a board needs in a test: a copy of the program folder that is its program folder and
 // the current directory, and a test platform. Everything is put back when it goes.
 struct BoardEnv : FolderFirst, TestPlatform {
     QString oldCwd = QDir::currentPath();
-    BoardEnv() : TestPlatform(folder.programFolder()) { QDir::setCurrent(folder.path()); }
+    explicit BoardEnv(const std::function<void(ProgramFolderCopy &)> &prepare = {})
+        : FolderFirst(prepare), TestPlatform(folder.programFolder()) {
+        QDir::setCurrent(folder.path());
+    }
     ~BoardEnv() { QDir::setCurrent(oldCwd); }
 };
+
+// Runs the deletions that windows asked for (deleteLater), as the event loop would.
+inline void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // Deletes every window still there: a test's clean-up, before its session goes.
 inline void deleteAllWindows() {
@@ -150,12 +164,31 @@ inline void roll(frmTarvik &board) {
     ui(board).tmrTijd->fire();
 }
 
-// A roll, then the lit cell answered right and checked.
-inline void answerRight(frmTarvik &board) {
-    roll(board);
-    board.cmdAntwoord_Click(board.rules().txtIndex().toInt());
-    ui(board).txtAntwoord->setText(board.rules().txtOplossing2());
+// Types the answer into the answer box and checks it (cmdOK's procedure).
+inline void checkAnswer(frmTarvik &board, const QString &typed) {
+    ui(board).txtAntwoord->setText(typed);
     board.cmdOK_Click();
+}
+
+// A given exercise instead of a drawn one: the cell lit with its solution, then typed checked.
+inline void answerExercise(frmTarvik &board, int cell, const QString &solution, const QString &typed) {
+    board.rules().setExercise(cell, solution);
+    checkAnswer(board, typed);
+}
+
+// The lit cell answered through the board's procedures: its answer frame opened, typed checked.
+inline void answerLit(frmTarvik &board, const QString &typed) {
+    board.cmdAntwoord_Click(board.rules().gekozenVak());
+    checkAnswer(board, typed);
+}
+
+// The lit cell answered right with the mouse: a click on the cell, the solution typed, a click
+// on OK.
+inline void answerRight(frmTarvik &board) {
+    const BoardUi b = ui(board);
+    QTest::mouseClick(b.cmdAntwoord[board.rules().gekozenVak()], Qt::LeftButton);
+    b.txtAntwoord->setText(board.rules().txtOplossing2());
+    QTest::mouseClick(b.cmdOK, Qt::LeftButton);
 }
 #include "core/board/table.h"
 

@@ -40,10 +40,9 @@ class TstGameRules : public QObject {
         QCOMPARE(r.aantalGemaakt(), 0);
         QCOMPARE(r.soortOef(), 1);
         QCOMPARE(r.txtAantalOef(), QStringLiteral("10"));
-        QVERIFY(r.txtIndex().isEmpty());
+        QCOMPARE(r.gekozenVak(), GameRules::kNoCell);
         for (int die = 0; die < 11; ++die)
             QCOMPARE(r.waardeSteen(die), 0);
-        QVERIFY(!r.isLit(0));
     }
 
     void draw_data() {
@@ -66,12 +65,12 @@ class TstGameRules : public QObject {
 
     // The lit cell, its operands and its solution, for both kinds.
     void exercise_data() {
-        QTest::addColumn<int>("soort");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<double>("cellDraw");
         QTest::addColumn<int>("cell");
-        QTest::addColumn<QString>("getal1");
-        QTest::addColumn<QString>("getal2");
-        QTest::addColumn<QString>("oplossing");
+        QTest::addColumn<QString>("operand1");
+        QTest::addColumn<QString>("operand2");
+        QTest::addColumn<QString>("solution");
         QTest::newRow("addition, cell 12") << 1 << 12.5 / 30 << 12 << "6"
                                            << "1"
                                            << "7";
@@ -86,26 +85,41 @@ class TstGameRules : public QObject {
                                                    << "15";
     }
     void exercise() {
-        QFETCH(int, soort);
+        QFETCH(int, kind);
         QFETCH(double, cellDraw);
         QFETCH(int, cell);
-        QFETCH(QString, getal1);
-        QFETCH(QString, getal2);
-        QFETCH(QString, oplossing);
+        QFETCH(QString, operand1);
+        QFETCH(QString, operand2);
+        QFETCH(QString, solution);
         std::deque<double> d = rollDraws();
         d.push_back(cellDraw);
         GameRules r(script(d));
         rollAll(r);
-        r.computeSolutions(soort);
+        r.computeSolutions(kind);
         QCOMPARE(r.chooseCell(), cell);
-        QCOMPARE(r.txtIndex(), QString::number(cell));
-        QVERIFY(r.isLit(cell));
-        QVERIFY(!r.isLit((cell + 1) % 30));
-        QCOMPARE(r.litCell(), cell);
-        QCOMPARE(r.txtGetal1(), getal1);
-        QCOMPARE(r.txtGetal2(), getal2);
-        QCOMPARE(r.txtOplossing2(), oplossing);
-        QCOMPARE(r.txtOplossing(cell), oplossing);
+        QCOMPARE(r.gekozenVak(), cell);
+        QCOMPARE(r.txtGetal1(), operand1);
+        QCOMPARE(r.txtGetal2(), operand2);
+        QCOMPARE(r.txtOplossing2(), solution);
+        QCOMPARE(r.txtOplossing(cell), solution);
+    }
+
+    // A given exercise lights a cell of the table, whatever number it is given.
+    void givenExercise_data() {
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("lit");
+        QTest::newRow("first cell") << 0 << 0;
+        QTest::newRow("last cell") << 29 << 29;
+        QTest::newRow("below the table") << -1 << 0;
+        QTest::newRow("past the table") << 30 << 29;
+    }
+    void givenExercise() {
+        QFETCH(int, given);
+        QFETCH(int, lit);
+        GameRules r(script({}));
+        r.setExercise(given, QStringLiteral("9"));
+        QCOMPARE(r.gekozenVak(), lit);
+        QCOMPARE(r.txtOplossing2(), QStringLiteral("9"));
     }
 
     void clearedTableHasNoSolutions() {
@@ -122,7 +136,7 @@ class TstGameRules : public QObject {
 
     // Points per answer: compared as text; 1 for an addition, 2 for a multiplication.
     void points_data() {
-        QTest::addColumn<int>("soort");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
         QTest::addColumn<int>("punten");
@@ -135,13 +149,13 @@ class TstGameRules : public QObject {
         QTest::newRow("empty is wrong") << 1 << "" << false << 0;
     }
     void points() {
-        QFETCH(int, soort);
+        QFETCH(int, kind);
         QFETCH(QString, typed);
         QFETCH(bool, right);
         QFETCH(int, punten);
         GameRules r(script({}));
-        r.setKind(soort);
-        r.setExercise(QStringLiteral("7"), QStringLiteral("12"));
+        r.setKind(kind);
+        r.setExercise(7, QStringLiteral("12"));
         QCOMPARE(r.answer(typed), right);
         QCOMPARE(r.punten(), punten);
         QCOMPARE(r.aantalGemaakt(), 1);
@@ -159,7 +173,7 @@ class TstGameRules : public QObject {
         QFETCH(QString, length);
         GameRules r(script({}));
         r.setGameLength(length);
-        r.setExercise(QStringLiteral("0"), QStringLiteral("2"));
+        r.setExercise(0, QStringLiteral("2"));
         for (int n = 1; n < length.toInt(); ++n) {
             r.answer(n % 2 ? QStringLiteral("2") : QStringLiteral("3"));
             QVERIFY(!r.gameOver());
@@ -173,7 +187,7 @@ class TstGameRules : public QObject {
         GameRules r(script({}));
         r.setKind(2);
         r.setGameLength(QStringLiteral("30"));
-        r.setExercise(QStringLiteral("0"), QStringLiteral("4"));
+        r.setExercise(0, QStringLiteral("4"));
         r.answer(QStringLiteral("4"));
         r.newGame();
         QCOMPARE(r.punten(), 0);

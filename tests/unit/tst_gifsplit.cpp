@@ -31,13 +31,13 @@ class TstGifSplit : public QObject {
     // The step-by-step cutter: cursor and pass count as the board sees them.
     void passes() {
         const GifCases::Case c = GifCases::all().first(); // three full frames
-        const qsizetype m1 = c.gif.indexOf(QByteArray(GifSplit::beeldMarker, 3));
+        const qsizetype m1 = c.gif.indexOf(QByteArray(GifSplit::frameMarker, 3));
         GifSplitter s(c.gif);
-        QCOMPARE(s.gifKop(), c.gif.left(m1 + 2));
+        QCOMPARE(s.header(), c.gif.left(m1 + 2));
         QCOMPARE(s.cursor(), m1 + 3);
         QVERIFY(s.searchPass());
         QCOMPARE(s.frameIndex(), 0);
-        const qsizetype m2 = c.gif.indexOf(QByteArray(GifSplit::beeldMarker, 3), m1 + 3);
+        const qsizetype m2 = c.gif.indexOf(QByteArray(GifSplit::frameMarker, 3), m1 + 3);
         QCOMPARE(s.chunk().toByteArray(), c.gif.mid(m1 + 2, m2 - m1));
         QCOMPARE(s.cursor(), m2 + 3);
         QVERIFY(s.searchPass());

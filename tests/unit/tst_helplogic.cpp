@@ -36,14 +36,14 @@ class TstHelpLogic : public QObject {
 
     void colourBandHasNoTies() {
         // Rounding: no y of the middle band gives an exact half, and the channels never fall.
-        int vorige = 0;
+        int previous = 0;
         for (int y = 31; y < 245; ++y) {
             QVERIFY(std::fmod(255.0 * y / 235.0, 1.0) != 0.5);
             const QColor c = lineColour(y);
             QCOMPARE(c.blue(), 255);
             QCOMPARE(c.red(), c.green());
-            QVERIFY(c.red() >= vorige);
-            vorige = c.red();
+            QVERIFY(c.red() >= previous);
+            previous = c.red();
         }
     }
 
@@ -96,19 +96,19 @@ class TstHelpLogic : public QObject {
 
     void onlyVisibleLines() {
         // Every line that touches rows 0..280 lies in the range, and the range stays small.
-        const int hoogte = 19, marge = 19, n = 200;
+        const int lineHeight = 19, margin = 19, n = 200;
         for (int v = 400; v > -4000; v -= 7) {
-            const LineRange b = visibleLines(12, v, n, 0, 281, hoogte, marge);
+            const LineRange b = visibleLines(12, v, n, 0, 281, lineHeight, margin);
             for (int i = 1; i <= n; ++i) {
                 const int y = lineY(12, i, v);
-                if (y + hoogte > 0 && y - marge < 281)
+                if (y + lineHeight > 0 && y - margin < 281)
                     QVERIFY2(i >= b.first && i <= b.last,
                              qPrintable(QStringLiteral("v %1 i %2").arg(v).arg(i)));
             }
-            QVERIFY(b.last - b.first + 1 <= (281 + hoogte + marge) / 18 + 3);
+            QVERIFY(b.last - b.first + 1 <= (281 + lineHeight + margin) / 18 + 3);
         }
-        const LineRange leeg = visibleLines(12, 281, 0, 0, 281, hoogte, marge);
-        QVERIFY(leeg.first > leeg.last);
+        const LineRange none = visibleLines(12, 281, 0, 0, 281, lineHeight, margin);
+        QVERIFY(none.first > none.last);
     }
 
     void decoding_data() {

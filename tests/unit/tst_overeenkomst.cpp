@@ -9,7 +9,7 @@ class TstOvereenkomst : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void shape() {
-        const QString t = Overeenkomst::tekst();
+        const QString t = Overeenkomst::text();
         QVERIFY(
             t.startsWith(QStringLiteral("Deze regelt het downloaden van gegevens vanuit deze websites en het "
                                         "gebruik van de erop vermelde E-mailadressen.\r\n")));
@@ -36,7 +36,7 @@ class TstOvereenkomst : public QObject {
     }
 
     void content() {
-        const QString t = Overeenkomst::tekst();
+        const QString t = Overeenkomst::text();
         QCOMPARE(t.count(QStringLiteral("KORAND")), 10);
         // The UTF-8 source letters came through, and everything fits in one byte of Windows-1252.
         QVERIFY(t.contains(QChar(0xEB)));

@@ -8,7 +8,7 @@ class TstTable : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void solutions_data() {
-        QTest::addColumn<int>("soort");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("last");
         QTest::newRow("addition") << 1 << QStringList{"7", "5", "10", "6", "9"}
@@ -17,26 +17,26 @@ class TstTable : public QObject {
             << 2 << QStringList{"12", "4", "24", "8", "20"} << QStringList{"9", "3", "18", "6", "15"};
     }
     void solutions() {
-        QFETCH(int, soort);
+        QFETCH(int, kind);
         QFETCH(QStringList, first);
         QFETCH(QStringList, last);
         // Column dice 3, 1, 6, 2, 5; row dice 4, 4, 1, 6, 2, 3.
         const std::array<int, 11> w{3, 1, 6, 2, 5, 4, 4, 1, 6, 2, 3};
-        std::array<QString, 30> opl;
-        Table::computeSolutions(w, soort, opl);
+        std::array<QString, 30> solutions;
+        Table::computeSolutions(w, kind, solutions);
         for (int k = 0; k < 5; ++k) {
-            QCOMPARE(opl[k], first[k]);
-            QCOMPARE(opl[25 + k], last[k]);
+            QCOMPARE(solutions[k], first[k]);
+            QCOMPARE(solutions[25 + k], last[k]);
         }
         // Cell 12: column 2 (6), row 2 (1).
-        QCOMPARE(opl[12], soort == 1 ? QStringLiteral("7") : QStringLiteral("6"));
+        QCOMPARE(solutions[12], kind == 1 ? QStringLiteral("7") : QStringLiteral("6"));
     }
 
     void noKindLeavesTableAlone() {
-        std::array<QString, 30> opl;
-        opl.fill(QStringLiteral("x"));
-        Table::computeSolutions({}, 0, opl);
-        QCOMPARE(opl[0], QStringLiteral("x"));
+        std::array<QString, 30> solutions;
+        solutions.fill(QStringLiteral("x"));
+        Table::computeSolutions({}, 0, solutions);
+        QCOMPARE(solutions[0], QStringLiteral("x"));
     }
 
     void titleRotatesBackAfter36Ticks() {
