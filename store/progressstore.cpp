@@ -19,8 +19,9 @@
 // rest of this file is standard SQL with bound values, for any database Qt SQL reaches.
 namespace Sqlite {
 const QString kDriver = QStringLiteral("QSQLITE");
-// A writer waits this long for another program's transaction to end before it gives up.
-const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+// A writer waits this long for another program's transaction to end before it gives up (as
+// long as the top 10 waits for its lock).
+const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
 // The key column: SQLite numbers the rows itself through an INTEGER PRIMARY KEY.
 const QString kIdColumn = QStringLiteral("id INTEGER PRIMARY KEY");
 // The files SQLite keeps beside the database while it works on it.
