@@ -1,0 +1,115 @@
+// The record of every answer: one answer recorded (commit and sync included), and the reads of
+// the child's map and the grown-ups' view on a file of 100,000 answers of 30 players. The file
+// lies in the temporary folder ($TMPDIR, else /tmp): on a tmpfs the sync costs nothing, so point
+// TMPDIR at a disk for the figure a player sees.
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "benchutil.h"
+#include "core/progress/facts.h"
+#include "store/progressstore.h"
+
+using Progress::Fact;
+
+namespace {
+QString playerName(int p) {
+    return QStringLiteral("Speler %1").arg(p, 2, 10, QLatin1Char('0'));
+}
+
+// 100,000 answers of 30 players over the last 120 days, a tenth of them wrong.
+void fill(ProgressStore &store, const QDateTime &now) {
+    QRandomGenerator random(21);
+    QList<Answer> batch;
+    for (int i = 0; i < 100000; ++i) {
+        const Fact fact{random.bounded(2) ? 'x' : '+', 1 + int(random.bounded(6)),
+                        1 + int(random.bounded(6))};
+        const bool right = random.bounded(10) != 0;
+        batch.append(Answer{playerName(i % 30), now.addSecs(-qint64(random.bounded(120 * 24 * 3600))), fact,
+                            right ? QStringLiteral("12") : QStringLiteral("13"), right,
+                            500 + qint64(random.bounded(8000))});
+        if (batch.size() == 10000) {
+            store.record(batch);
+            batch.clear();
+        }
+    }
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+
+    {
+        ProgressStore fresh(dir.filePath(QStringLiteral("one.sqlite")));
+        fresh.record(Answer{QStringLiteral("Sanne"), now, Fact{'+', 3, 4}, QStringLiteral("7"), true, 1200});
+        int n = 0;
+        const double one = bench::medianMicros(300, [&] {
+            fresh.record(Answer{QStringLiteral("Sanne"),
+                                {},
+                                Fact{'x', 1 + n % 6, 1 + n / 6 % 6},
+                                QStringLiteral("7"),
+                                n % 3 != 0,
+                                1200});
+            ++n;
+        });
+        bench::row(QStringLiteral("record one answer, commit and sync"), bench::ms(one / 1000),
+                   QStringLiteral("<= 5 ms"));
+    }
+
+    const QString file = dir.filePath(QStringLiteral("progress.sqlite"));
+    {
+        ProgressStore filler(file);
+        fill(filler, now);
+    }
+    const QString sanne = playerName(7);
+    // The map, as a window opening on a store that has not read yet: the driver, the file and
+    // the last three answers of every fact of one player.
+    const double coldMap = bench::medianMicros(15, [&] {
+        ProgressStore store(file);
+        store.lastAnswers(sanne);
+    });
+    ProgressStore store(file);
+    int n = 0;
+    const double full = bench::medianMicros(300, [&] {
+        store.record(Answer{sanne, {}, Fact{'x', 1 + n % 6, 1 + n / 6 % 6}, QStringLiteral("7"), true, 900});
+        ++n;
+    });
+    const double map = bench::medianMicros(30, [&] { store.lastAnswers(sanne); });
+    const double players = bench::medianMicros(30, [&] { store.players(); });
+    const double days = bench::medianMicros(30, [&] {
+        store.days(sanne, '+');
+        store.days(sanne, 'x');
+    });
+    const double hardest = bench::medianMicros(30, [&] { store.hardestFacts(sanne); });
+    const double view = bench::medianMicros(15, [&] {
+        store.players();
+        store.days(sanne, '+');
+        store.hardestFacts(sanne);
+    });
+    QByteArray sink;
+    const double csv = bench::medianMicros(15, [&] {
+        QBuffer out(&sink);
+        out.open(QIODevice::WriteOnly);
+        store.exportCsv(sanne, out);
+    });
+
+    bench::row(QStringLiteral("record one answer, 100,000 in the file"), bench::ms(full / 1000),
+               QStringLiteral("<= 5 ms"));
+    bench::row(QStringLiteral("map of one player, first read (open)"), bench::ms(coldMap / 1000),
+               QStringLiteral("<= 150 ms"));
+    bench::row(QStringLiteral("  map of one player, file open"), bench::ms(map / 1000), QStringLiteral("-"));
+    bench::row(QStringLiteral("grown-ups' view: players, days, hardest"), bench::ms(view / 1000),
+               QStringLiteral("<= 150 ms"));
+    bench::row(QStringLiteral("  the players and their days"), bench::ms(players / 1000),
+               QStringLiteral("-"));
+    bench::row(QStringLiteral("  one player's days, + and x"), bench::ms(days / 1000), QStringLiteral("-"));
+    bench::row(QStringLiteral("  the five hardest facts, 30 days"), bench::ms(hardest / 1000),
+               QStringLiteral("-"));
+    bench::row(QStringLiteral("export of one player (3,300 rows) to CSV"), bench::ms(csv / 1000),
+               QStringLiteral("-"));
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "store/progresslocation.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "core/progress/facts.h"
+#include "platform/tarvikconf.h"
+
+namespace ProgressLocation {
+QString path() {
+    const QString named = TarvikConf::value(QStringLiteral("progress/file")).toString().trimmed();
+    if (!named.isEmpty()) {
+        if (named == QLatin1String("~") || named.startsWith(QLatin1String("~/")))
+            return QDir::cleanPath(QDir::homePath() + named.mid(1));
+        return QDir::cleanPath(QDir(QDir::homePath()).absoluteFilePath(named));
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/tarvik/progress.sqlite");
+}
+
+qint64 timeLimitMs() {
+    const QVariant value = TarvikConf::value(QStringLiteral("progress/seconds"));
+    const qint64 fallback = Progress::kDefaultSeconds * 1000;
+    if (!value.isValid())
+        return fallback;
+    bool ok = false;
+    const double seconds = value.toString().trimmed().toDouble(&ok);
+    if (ok && seconds >= 1 && seconds <= 60)
+        return qRound64(seconds * 1000);
+    std::fprintf(stderr,
+                 "tarvik: [progress] seconds=%s in tarvik.conf is not a number from 1 to 60; using %d\n",
+                 qPrintable(value.toString()), Progress::kDefaultSeconds);
+    return fallback;
+}
+} // namespace ProgressLocation

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// Where the record of every answer is kept, and the time within which a right answer counts
+// towards a known fact; both from tarvik.conf, group [progress].
+namespace ProgressLocation {
+// The file named by "file" in [progress] (a family's or a class's shared file; "~/" is the home
+// folder, a relative name lies below it); else $XDG_DATA_HOME/tarvik/progress.sqlite (by default
+// ~/.local/share/tarvik/).
+QString path();
+// "seconds" in [progress], 1 to 60 (fractions allowed), in milliseconds; else 5 s. A value that
+// is not such a number is reported on stderr.
+qint64 timeLimitMs();
+} // namespace ProgressLocation

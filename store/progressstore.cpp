@@ -1,0 +1,650 @@
+#include "store/progressstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <tuple>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------------
+// SQLite only. Everything below this line and above the next one is particular to SQLite; the
+// rest of this file is standard SQL with bound values, for any database Qt SQL reaches.
+namespace Sqlite {
+const QString kDriver = QStringLiteral("QSQLITE");
+// A writer waits this long for another program's transaction to end before it gives up (as
+// long as the top 10 waits for its lock).
+const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+// The key column: SQLite numbers the rows itself through an INTEGER PRIMARY KEY.
+const QString kIdColumn = QStringLiteral("id INTEGER PRIMARY KEY");
+// The files SQLite keeps beside the database while it works on it.
+const QString kWal = QStringLiteral("-wal");
+const QString kJournal = QStringLiteral("-journal");
+const QString kShm = QStringLiteral("-shm");
+
+// Per connection: write-ahead log, so that a commit is one append and readers never block the
+// writer; every commit synced to the disk before it returns, so that no answer is lost once
+// record() said true, even when the machine goes down; erased rows overwritten with zeros.
+bool setUp(QSqlDatabase &db, QSqlError *error) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        *error = q.lastError();
+        return false;
+    }
+    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    q.exec(QStringLiteral("PRAGMA secure_delete=ON"));
+    return true;
+}
+
+int schemaVersion(QSqlDatabase &db, QSqlError *error) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        *error = q.lastError();
+        return -1;
+    }
+    return q.value(0).toInt();
+}
+
+bool setSchemaVersion(QSqlDatabase &db, int version, QSqlError *error) {
+    QSqlQuery q(db);
+    // A pragma takes no bound value; the version is our own number.
+    if (q.exec(QStringLiteral("PRAGMA user_version=") + QString::number(version)))
+        return true;
+    *error = q.lastError();
+    return false;
+}
+
+// A write transaction that takes the write lock at once (waiting out the busy timeout), so
+// that two programs preparing one new file do not both build its schema.
+QString beginWrite() {
+    return QStringLiteral("BEGIN IMMEDIATE");
+}
+
+// SQLITE_CORRUPT (11) and SQLITE_NOTADB (26), also as extended codes.
+bool isDamaged(const QSqlError &error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 11 || code == 26);
+}
+
+// After an erase: the log, which still holds the erased pages, is written into the file and
+// emptied (when no other program is reading it at that moment).
+void afterErase(QSqlDatabase &db) {
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+} // namespace Sqlite
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+std::atomic<int> connections{0};
+
+const char *kAnswerColumns = "player, played_at, kind, a, b, given, correct, ms, player_key, played_on";
+
+QString utcText(const QDateTime &t) {
+    return t.toUTC().toString(Qt::ISODateWithMs);
+}
+QString dayText(const QDateTime &t) {
+    return t.toLocalTime().date().toString(Qt::ISODate);
+}
+
+QString csvText(const QString &s) {
+    QString quoted = s;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+qint64 median(std::vector<qint64> &v) {
+    if (v.empty())
+        return 0;
+    const size_t mid = v.size() / 2;
+    std::nth_element(v.begin(), v.begin() + mid, v.end());
+    const qint64 upper = v[mid];
+    if (v.size() % 2)
+        return upper;
+    const qint64 lower = *std::max_element(v.begin(), v.begin() + mid);
+    return (lower + upper) / 2;
+}
+
+bool exec(QSqlQuery &q, const QString &sql, QSqlError *error) {
+    if (q.exec(sql))
+        return true;
+    *error = q.lastError();
+    return false;
+}
+} // namespace
+
+ProgressStore::ProgressStore(const QString &file, QObject *parent)
+    : QObject(parent), m_file(file),
+      m_connection(QStringLiteral("tarvik-progress-") + QString::number(++connections)),
+      m_clock([] { return QDateTime::currentDateTimeUtc(); }) {
+    setObjectName(QStringLiteral("progressStore"));
+}
+
+ProgressStore::~ProgressStore() {
+    close();
+    if (QSqlDatabase::contains(m_connection))
+        QSqlDatabase::removeDatabase(m_connection);
+}
+
+QString ProgressStore::playerKey(const QString &name) {
+    return name.simplified().normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+void ProgressStore::tell(const QString &dutch) {
+    if (m_told)
+        return;
+    m_told = true;
+    Q_EMIT problem(dutch);
+}
+
+void ProgressStore::fail(const QString &what, const QString &why) {
+    std::fprintf(stderr, "tarvik: %s %s: %s\n", qPrintable(what), qPrintable(m_file), qPrintable(why));
+    tell(QStringLiteral(
+             "TARVIK kan niet bewaren wat je oefent in het bestand %1. Je kunt gewoon verder spelen.")
+             .arg(QDir::toNativeSeparators(m_file)));
+}
+
+void ProgressStore::close() {
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    db.close();
+    m_open = false;
+}
+
+bool ProgressStore::openFile(QSqlError *error, QString *why) {
+    const QFileInfo info(m_file);
+    if (info.isSymLink()) {
+        *why = QStringLiteral("it is a symbolic link, and the progress is not written through one");
+        return false;
+    }
+    if (info.isDir()) {
+        *why = QStringLiteral("a folder stands where the file should be");
+        return false;
+    }
+    if (!QDir().mkpath(info.absolutePath())) {
+        *why = QStringLiteral("cannot make the folder ") + info.absolutePath();
+        return false;
+    }
+    if (!QSqlDatabase::contains(m_connection)) {
+        if (!QSqlDatabase::isDriverAvailable(Sqlite::kDriver)) {
+            *why = QStringLiteral("Qt's SQLite driver is missing (Debian: libqt6sql6-sqlite)");
+            return false;
+        }
+        QSqlDatabase::addDatabase(Sqlite::kDriver, m_connection);
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    db.setDatabaseName(m_file);
+    db.setConnectOptions(Sqlite::kConnectOptions);
+    if (!db.open()) {
+        *error = db.lastError();
+        *why = error->text();
+        return false;
+    }
+    if (!checkOwner(error, why) || !Sqlite::setUp(db, error) || !prepareSchema(error, why)) {
+        if (why->isEmpty())
+            *why = error->text();
+        db.close();
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+// Before anything is changed in the file: it must be a database (a damaged file shows here, on
+// the first read of its header), and one of ours, or empty, of a version this code knows.
+bool ProgressStore::checkOwner(QSqlError *error, QString *why) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    const int version = Sqlite::schemaVersion(db, error);
+    if (version < 0)
+        return false;
+    if (version > kSchemaVersion) {
+        *why = QStringLiteral("it was made by a newer TARVIK (schema %1, this one knows %2)")
+                   .arg(version)
+                   .arg(kSchemaVersion);
+        return false;
+    }
+    if (version == 0) {
+        const QStringList tables = db.tables(QSql::Tables);
+        if (!tables.isEmpty()) {
+            *why = QStringLiteral("it is another program's database (tables %1)")
+                       .arg(tables.join(QStringLiteral(", ")));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Brings the file to kSchemaVersion, one step after another, in one write transaction: a new
+// file takes every step from version 0, an older one the steps it lacks.
+bool ProgressStore::prepareSchema(QSqlError *error, QString *why) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    int version = Sqlite::schemaVersion(db, error);
+    if (version == kSchemaVersion)
+        return true;
+    if (version < 0)
+        return false;
+    QSqlQuery q(db);
+    if (!exec(q, Sqlite::beginWrite(), error))
+        return false;
+    auto giveUp = [&](const QString &reason) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        if (!reason.isEmpty())
+            *why = reason;
+        return false;
+    };
+    // Read again under the lock: another program may have just done the same.
+    version = Sqlite::schemaVersion(db, error);
+    if (version < 0)
+        return giveUp({});
+    if (version > kSchemaVersion)
+        return giveUp(QStringLiteral("it was made by a newer TARVIK (schema %1, this one knows %2)")
+                          .arg(version)
+                          .arg(kSchemaVersion));
+    if (version == 0) {
+        const QStringList tables = db.tables(QSql::Tables);
+        if (!tables.isEmpty())
+            return giveUp(QStringLiteral("it is another program's database (tables %1)")
+                              .arg(tables.join(QStringLiteral(", "))));
+        // Version 1: the answers alone.
+        if (!exec(q,
+                  QStringLiteral("CREATE TABLE answers(") + Sqlite::kIdColumn +
+                      QStringLiteral(", player TEXT NOT NULL, played_at TEXT NOT NULL, kind TEXT NOT NULL,"
+                                     " a INTEGER NOT NULL, b INTEGER NOT NULL, given TEXT NOT NULL,"
+                                     " correct INTEGER NOT NULL, ms INTEGER NOT NULL)"),
+                  error))
+            return giveUp({});
+        version = 1;
+    }
+    if (version == 1) {
+        // Version 2: the player's key and the local day of each answer, filled in for the rows
+        // already there, and the indexes of the reads.
+        if (!exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN player_key TEXT"), error) ||
+            !exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN played_on TEXT"), error))
+            return giveUp({});
+        struct Row {
+            qint64 id;
+            QString key, day;
+        };
+        std::vector<Row> rows;
+        q.setForwardOnly(true);
+        if (!exec(q, QStringLiteral("SELECT id, player, played_at FROM answers"), error))
+            return giveUp({});
+        while (q.next()) {
+            const QString at = q.value(2).toString();
+            const QDateTime t = QDateTime::fromString(at, Qt::ISODateWithMs);
+            rows.push_back(Row{q.value(0).toLongLong(), playerKey(q.value(1).toString()),
+                               t.isValid() ? dayText(t) : at.left(10)});
+        }
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE answers SET player_key = ?, played_on = ? WHERE id = ?"));
+        for (const Row &r : rows) {
+            update.addBindValue(r.key);
+            update.addBindValue(r.day);
+            update.addBindValue(r.id);
+            if (!update.exec()) {
+                *error = update.lastError();
+                return giveUp({});
+            }
+        }
+        if (!exec(q,
+                  QStringLiteral("CREATE INDEX answers_fact ON answers(player_key, kind, a, b, played_at)"),
+                  error) ||
+            !exec(q, QStringLiteral("CREATE INDEX answers_day ON answers(player_key, played_on, player)"),
+                  error) ||
+            !exec(q, QStringLiteral("CREATE INDEX answers_time ON answers(player_key, played_at)"), error))
+            return giveUp({});
+        version = 2;
+    }
+    if (!Sqlite::setSchemaVersion(db, version, error) || !exec(q, QStringLiteral("COMMIT"), error))
+        return giveUp({});
+    return true;
+}
+
+bool ProgressStore::ensureOpen() {
+    if (m_open)
+        return true;
+    QSqlError error;
+    QString why;
+    if (openFile(&error, &why))
+        return true;
+    if (Sqlite::isDamaged(error) && setAside(why)) {
+        error = {};
+        why.clear();
+        if (openFile(&error, &why))
+            return true;
+    }
+    fail(QStringLiteral("cannot open the progress file"), why);
+    return false;
+}
+
+// Moves a damaged file aside as <file>.broken-<UTC date>, with -2, -3... after an earlier one of
+// the same day, together with its log; the next open starts a new file.
+bool ProgressStore::setAside(const QString &why) {
+    close();
+    const QString base = m_file + QStringLiteral(".broken-") + m_clock().toUTC().date().toString(Qt::ISODate);
+    QString aside = base;
+    for (int n = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
+        aside = base + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(m_file, aside)) {
+        std::fprintf(stderr, "tarvik: the progress file %s is damaged (%s) and cannot be moved aside\n",
+                     qPrintable(m_file), qPrintable(why));
+        return false;
+    }
+    // The log and journal belong to the damaged file: left here, they would be read into the
+    // new one.
+    for (const QString &side : {Sqlite::kWal, Sqlite::kJournal}) {
+        if (QFileInfo::exists(m_file + side) && !QFile::rename(m_file + side, aside + side))
+            QFile::remove(m_file + side);
+    }
+    QFile::remove(m_file + Sqlite::kShm);
+    std::fprintf(stderr, "tarvik: the progress file %s is damaged (%s); kept as %s, a new one is started\n",
+                 qPrintable(m_file), qPrintable(why), qPrintable(aside));
+    tell(QStringLiteral("Het bestand %1 was kapot. TARVIK heeft het bewaard als %2 en begint een nieuw "
+                        "bestand. Je kunt gewoon verder spelen.")
+             .arg(QDir::toNativeSeparators(m_file), QDir::toNativeSeparators(aside)));
+    return true;
+}
+
+bool ProgressStore::insertAll(const QList<Answer> &answers, QSqlError *error) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    if (!exec(q, Sqlite::beginWrite(), error))
+        return false;
+    q.prepare(QStringLiteral("INSERT INTO answers(") + QLatin1String(kAnswerColumns) +
+              QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const Answer &x : answers) {
+        const QDateTime at = x.playedAt.isValid() ? x.playedAt : m_clock();
+        q.addBindValue(x.player.trimmed());
+        q.addBindValue(utcText(at));
+        q.addBindValue(QString(QLatin1Char(x.fact.kind)));
+        q.addBindValue(x.fact.a);
+        q.addBindValue(x.fact.b);
+        q.addBindValue(x.given);
+        q.addBindValue(x.correct ? 1 : 0);
+        q.addBindValue(x.ms);
+        q.addBindValue(playerKey(x.player));
+        q.addBindValue(dayText(at));
+        if (!q.exec()) {
+            *error = q.lastError();
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+    }
+    if (exec(q, QStringLiteral("COMMIT"), error))
+        return true;
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+bool ProgressStore::record(const Answer &answer) {
+    return record(QList<Answer>{answer});
+}
+
+bool ProgressStore::record(const QList<Answer> &answers) {
+    for (const Answer &x : answers) {
+        if (!x.fact.isValid() || x.ms < 0) {
+            std::fprintf(
+                stderr, "tarvik: not recorded in %s: no answer to a fact of the tables (%c %d %d, %lld ms)\n",
+                qPrintable(m_file), x.fact.kind, x.fact.a, x.fact.b, static_cast<long long>(x.ms));
+            return false;
+        }
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!ensureOpen())
+            return false;
+        QSqlError error;
+        if (insertAll(answers, &error))
+            return true;
+        if (attempt == 0 && Sqlite::isDamaged(error) && setAside(error.text()))
+            continue;
+        fail(QStringLiteral("cannot record an answer in"), error.text());
+        return false;
+    }
+    return false;
+}
+
+bool ProgressStore::read(const std::function<bool(QSqlError *)> &query, const char *what) {
+    if (!ensureOpen())
+        return false;
+    QSqlError error;
+    if (query(&error))
+        return true;
+    if (!Sqlite::isDamaged(error) || !setAside(error.text()))
+        fail(QString::fromLatin1(what), error.text());
+    return false;
+}
+
+QHash<Progress::Fact, QList<Progress::Attempt>> ProgressStore::lastAnswers(const QString &player,
+                                                                           int perFact) {
+    QHash<Progress::Fact, QList<Progress::Attempt>> result;
+    const bool ok = read(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral(
+                "SELECT kind, a, b, correct, ms FROM ("
+                " SELECT kind, a, b, correct, ms,"
+                "  ROW_NUMBER() OVER (PARTITION BY kind, a, b ORDER BY played_at DESC, id DESC) AS n"
+                " FROM answers WHERE player_key = ?) AS recent "
+                "WHERE n <= ? ORDER BY kind, a, b, n"));
+            q.addBindValue(playerKey(player));
+            q.addBindValue(perFact);
+            if (!q.exec()) {
+                *error = q.lastError();
+                return false;
+            }
+            while (q.next()) {
+                const QString kind = q.value(0).toString();
+                const Progress::Fact fact{kind.isEmpty() ? '?' : kind.at(0).toLatin1(), q.value(1).toInt(),
+                                          q.value(2).toInt()};
+                result[fact].append(Progress::Attempt{q.value(3).toInt() != 0, q.value(4).toLongLong()});
+            }
+            return true;
+        },
+        "cannot read the last answers from");
+    if (!ok)
+        result.clear();
+    return result;
+}
+
+QList<ProgressStore::PlayerDays> ProgressStore::players() {
+    QList<PlayerDays> result;
+    const bool ok = read(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            if (!exec(q,
+                      QStringLiteral("SELECT player_key, played_on, MAX(player) FROM answers"
+                                     " GROUP BY player_key, played_on ORDER BY player_key, played_on"),
+                      error))
+                return false;
+            QString key;
+            while (q.next()) {
+                if (result.isEmpty() || q.value(0).toString() != key) {
+                    key = q.value(0).toString();
+                    result.append(PlayerDays{});
+                }
+                result.last().name = q.value(2).toString();
+                result.last().days.append(QDate::fromString(q.value(1).toString(), Qt::ISODate));
+            }
+            return true;
+        },
+        "cannot read the players from");
+    if (!ok)
+        result.clear();
+    std::sort(result.begin(), result.end(), [](const PlayerDays &x, const PlayerDays &y) {
+        return QString::localeAwareCompare(x.name, y.name) < 0;
+    });
+    return result;
+}
+
+QList<ProgressStore::Day> ProgressStore::days(const QString &player, char kind) {
+    QList<Day> result;
+    const bool ok = read(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT played_on, correct, ms FROM answers"
+                                     " WHERE player_key = ? AND kind = ? ORDER BY played_on"));
+            q.addBindValue(playerKey(player));
+            q.addBindValue(QString(QLatin1Char(kind)));
+            if (!q.exec()) {
+                *error = q.lastError();
+                return false;
+            }
+            QString day;
+            std::vector<qint64> times;
+            auto finish = [&] {
+                if (result.isEmpty())
+                    return;
+                Day &d = result.last();
+                d.shareRight = double(d.right) / d.answers;
+                d.medianMs = median(times);
+                times.clear();
+            };
+            while (q.next()) {
+                if (result.isEmpty() || q.value(0).toString() != day) {
+                    finish();
+                    day = q.value(0).toString();
+                    result.append(Day{QDate::fromString(day, Qt::ISODate)});
+                }
+                Day &d = result.last();
+                ++d.answers;
+                d.right += q.value(1).toInt() != 0 ? 1 : 0;
+                times.push_back(q.value(2).toLongLong());
+            }
+            finish();
+            return true;
+        },
+        "cannot read the days from");
+    if (!ok)
+        result.clear();
+    return result;
+}
+
+QList<ProgressStore::HardFact> ProgressStore::hardestFacts(const QString &player, int count, int lastDays) {
+    QList<HardFact> result;
+    std::map<std::tuple<char, int, int>, std::pair<HardFact, std::vector<qint64>>> facts;
+    const bool ok = read(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT kind, a, b, correct, ms FROM answers"
+                                     " WHERE player_key = ? AND played_at >= ?"));
+            q.addBindValue(playerKey(player));
+            q.addBindValue(utcText(m_clock().addDays(-lastDays)));
+            if (!q.exec()) {
+                *error = q.lastError();
+                return false;
+            }
+            while (q.next()) {
+                const QString kind = q.value(0).toString();
+                const Progress::Fact fact{kind.isEmpty() ? '?' : kind.at(0).toLatin1(), q.value(1).toInt(),
+                                          q.value(2).toInt()};
+                auto &[hard, times] = facts[{fact.kind, fact.a, fact.b}];
+                hard.fact = fact;
+                ++hard.answers;
+                hard.wrong += q.value(3).toInt() != 0 ? 0 : 1;
+                times.push_back(q.value(4).toLongLong());
+            }
+            return true;
+        },
+        "cannot read the hardest facts from");
+    if (!ok)
+        return {};
+    for (auto &[key, entry] : facts) {
+        entry.first.medianMs = median(entry.second);
+        result.append(entry.first);
+    }
+    std::stable_sort(result.begin(), result.end(), [](const HardFact &x, const HardFact &y) {
+        return x.wrong != y.wrong ? x.wrong > y.wrong : x.medianMs > y.medianMs;
+    });
+    if (result.size() > count)
+        result.resize(std::max(0, count));
+    return result;
+}
+
+bool ProgressStore::exportCsv(const QString &player, QIODevice &out) {
+    bool written = true;
+    const bool ok = read(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            q.prepare(
+                QStringLiteral("SELECT id, player, played_at, kind, a, b, given, correct, ms FROM answers"
+                               " WHERE player_key = ? ORDER BY played_at, id"));
+            q.addBindValue(playerKey(player));
+            if (!q.exec()) {
+                *error = q.lastError();
+                return false;
+            }
+            QByteArray text = "id,player,played_at,kind,a,b,given,correct,ms\r\n";
+            while (q.next()) {
+                const QString line =
+                    q.value(0).toString() + QLatin1Char(',') + csvText(q.value(1).toString()) +
+                    QLatin1Char(',') + q.value(2).toString() + QLatin1Char(',') +
+                    csvText(q.value(3).toString()) + QLatin1Char(',') + q.value(4).toString() +
+                    QLatin1Char(',') + q.value(5).toString() + QLatin1Char(',') +
+                    csvText(q.value(6).toString()) + QLatin1Char(',') + q.value(7).toString() +
+                    QLatin1Char(',') + q.value(8).toString() + QStringLiteral("\r\n");
+                text += line.toUtf8();
+            }
+            written = out.write(text) == text.size();
+            return true;
+        },
+        "cannot read the answers to export from");
+    if (ok && !written)
+        std::fprintf(stderr, "tarvik: cannot write the exported answers: %s\n",
+                     qPrintable(out.errorString()));
+    return ok && written;
+}
+
+bool ProgressStore::exportCsv(const QString &player, const QString &csvFile) {
+    if (QFileInfo(csvFile).isSymLink()) {
+        std::fprintf(stderr, "tarvik: cannot export to %s: it is a symbolic link\n", qPrintable(csvFile));
+        return false;
+    }
+    QSaveFile f(csvFile);
+    if (!f.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "tarvik: cannot export to %s: %s\n", qPrintable(csvFile),
+                     qPrintable(f.errorString()));
+        return false;
+    }
+    if (!exportCsv(player, f) || !f.flush()) {
+        f.cancelWriting();
+        return false;
+    }
+    if (f.commit())
+        return true;
+    std::fprintf(stderr, "tarvik: cannot export to %s: %s\n", qPrintable(csvFile),
+                 qPrintable(f.errorString()));
+    return false;
+}
+
+bool ProgressStore::erasePlayer(const QString &player) {
+    if (!ensureOpen())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM answers WHERE player_key = ?"));
+    q.addBindValue(playerKey(player));
+    if (q.exec()) {
+        Sqlite::afterErase(db);
+        return true;
+    }
+    const QSqlError error = q.lastError();
+    // A damaged file is moved aside: nothing of anyone is left in the new one.
+    if (Sqlite::isDamaged(error) && setAside(error.text()))
+        return true;
+    fail(QStringLiteral("cannot erase a player's answers in"), error.text());
+    return false;
+}

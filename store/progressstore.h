@@ -1,0 +1,126 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "core/progress/facts.h"
+
+class QIODevice;
+class QSqlError;
+
+// One answered exercise, right or wrong.
+struct Answer {
+    // The name from the splash; stored trimmed.
+    QString player;
+    // When OK was pressed; an invalid time takes the store's clock.
+    QDateTime playedAt;
+    Progress::Fact fact;
+    // What the child typed.
+    QString given;
+    bool correct = false;
+    // From the click on the lit cell to OK.
+    qint64 ms = 0;
+};
+
+// The record of every answer: one row per answered exercise in an SQLite file, through Qt SQL.
+// Like the score book, a model the application makes once and hands on; it knows no window.
+// The file is opened on the first record or read, never by the constructor, so the start-up
+// does not load the driver. A damaged file is moved aside and a new one started; a file that
+// cannot be written leaves the game going (record() says false). The first failure of an
+// instance emits problem() with a Dutch message for the player; every failure prints one line
+// on stderr.
+//
+// The player is the name trimmed, and names that differ only in case (or in the spaces between
+// words) are one player: every read and the erase take any spelling of the name.
+class ProgressStore : public QObject {
+    Q_OBJECT
+  public:
+    using Clock = std::function<QDateTime()>;
+
+    // The schema this code writes, kept in the file (PRAGMA user_version). Version 1 had the
+    // answers table alone; version 2 added the normalised player and the local day, and the
+    // indexes of the reads.
+    static constexpr int kSchemaVersion = 2;
+
+    explicit ProgressStore(const QString &file, QObject *parent = nullptr);
+    ~ProgressStore() override;
+
+    const QString &file() const { return m_file; }
+    // The clock of answers without a time, of "the last 30 days" and of a damaged file's new
+    // name; by default the system's, in UTC.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    // Records one answer, committed before it returns. False when it could not be recorded.
+    bool record(const Answer &answer);
+    // Records all the answers in one transaction: all or none.
+    bool record(const QList<Answer> &answers);
+
+    // Per fact of the player, its last `perFact` answers, newest first.
+    QHash<Progress::Fact, QList<Progress::Attempt>> lastAnswers(const QString &player, int perFact = 3);
+
+    struct PlayerDays {
+        QString name;      // as written in the player's newest day
+        QList<QDate> days; // local days, oldest first
+    };
+    // Every player in the file, by name, and the days each one played.
+    QList<PlayerDays> players();
+
+    struct Day {
+        QDate day;
+        int answers = 0;
+        int right = 0;
+        double shareRight = 0; // 0..1
+        qint64 medianMs = 0;
+    };
+    // Per day for one player and kind ('+' or 'x'), oldest first.
+    QList<Day> days(const QString &player, char kind);
+
+    struct HardFact {
+        Progress::Fact fact;
+        int answers = 0;
+        int wrong = 0;
+        qint64 medianMs = 0;
+    };
+    // The `count` hardest facts of the player's answers in the last `lastDays` days: most wrong
+    // first, then slowest (median time).
+    QList<HardFact> hardestFacts(const QString &player, int count = 5, int lastDays = 30);
+
+    // The player's answers as CSV: a header line, then the columns of the answers table, oldest
+    // first, UTF-8, lines ending in CRLF, text fields quoted.
+    bool exportCsv(const QString &player, QIODevice &out);
+    // The same into a file, written aside and renamed over it; never through a symbolic link.
+    bool exportCsv(const QString &player, const QString &csvFile);
+
+    // Erases every answer of the player, and nothing else.
+    bool erasePlayer(const QString &player);
+
+    // The key under which a name is kept: trimmed, inner spaces made one, case folded.
+    static QString playerKey(const QString &name);
+
+  Q_SIGNALS:
+    // A Dutch message for the player, naming the file; once per instance.
+    void problem(const QString &message);
+
+  private:
+    bool ensureOpen();
+    bool openFile(QSqlError *error, QString *why);
+    bool checkOwner(QSqlError *error, QString *why);
+    bool prepareSchema(QSqlError *error, QString *why);
+    void close();
+    bool setAside(const QString &why);
+    bool insertAll(const QList<Answer> &answers, QSqlError *error);
+    // Runs a read; a damaged file found on the way is moved aside and the read gives nothing.
+    bool read(const std::function<bool(QSqlError *)> &query, const char *what);
+    void fail(const QString &what, const QString &why);
+    void tell(const QString &dutch);
+
+    QString m_file;
+    QString m_connection;
+    Clock m_clock;
+    bool m_open = false;
+    bool m_told = false;
+};

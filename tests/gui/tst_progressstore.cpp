@@ -1,0 +1,560 @@
+// The record of every answer on a real SQLite file: what is written and read back, an older
+// file brought up to date, a damaged file moved aside, places where nothing can be written, the
+// export and the erase, and two programs (this one, started again as a child) recording into
+// one file at once or killed while they record.
+// Run also as an ordinary account (gui.tst_progressstore.user), for the folders root may write.
+#include <QBuffer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <cstdio>
+#include <unistd.h>
+
+#include "core/progress/facts.h"
+#include "store/progresslocation.h"
+#include "store/progressstore.h"
+
+using Progress::Fact;
+
+namespace {
+// Noon UTC of 16 December 2026 and the days around it: the same local day in every time zone
+// from -11 to +11 hours.
+QDateTime noon(int day = 0) {
+    return QDateTime(QDate(2026, 12, 16).addDays(day), QTime(12, 0), Qt::UTC);
+}
+
+Answer answer(const QString &player, int day, Fact fact, bool correct, qint64 ms, const QString &given = {}) {
+    const int solution = fact.kind == 'x' ? fact.a * fact.b : fact.a + fact.b;
+    const QString typed = given.isEmpty() ? QString::number(correct ? solution : solution + 1) : given;
+    return Answer{player, noon(day).addMSecs(ms), fact, typed, correct, ms};
+}
+
+ProgressStore::Clock fixedClock() {
+    return [] { return noon(); };
+}
+
+// A connection of the test's own, beside the store's, for what the file holds.
+class Raw {
+  public:
+    explicit Raw(const QString &file) : m_name(QStringLiteral("raw-") + QString::number(++count)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~Raw() {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+    // The first column of every row of the query, as text, joined by "|".
+    QString rows(const QString &sql) const {
+        QSqlQuery q(db());
+        if (!q.exec(sql))
+            return QStringLiteral("error: ") + q.lastError().text();
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        return out.join(QLatin1Char('|'));
+    }
+    bool exec(const QString &sql) const {
+        QSqlQuery q(db());
+        if (q.exec(sql))
+            return true;
+        qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return false;
+    }
+
+  private:
+    static inline int count = 0;
+    QString m_name;
+};
+
+QByteArray readAll(const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &file, const QByteArray &bytes) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A whole progress file of a few answers, then its pages after the first overwritten: the
+// header still says SQLite, the table's pages are rubbish.
+QByteArray damagedDatabase(const QString &dir) {
+    const QString file = dir + QStringLiteral("/whole.sqlite");
+    {
+        ProgressStore store(file);
+        for (int i = 0; i < 50; ++i)
+            store.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 1 + i % 6, 1 + i / 6 % 6}, true, 900));
+    }
+    {
+        Raw raw(file);
+        raw.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    QByteArray bytes = readAll(file);
+    for (qsizetype i = 4096; i < bytes.size(); ++i)
+        bytes[i] = char(0xA5 ^ (i * 31));
+    return bytes;
+}
+
+// The child: records `count` answers of `player` (without end when count is 0), the index as
+// the given text, and prints each index once its answer is committed.
+int recordingChild(const QString &file, const QString &player, int count) {
+    ProgressStore store(file);
+    for (int i = 0; count == 0 || i < count; ++i) {
+        const Fact fact{i % 2 ? 'x' : '+', 1 + i % 6, 1 + i / 6 % 6};
+        if (!store.record(Answer{player, {}, fact, QString::number(i), i % 3 != 0, 500 + i % 4000}))
+            return 1;
+        std::printf("%d\n", i);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+} // namespace
+
+class TstProgressStore : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir m_dir;
+    QString file(const QString &name = QStringLiteral("progress.sqlite")) const {
+        return m_dir.filePath(name);
+    }
+
+  private Q_SLOTS:
+    void init() {
+        QDir dir(m_dir.path());
+        dir.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const QFileInfo &e : dir.entryInfoList()) {
+            if (e.isDir() && !e.isSymLink()) {
+                QFile::setPermissions(e.filePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QDir(e.filePath()).removeRecursively();
+            } else {
+                QFile::remove(e.filePath());
+            }
+        }
+    }
+
+    // Where the file is and the time limit: tarvik.conf's [progress] (the player's before the
+    // system's), else the player's data folder and 5 s.
+    void location_data() {
+        QTest::addColumn<QString>("userConf");
+        QTest::addColumn<QString>("systemConf");
+        QTest::addColumn<QString>("path"); // below the test's folder
+        QTest::addColumn<qint64>("limitMs");
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << "data/tarvik/progress.sqlite" << qint64(5000);
+        QTest::newRow("the player's file and time") << "file=~/gezin/voortgang.sqlite\nseconds=3"
+                                                    << ""
+                                                    << "home/gezin/voortgang.sqlite" << qint64(3000);
+        QTest::newRow("the system's file, relative to home") << ""
+                                                             << "file=klas/v.sqlite\nseconds=2.5"
+                                                             << "home/klas/v.sqlite" << qint64(2500);
+        QTest::newRow("the player's before the system's") << "file=~/mijn.sqlite"
+                                                          << "file=~/school.sqlite"
+                                                          << "home/mijn.sqlite" << qint64(5000);
+        QTest::newRow("a time that is no number") << "seconds=vijf"
+                                                  << ""
+                                                  << "data/tarvik/progress.sqlite" << qint64(5000);
+        QTest::newRow("a time out of range") << "seconds=0"
+                                             << ""
+                                             << "data/tarvik/progress.sqlite" << qint64(5000);
+    }
+    void location() {
+        QFETCH(QString, userConf);
+        QFETCH(QString, systemConf);
+        QFETCH(QString, path);
+        QFETCH(qint64, limitMs);
+        const QString root = m_dir.path();
+        for (const auto &[scope, dir, text] :
+             {std::tuple{QSettings::UserScope, QStringLiteral("/config"), userConf},
+              std::tuple{QSettings::SystemScope, QStringLiteral("/etc-xdg"), systemConf}}) {
+            QSettings::setPath(QSettings::NativeFormat, scope, root + dir);
+            QVERIFY(QDir().mkpath(root + dir + QStringLiteral("/tarvik")));
+            writeAll(root + dir + QStringLiteral("/tarvik/tarvik.conf"),
+                     "[progress]\n" + text.toUtf8() + "\n");
+        }
+        const QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+        const QString got = ProgressLocation::path();
+        const qint64 limit = ProgressLocation::timeLimitMs();
+        qputenv("HOME", home);
+        data.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", data);
+        QCOMPARE(got, root + QLatin1Char('/') + path);
+        QCOMPARE(limit, limitMs);
+    }
+
+    // Every answer is one row, committed and readable by another connection at once; the reads
+    // take the name in any spelling; nothing is opened before the first answer.
+    void recordAndRead() {
+        const QStringList connections = QSqlDatabase::connectionNames();
+        ProgressStore store(file());
+        store.setClock(fixedClock());
+        QSignalSpy problems(&store, &ProgressStore::problem);
+        QVERIFY(!QFile::exists(file()));
+        QCOMPARE(QSqlDatabase::connectionNames(), connections); // not even the driver is loaded
+
+        const Fact f34{'+', 3, 4}, f43{'+', 4, 3}, m66{'x', 6, 6};
+        const QList<Answer> script{
+            answer(QStringLiteral("  Sanne "), -2, f34, false, 4000, QStringLiteral("8")),
+            answer(QStringLiteral("sanne"), -1, f34, true, 1200),
+            answer(QStringLiteral("SANNE"), -1, f43, true, 6000),
+            answer(QStringLiteral("Sanne"), 0, f34, true, 900),
+            answer(QStringLiteral("Sanne"), 0, f34, true, 1000),
+            answer(QStringLiteral("Sanne"), 0, f34, true, 1100),
+            answer(QStringLiteral("Sanne"), 0, m66, false, 3000),
+            answer(QStringLiteral("Sanne"), 0, m66, false, 2000),
+            answer(QStringLiteral("Pim"), -40, f43, false, 7000),
+        };
+        for (const Answer &a : script)
+            QVERIFY(store.record(a));
+        QVERIFY(store.record(Answer{QStringLiteral("Pim"), {}, m66, QStringLiteral("36"), true, 1500}));
+
+        Raw raw(file());
+        QCOMPARE(raw.rows(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("10"));
+        QSqlQuery q(raw.db());
+        QVERIFY(q.exec(QStringLiteral("SELECT player, played_at, kind, a, b, given, correct, ms FROM answers "
+                                      "WHERE id = 1")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("Sanne"));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("2026-12-14T12:00:04.000Z"));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("+"));
+        QCOMPARE(q.value(3).toInt(), 3);
+        QCOMPARE(q.value(4).toInt(), 4);
+        QCOMPARE(q.value(5).toString(), QStringLiteral("8"));
+        QCOMPARE(q.value(6).toInt(), 0);
+        QCOMPARE(q.value(7).toInt(), 4000);
+        QCOMPARE(raw.rows(QStringLiteral("SELECT played_at FROM answers WHERE id = 10")),
+                 QStringLiteral("2026-12-16T12:00:00.000Z")); // the clock's time
+        QCOMPARE(raw.rows(QStringLiteral("PRAGMA user_version")),
+                 QString::number(ProgressStore::kSchemaVersion));
+        QCOMPARE(raw.rows(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
+        QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+
+        // The last three answers per fact, newest first, and the states they give.
+        const auto last = store.lastAnswers(QStringLiteral("sAnNe"));
+        QCOMPARE(last.size(), 3);
+        QCOMPARE(last[f34].size(), 3);
+        QCOMPARE(last[f34][0].ms, 1100);
+        QCOMPARE(last[f34][2].ms, 900);
+        QCOMPARE(last[m66].size(), 2);
+        Progress::FactStates states;
+        states.setHistory(last);
+        QCOMPARE(states.state(f34), Progress::FactState::Known);
+        QCOMPARE(states.state(f43), Progress::FactState::Nearly);
+        QCOMPARE(states.state(m66), Progress::FactState::Practise);
+        QCOMPARE(states.state(Fact{'x', 1, 1}), Progress::FactState::New);
+
+        // The players, each once, and their days.
+        const auto players = store.players();
+        QCOMPARE(players.size(), 2);
+        QCOMPARE(players[0].name, QStringLiteral("Pim"));
+        QCOMPARE(players[0].days, (QList<QDate>{noon(-40).date(), noon().date()}));
+        QCOMPARE(players[1].name.toLower(), QStringLiteral("sanne"));
+        QCOMPARE(players[1].days, (QList<QDate>{noon(-2).date(), noon(-1).date(), noon().date()}));
+
+        // Per day and kind: the share right and the median time.
+        const auto days = store.days(QStringLiteral("Sanne"), '+');
+        QCOMPARE(days.size(), 3);
+        QCOMPARE(days[0].answers, 1);
+        QCOMPARE(days[0].shareRight, 0.0);
+        QCOMPARE(days[1].day, noon(-1).date());
+        QCOMPARE(days[1].shareRight, 1.0);
+        QCOMPARE(days[1].medianMs, (1200 + 6000) / 2);
+        QCOMPARE(days[2].answers, 3);
+        QCOMPARE(days[2].medianMs, 1000);
+        QCOMPARE(store.days(QStringLiteral("Sanne"), 'x').first().shareRight, 0.0);
+
+        // The hardest facts of the last 30 days: most wrong, then slowest; Pim's wrong answer
+        // of 40 days ago no longer counts.
+        const auto hard = store.hardestFacts(QStringLiteral("SANNE"));
+        QCOMPARE(hard.size(), 3);
+        QCOMPARE(hard[0].fact, m66);
+        QCOMPARE(hard[0].wrong, 2);
+        QCOMPARE(hard[1].fact, f34);
+        QCOMPARE(hard[2].fact, f43);
+        QCOMPARE(store.hardestFacts(QStringLiteral("Pim"), 5).size(), 1);
+        QCOMPARE(store.hardestFacts(QStringLiteral("Sanne"), 1).size(), 1);
+        QVERIFY(store.lastAnswers(QStringLiteral("Niemand")).isEmpty());
+        QCOMPARE(problems.size(), 0);
+    }
+
+    // A file of schema version 1 (the answers table alone, no index) is brought to the current
+    // version on the first use, its rows kept and found under any spelling of the name.
+    void upgradeFromVersion1() {
+        {
+            Raw raw(file());
+            QVERIFY(raw.exec(QStringLiteral(
+                "CREATE TABLE answers(id INTEGER PRIMARY KEY, player TEXT NOT NULL, played_at TEXT NOT NULL,"
+                " kind TEXT NOT NULL, a INTEGER NOT NULL, b INTEGER NOT NULL, given TEXT NOT NULL,"
+                " correct INTEGER NOT NULL, ms INTEGER NOT NULL)")));
+            QVERIFY(raw.exec(
+                QStringLiteral("INSERT INTO answers(player, played_at, kind, a, b, given, correct, ms) VALUES"
+                               " ('Sanne', '2026-12-10T12:00:00.000Z', '+', 2, 3, '5', 1, 1500),"
+                               " ('sanne', '2026-12-11T12:00:00.000Z', '+', 2, 3, '6', 0, 2500),"
+                               " ('Pim', '2026-12-11T12:00:00.000Z', 'x', 6, 6, '36', 1, 900)")));
+            QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version=1")));
+        }
+        ProgressStore store(file());
+        store.setClock(fixedClock());
+        QSignalSpy problems(&store, &ProgressStore::problem);
+        const auto last = store.lastAnswers(QStringLiteral("SANNE"));
+        QCOMPARE(last.value(Fact{'+', 2, 3}).size(), 2);
+        QVERIFY(!last.value(Fact{'+', 2, 3}).first().correct);
+        QVERIFY(store.record(answer(QStringLiteral("Sanne"), 0, Fact{'+', 2, 3}, true, 800)));
+        QCOMPARE(store.players().size(), 2);
+        QCOMPARE(store.players()[1].days.size(), 3);
+
+        Raw raw(file());
+        QCOMPARE(raw.rows(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+        QCOMPARE(raw.rows(QStringLiteral("SELECT player_key FROM answers ORDER BY id")),
+                 QStringLiteral("sanne|sanne|pim|sanne"));
+        QCOMPARE(raw.rows(QStringLiteral("SELECT played_on FROM answers ORDER BY id")),
+                 QStringLiteral("2026-12-10|2026-12-11|2026-12-11|2026-12-16"));
+        QCOMPARE(raw.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE "
+                                         "'answers_%' ORDER BY name")),
+                 QStringLiteral("answers_day|answers_fact|answers_time"));
+        QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        QCOMPARE(problems.size(), 0);
+    }
+
+    // A file made by a newer program, or another program's database, is left as it is: nothing
+    // recorded, one message.
+    void notOurs_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("a newer schema") << "PRAGMA user_version=3";
+        QTest::newRow("another program's database") << "CREATE TABLE notes(body TEXT)";
+    }
+    void notOurs() {
+        QFETCH(QString, sql);
+        {
+            Raw raw(file());
+            QVERIFY(raw.exec(sql));
+        }
+        const QByteArray before = readAll(file());
+        ProgressStore store(file());
+        QSignalSpy problems(&store, &ProgressStore::problem);
+        QVERIFY(!store.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 1, 1}, true, 900)));
+        QVERIFY(!store.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 1, 1}, true, 900)));
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(readAll(file()), before);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("progress.sqlite")});
+    }
+
+    // A damaged file is moved aside, whole, as progress.sqlite.broken-<UTC date>, the answer goes
+    // into a new file, and the player is told once, with both names. A second damaged file on
+    // the same day does not overwrite the first one aside.
+    void damagedFileMovedAside_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not a database") << QByteArray("\"Pim\",12,1\r\n").repeated(200);
+        QTest::newRow("rubbish after the header") << damagedDatabase(m_dir.path());
+        QTest::newRow("a header alone") << QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\xff');
+    }
+    void damagedFileMovedAside() {
+        QFETCH(QByteArray, bytes);
+        const QString aside = file() + QStringLiteral(".broken-2026-12-16");
+        for (int round = 1; round <= 2; ++round) {
+            writeAll(file(), bytes);
+            ProgressStore store(file());
+            store.setClock(fixedClock());
+            QSignalSpy problems(&store, &ProgressStore::problem);
+            QVERIFY(store.record(answer(QStringLiteral("Pim"), 0, Fact{'x', 2, 5}, true, 900)));
+            QVERIFY(store.record(answer(QStringLiteral("Pim"), 0, Fact{'x', 2, 5}, true, 800)));
+            QCOMPARE(problems.size(), 1);
+            const QString message = problems[0][0].toString();
+            QVERIFY2(message.contains(file()) && message.contains(QStringLiteral("kapot")),
+                     qPrintable(message));
+            QCOMPARE(store.lastAnswers(QStringLiteral("Pim")).value(Fact{'x', 2, 5}).size(), 2);
+            const QString mine = round == 1 ? aside : aside + QStringLiteral("-2");
+            QVERIFY2(message.contains(mine), qPrintable(message));
+            QCOMPARE(readAll(mine), bytes);
+            Raw raw(file());
+            QCOMPARE(raw.rows(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("2"));
+            QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        }
+        QCOMPARE(readAll(aside), bytes); // the first one aside is still there
+    }
+
+    // Where nothing can be written the game goes on: record() says false every time, reads give
+    // nothing, the player is told once, naming the file, and nothing stands where it did not.
+    void nothingCanBeWritten_data() {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<bool>("asUserOnly");
+        QTest::newRow("a file where the folder should be") << "file-for-folder" << false;
+        QTest::newRow("a folder where the file should be") << "folder-for-file" << false;
+        QTest::newRow("a symbolic link where the file should be") << "link" << false;
+        QTest::newRow("a folder that cannot be written") << "read-only-folder" << true;
+        QTest::newRow("a file that cannot be written") << "read-only-file" << true;
+    }
+    void nothingCanBeWritten() {
+        QFETCH(QString, setUp);
+        QFETCH(bool, asUserOnly);
+        if (asUserOnly && ::geteuid() == 0)
+            QSKIP("root writes anywhere; this row runs in the unprivileged run of this test");
+        QString path = file(QStringLiteral("tarvik/progress.sqlite"));
+        const QString folder = m_dir.filePath(QStringLiteral("tarvik"));
+        const QString target = file(QStringLiteral("elsewhere.sqlite"));
+        if (setUp == QLatin1String("file-for-folder")) {
+            writeAll(folder, "not a folder");
+        } else if (setUp == QLatin1String("folder-for-file")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (setUp == QLatin1String("link")) {
+            QVERIFY(QDir().mkpath(folder));
+            {
+                ProgressStore other(target);
+                QVERIFY(other.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 1, 1}, true, 900)));
+            }
+            QVERIFY(QFile::link(target, path));
+        } else if (setUp == QLatin1String("read-only-folder")) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            {
+                ProgressStore other(path);
+                QVERIFY(other.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 1, 1}, true, 900)));
+            }
+            Raw(path).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        }
+        const QByteArray targetBefore = readAll(target);
+        {
+            ProgressStore store(path);
+            QSignalSpy problems(&store, &ProgressStore::problem);
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(!store.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 2, 2}, true, 900)));
+            QVERIFY(store.players().isEmpty() || setUp == QLatin1String("read-only-file"));
+            QCOMPARE(problems.size(), 1);
+            QVERIFY2(problems[0][0].toString().contains(path), qPrintable(problems[0][0].toString()));
+        }
+        QCOMPARE(readAll(target), targetBefore);
+        if (setUp == QLatin1String("read-only-folder"))
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    }
+
+    // The CSV of one player: a header, the columns of the table, oldest first, quotes doubled
+    // in quoted text; nobody else's answers.
+    void exportCsv() {
+        ProgressStore store(file());
+        store.setClock(fixedClock());
+        const QString odd = QStringLiteral("Anna \"Bo\", de 2e");
+        QVERIFY(store.record(answer(odd, 0, Fact{'x', 3, 4}, false, 2500, QStringLiteral("1,2"))));
+        QVERIFY(store.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 1, 1}, true, 900)));
+        QVERIFY(store.record(answer(odd, -1, Fact{'+', 6, 5}, true, 1000, QStringLiteral("\"11\"\n"))));
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(store.exportCsv(QStringLiteral("anna \"bo\", DE 2E"), out));
+        QCOMPARE(
+            QString::fromUtf8(out.data()),
+            QStringLiteral(
+                "id,player,played_at,kind,a,b,given,correct,ms\r\n"
+                "3,\"Anna \"\"Bo\"\", de 2e\",2026-12-15T12:00:01.000Z,\"+\",6,5,\"\"\"11\"\"\n\",1,1000\r\n"
+                "1,\"Anna \"\"Bo\"\", de 2e\",2026-12-16T12:00:02.500Z,\"x\",3,4,\"1,2\",0,2500\r\n"));
+
+        const QString csv = file(QStringLiteral("anna.csv"));
+        QVERIFY(store.exportCsv(odd, csv));
+        QCOMPARE(readAll(csv), out.data());
+        const QString link = file(QStringLiteral("link.csv"));
+        QVERIFY(QFile::link(csv, link));
+        QVERIFY(!store.exportCsv(QStringLiteral("Pim"), link));
+        QCOMPARE(readAll(csv), out.data());
+    }
+
+    // Erasing a player takes every row of that child, whatever the spelling, and nothing else.
+    void erasePlayer() {
+        ProgressStore store(file());
+        store.setClock(fixedClock());
+        for (const QString &name : {QStringLiteral("Sanne"), QStringLiteral("sanne"), QStringLiteral("Pim"),
+                                    QStringLiteral("Sanneke")})
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(store.record(answer(name, -i, Fact{'+', 1 + i, 2}, i != 1, 900)));
+        QVERIFY(store.erasePlayer(QStringLiteral(" SANNE ")));
+        const auto players = store.players();
+        QCOMPARE(players.size(), 2);
+        QCOMPARE(players[0].name, QStringLiteral("Pim"));
+        QCOMPARE(players[1].name, QStringLiteral("Sanneke"));
+        QVERIFY(store.lastAnswers(QStringLiteral("Sanne")).isEmpty());
+        Raw raw(file());
+        QCOMPARE(raw.rows(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("6"));
+        QVERIFY(store.erasePlayer(QStringLiteral("Niemand")));
+        QCOMPARE(raw.rows(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("6"));
+    }
+
+    // Two programs recording 200 answers each into one new file at the same moment: all 400 are
+    // there, and the file is whole.
+    void twoProgramsLoseNothing() {
+        QProcess one, two;
+        for (QProcess *p : {&one, &two}) {
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--record"), file(),
+                      p == &one ? QStringLiteral("Een") : QStringLiteral("Twee"), QStringLiteral("200")});
+        }
+        for (QProcess *p : {&one, &two}) {
+            QVERIFY(p->waitForFinished(240000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        Raw raw(file());
+        QCOMPARE(raw.rows(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("400"));
+        QCOMPARE(raw.rows(QStringLiteral(
+                     "SELECT count(DISTINCT given) FROM answers GROUP BY player ORDER BY player")),
+                 QStringLiteral("200|200"));
+        QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+
+    // A program killed at a random moment while it records keeps every answer it had committed,
+    // and the file stays whole for the next one.
+    void killedWhileRecording() {
+        QRandomGenerator random(2112);
+        QStringList committed;
+        for (int round = 0; round < 8; ++round) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            const QString player = QStringLiteral("Kind") + QString::number(round);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--record"), file(), player, QStringLiteral("0")});
+            QVERIFY(child.waitForStarted());
+            const int lines = random.bounded(1, 40);
+            QByteArray out;
+            while (out.count('\n') < lines && child.state() == QProcess::Running)
+                if (child.waitForReadyRead(60000))
+                    out += child.readAllStandardOutput();
+            QThread::usleep(random.bounded(3000));
+            child.kill();
+            QVERIFY(child.waitForFinished());
+            out += child.readAllStandardOutput();
+            for (const QByteArray &n : out.split('\n'))
+                if (!n.isEmpty())
+                    committed << player + QLatin1Char('/') + QString::fromLatin1(n);
+        }
+        Raw raw(file());
+        QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        const QStringList there =
+            raw.rows(QStringLiteral("SELECT player || '/' || given FROM answers")).split('|');
+        for (const QString &c : committed)
+            QVERIFY2(there.contains(c), qPrintable(c + QStringLiteral(" was committed and is lost")));
+    }
+};
+
+int main(int argc, char **argv) {
+    if (argc == 5 && qstrcmp(argv[1], "--record") == 0) {
+        QCoreApplication app(argc, argv);
+        return recordingChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                              QByteArray(argv[4]).toInt());
+    }
+    QCoreApplication app(argc, argv);
+    TstProgressStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_progressstore.moc"
