@@ -8,7 +8,8 @@
 #include "forms/sound/muziek.h"
 #include "platform/session.h"
 
-App::App(Session &session, QObject *parent) : QObject(parent), m_session(session), m_book(session.paths) {
+App::App(Session &session, const QString &progressFile, QObject *parent)
+    : QObject(parent), m_session(session), m_book(session.paths), m_progress(progressFile) {
     setObjectName(QStringLiteral("app"));
     connect(&m_book, &ScoreBook::changed, this, &App::listScores);
 }
@@ -56,7 +57,7 @@ void App::showBoard() {
 }
 
 frmTarvik *App::makeBoard() {
-    auto *board = new frmTarvik(m_session, m_book);
+    auto *board = new frmTarvik(m_session, m_book, m_progress);
     connect(board, &frmTarvik::musicToggled, this, [this] { Muziek::MuziekAanUit(muziek()); });
     connect(board, &frmTarvik::tuneSelected, this,
             [this](const QString &number) { muziek().setTuneNumber(number); });

@@ -2,6 +2,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "store/progresslocation.h"
+#include "store/progressstore.h"
 #include "store/scorebook.h"
 
 class Session;
@@ -11,14 +13,15 @@ class frmMuziek;
 class frmScores1;
 class frmTarvik;
 
-// The top of the program: makes the models (the score book), the windows that exist at most
-// once and outlive the board (the hidden music form, the top 10, the farewell), the splash and
-// the board, and wires them all with signals. Nothing below includes it; main() makes one,
-// tests make their own.
+// The top of the program: makes the models (the score book, the progress store), the windows that exist at
+// most once and outlive the board (the hidden music form, the top 10, the farewell), the splash and the
+// board, and wires them all with signals. Nothing below includes it; main() makes one, tests make their own.
 class App : public QObject {
     Q_OBJECT
   public:
-    explicit App(Session &session, QObject *parent = nullptr);
+    // The progress store keeps its answers in progressFile (by default where tarvik.conf says).
+    explicit App(Session &session, const QString &progressFile = ProgressLocation::path(),
+                 QObject *parent = nullptr);
     // Unloads the windows still loaded.
     ~App() override;
     App(const App &) = delete;
@@ -32,6 +35,8 @@ class App : public QObject {
 
     // The model of the top 10; the top-10 window follows it.
     ScoreBook &scoreBook() { return m_book; }
+    // The record of every answer; opened on the first answer.
+    ProgressStore &progress() { return m_progress; }
 
     // The hidden music form; loading it runs its load handler, which starts the music.
     frmMuziek &muziek();
@@ -63,6 +68,7 @@ class App : public QObject {
 
     Session &m_session;
     ScoreBook m_book;
+    ProgressStore m_progress;
     QPointer<frmMuziek> m_muziek;
     QPointer<frmScores1> m_scores;
     QPointer<frmEinde> m_einde;

@@ -19,6 +19,7 @@
 #include "platform/session.h"
 #include "platform/sound/silentsound.h"
 #include "platform/sound/soundout.h"
+#include "store/progressstore.h"
 #include "store/scorebook.h"
 #include "store/scorelocation.h"
 
@@ -55,7 +56,8 @@ int main(int argc, char **argv) {
     session.spelerNaam = QStringLiteral("bench");
 
     ScoreBook book(session.paths);
-    auto *board = new frmTarvik(session, book);
+    ProgressStore progress(dir.path() + QStringLiteral("/progress.sqlite"));
+    auto *board = new frmTarvik(session, book, progress);
     board->show();
     auto *answerBox = board->findChild<QLineEdit *>(QStringLiteral("txtAntwoord"));
     QCoreApplication::processEvents();

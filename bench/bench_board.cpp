@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "benchutil.h"
@@ -13,6 +14,7 @@
 #include "platform/look.h"
 #include "platform/session.h"
 #include "platform/sound/silentsound.h"
+#include "store/progressstore.h"
 #include "store/scorebook.h"
 
 namespace {
@@ -46,7 +48,9 @@ int main(int argc, char **argv) {
     Session session(dialogs, sound, player, links, AppPaths::ProgramFolder(appDir));
 
     ScoreBook book(session.paths);
-    auto *board = new frmTarvik(session, book);
+    QTemporaryDir progressDir;
+    ProgressStore progress(progressDir.path() + QStringLiteral("/progress.sqlite"));
+    auto *board = new frmTarvik(session, book, progress);
     board->show();
     QCoreApplication::processEvents();
     const double load = bench::medianMicros(200, [&] { board->Form_Load(); });

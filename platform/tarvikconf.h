@@ -8,4 +8,10 @@
 // for example "scores/file" or "display/scale".
 namespace TarvikConf {
 QVariant value(const QString &key, const QVariant &fallback = {});
+// Sets group/key to value in the player's own file, which is made when it is missing. Every other
+// line of the file stays as it was, comments included; the file is replaced in one step. False
+// when it cannot be written.
+bool setUserValue(const QString &group, const QString &key, const QString &value);
+// The player's own file.
+QString userFile();
 } // namespace TarvikConf

@@ -33,4 +33,14 @@ qint64 timeLimitMs() {
                  qPrintable(value.toString()), Progress::kDefaultSeconds);
     return fallback;
 }
+
+bool focus() {
+    return TarvikConf::value(QStringLiteral("progress/focus")).toString().trimmed().toLower() ==
+           QLatin1String("true");
+}
+
+bool setFocus(bool on) {
+    return TarvikConf::setUserValue(QStringLiteral("progress"), QStringLiteral("focus"),
+                                    on ? QStringLiteral("true") : QStringLiteral("false"));
+}
 } // namespace ProgressLocation

@@ -12,4 +12,9 @@ QString path();
 // "seconds" in [progress], 1 to 60 (fractions allowed), in milliseconds; else 5 s. A value that
 // is not such a number is reported on stderr.
 qint64 timeLimitMs();
+// "focus" in [progress]: practice aims at the facts that need it ("Oefen wat nog moeilijk is");
+// off unless the value is true.
+bool focus();
+// Keeps the choice in the player's own tarvik.conf; false when it cannot be written.
+bool setFocus(bool on);
 } // namespace ProgressLocation

@@ -59,7 +59,7 @@ cd "$work" || exit 1
 # The leak check is off (LeakSanitizer cannot stop the world of a process that changed its user),
 # and its suppressions file lies in the clone.
 setpriv --reuid=$user --regid=$user --clear-groups \
-    env -u LSAN_OPTIONS HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
+    env -u LSAN_OPTIONS -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
     TARVIK_APP_DIR="$work/app" "$work/bin/$(basename "$exe")" "$@"
 rc=$?
 exit $rc

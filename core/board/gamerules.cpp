@@ -30,8 +30,9 @@ void GameRules::computeSolutions(int kind) {
     Table::computeSolutions(m_waardeSteen, kind, m_txtOplossing);
 }
 
-int GameRules::chooseCell() {
-    m_gekozenVak = static_cast<int>(m_random() * 30);
+int GameRules::chooseCell(const CellChoice &choice) {
+    const double r = m_random();
+    m_gekozenVak = choice ? std::clamp(choice(r), 0, 29) : static_cast<int>(r * 30);
     m_txtGetal1 = QString::number(m_waardeSteen[Table::column(m_gekozenVak)]);
     m_txtGetal2 = QString::number(m_waardeSteen[5 + Table::row(m_gekozenVak)]);
     m_txtOplossing2 = m_txtOplossing[m_gekozenVak];

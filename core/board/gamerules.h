@@ -39,8 +39,11 @@ class GameRules {
 
     /// No cell is lit: the value of gekozenVak() before the first exercise.
     static constexpr int kNoCell = -1;
-    /// Draws the lit cell 0..29 and takes its operands and solution.
-    int chooseCell();
+    /// The lit cell for one draw r in [0, 1); the game's own choice is int(r x 30).
+    using CellChoice = std::function<int(double r)>;
+    /// Draws the lit cell 0..29 and takes its operands and solution; with a choice, that choice
+    /// turns the draw into the cell (kept within 0..29).
+    int chooseCell(const CellChoice &choice = {});
     /// The lit cell, 0..29; kNoCell before the first exercise.
     int gekozenVak() const { return m_gekozenVak; }
     const QString &txtGetal1() const { return m_txtGetal1; }

@@ -22,14 +22,17 @@
 #include "platform/sound/geluid.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
+#include "store/progresslocation.h"
+#include "store/progressstore.h"
 #include "store/scorebook.h"
 
 using Look::tw;
 using Look::twRect;
 using namespace Controls;
 
-frmTarvik::frmTarvik(Session &session, ScoreBook &scores, QWidget *parent)
-    : Form(parent), m_session(session), m_rules(session.random), m_scores(scores) {
+frmTarvik::frmTarvik(Session &session, ScoreBook &scores, ProgressStore &progress, QWidget *parent)
+    : Form(parent), m_session(session), m_rules(session.random), m_scores(scores), m_progress(progress),
+      m_facts(ProgressLocation::timeLimitMs()) {
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("- "));
@@ -219,6 +222,7 @@ void frmTarvik::buildLayout() {
 
     // The top 10, the settings panel and the music choice.
     connect(&m_scores, &ScoreBook::saveFailed, this, &frmTarvik::showSaveFailure);
+    connect(&m_progress, &ProgressStore::problem, this, &frmTarvik::showProgressProblem);
     m_settings = new SettingsPanel(this);
     connect(m_settings, &SettingsPanel::chosen, this, &frmTarvik::cmdInstellen_Click);
     m_music = new MusicChoice(this);
@@ -260,6 +264,7 @@ void frmTarvik::Form_Load() {
         m_frames->LaadAnimGif(path);
     }
     m_rules.newGame();
+    m_facts.newGame();
     setCaption(lblMaxScore, QStringLiteral("0"));
     setCaption(lblScore, QStringLiteral("0"));
     if (m_settings->kind() == 1)

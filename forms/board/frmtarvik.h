@@ -1,12 +1,15 @@
 #pragma once
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QVector>
 #include <array>
+#include <optional>
 
 #include "core/board/gamerules.h"
+#include "core/progress/facts.h"
 #include "platform/form.h"
 
 class QCheckBox;
@@ -18,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class FramePlayer;
 class MusicChoice;
+class ProgressStore;
 class ScoreBook;
 class Session;
 class SettingsPanel;
@@ -29,13 +33,14 @@ class VbTimer;
 // The board: the main window. It lays out its controls, owns the parts of the game and wires
 // them with connect: the rules (GameRules), the settings panel, the music choice and the animated
 // picture (FramePlayer). Every answer is recorded in the score book it is given (the model of
-// the top 10). Its procedures are short methods that call into them; all of them live in board/. What lies
-// outside the board (the music form, the top-10 window, the farewell) it asks for through its signals, which
-// the application wires.
+// the top 10), and every answered exercise in the progress store (what the child knows of each
+// sum); with practice aimed at weak sums switched on, that knowledge weighs the lit cell. Its procedures are
+// short methods that call into them; all of them live in board/. What lies outside the board (the music form,
+// the top-10 window, the farewell) it asks for through its signals, which the application wires.
 class frmTarvik : public Form {
     Q_OBJECT
   public:
-    frmTarvik(Session &session, ScoreBook &scores, QWidget *parent = nullptr);
+    frmTarvik(Session &session, ScoreBook &scores, ProgressStore &progress, QWidget *parent = nullptr);
     ~frmTarvik() override;
 
     // The load handler: leaves the board as at the start of a game, with the current settings.
@@ -168,6 +173,18 @@ class frmTarvik : public Form {
     MusicChoice *m_music = nullptr;
     FramePlayer *m_frames = nullptr;
     ScoreBook &m_scores;
+    ProgressStore &m_progress;
+    // What the player knows of each fact: read from the progress store when practice aimed at
+    // weak sums first needs it (for the player it was read for), then kept up by every answer.
+    Progress::FactStates m_facts;
+    QString m_factsPlayer;
+    bool m_factsRead = false;
+    // The fact lit last, so that it does not light up twice in a row.
+    std::optional<Progress::Fact> m_previousFact;
+    // From the click on the lit cell to OK.
+    QElapsedTimer m_answerClock;
+    // The player has been told once that the answers cannot be kept.
+    bool m_progressProblemShown = false;
     bool m_unloadHeld = false;
     // The player has been told once that the top 10 cannot be saved.
     bool m_saveFailureShown = false;
@@ -181,4 +198,14 @@ class frmTarvik : public Form {
     // Tells the player, the first time only, that the top 10 cannot be saved in the file; the
     // game goes on.
     void showSaveFailure(const QString &file);
+    // The player's name as the top 10 and the progress store take it: "vriendje" when none.
+    QString playerName() const;
+    // The fact of the lit cell: its kind, column die and row die; none before the dice rolled.
+    std::optional<Progress::Fact> litFact() const;
+    // The states of the facts for the current player, read from the store the first time.
+    const Progress::FactStates &factStates();
+    // Records the answer just checked in the progress store and in the facts' states.
+    void recordAnswer(bool right);
+    // Tells the player, the first time only, that the answers cannot be kept; the game goes on.
+    void showProgressProblem(const QString &message);
 };

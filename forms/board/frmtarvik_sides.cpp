@@ -84,6 +84,13 @@ void frmTarvik::showSaveFailure(const QString &file) {
         Dialogs::Exclamation, Algemeen::appTitle());
 }
 
+void frmTarvik::showProgressProblem(const QString &message) {
+    if (m_progressProblemShown)
+        return;
+    m_progressProblemShown = true;
+    m_session.dialogs.msgBox(message, Dialogs::Exclamation, Algemeen::appTitle());
+}
+
 void frmTarvik::imgSluiten_Click() {
     keuze = m_session.dialogs.msgBox(
         QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information,

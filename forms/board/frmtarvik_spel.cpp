@@ -1,6 +1,8 @@
 // The roll, the table of solutions, the exercise and the answer check.
 #include "forms/board/frmtarvik.h"
 #include "forms/panels/settingspanel.h"
+#include "store/progresslocation.h"
+#include "store/progressstore.h"
 #include "store/scorebook.h"
 
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <algorithm>
 
 #include "core/board/table.h"
+#include "core/progress/practice.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
@@ -73,7 +76,15 @@ void frmTarvik::BerekenOplossingen() {
 }
 
 void frmTarvik::KiesOefening() {
-    const int k = m_rules.chooseCell();
+    GameRules::CellChoice choice;
+    if (ProgressLocation::focus()) {
+        const auto facts = Practice::boardFacts(m_rules.dice(), Progress::Fact::kindOf(m_rules.soortOef()));
+        const auto weights = Practice::cellWeights(facts, factStates(), m_previousFact);
+        choice = [weights](double r) { return Practice::weightedCell(r, weights); };
+    }
+    const int k = m_rules.chooseCell(choice);
+    m_previousFact = litFact();
+    m_answerClock.invalidate();
     cmdAntwoord[k]->setEnabled(true);
     Look::setBackColor(cmdAntwoord[k], QColor(0, 255, 255));
     cmdAntwoord[k]->setFocus();
@@ -84,6 +95,8 @@ void frmTarvik::KiesOefening() {
 void frmTarvik::cmdAntwoord_Click(int index) {
     if (index != m_rules.gekozenVak())
         return;
+    if (!m_answerClock.isValid())
+        m_answerClock.start();
     fraAntwoord->show();
     fraAntwoord->raise();
     txtAntwoord->setFocus();
@@ -100,6 +113,7 @@ void frmTarvik::ControleerAntwoord() {
     for (teller = 0; teller <= 29; ++teller)
         cmdAntwoord[teller]->setEnabled(false);
     const bool right = m_rules.answer(txtAntwoord->text());
+    recordAnswer(right);
     lblMaxScore->setText(QString::number(m_rules.aantalGemaakt()));
     // Before the first exercise no cell is lit; an answer checked then lands on cell 0.
     QPushButton *lit = cmdAntwoord[std::max(m_rules.gekozenVak(), 0)];
@@ -143,8 +157,7 @@ void frmTarvik::ControleerAntwoord() {
 
     // The running score (the score label's text) enters the top 10 at the kind of exercise; a
     // player without a name is entered, and is from now on, "vriendje".
-    if (m_session.spelerNaam.isEmpty())
-        m_session.spelerNaam = QStringLiteral("vriendje");
+    m_session.spelerNaam = playerName();
     bool ok = false;
     const double score = lblScore->text().trimmed().toDouble(&ok);
     m_scores.record(m_session.spelerNaam, ok ? score : 0.0, m_rules.soortOef());
@@ -154,4 +167,43 @@ void frmTarvik::cmdOpnieuw_Click() {
     // Taken once: a second click while the new game loads finds the button disabled.
     cmdOpnieuw->setEnabled(false);
     Form_Load();
+}
+
+QString frmTarvik::playerName() const {
+    return m_session.spelerNaam.isEmpty() ? QStringLiteral("vriendje") : m_session.spelerNaam;
+}
+
+std::optional<Progress::Fact> frmTarvik::litFact() const {
+    const int k = m_rules.gekozenVak();
+    if (k < 0)
+        return std::nullopt;
+    const Progress::Fact fact{Progress::Fact::kindOf(m_rules.soortOef()),
+                              m_rules.waardeSteen(Table::column(k)), m_rules.waardeSteen(5 + Table::row(k))};
+    return fact.isValid() ? std::optional(fact) : std::nullopt;
+}
+
+const Progress::FactStates &frmTarvik::factStates() {
+    const QString key = ProgressStore::playerKey(playerName());
+    if (!m_factsRead || key != m_factsPlayer) {
+        m_facts = Progress::FactStates(m_facts.limitMs());
+        m_facts.setHistory(m_progress.lastAnswers(playerName()));
+        m_factsPlayer = key;
+        m_factsRead = true;
+    }
+    return m_facts;
+}
+
+void frmTarvik::recordAnswer(bool right) {
+    const std::optional<Progress::Fact> fact = litFact();
+    if (!fact)
+        return;
+    Answer answer;
+    answer.player = playerName();
+    answer.fact = *fact;
+    answer.given = txtAntwoord->text();
+    answer.correct = right;
+    answer.ms = m_answerClock.isValid() ? m_answerClock.elapsed() : 0;
+    m_progress.record(answer);
+    if (m_factsRead && ProgressStore::playerKey(answer.player) == m_factsPlayer)
+        m_facts.add(answer.fact, Progress::Attempt{answer.correct, answer.ms});
 }

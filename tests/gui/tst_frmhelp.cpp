@@ -318,7 +318,7 @@ class TstFrmHelp : public QObject {
         writeHelp("een\r\ntwee\r\n");
         {
             TestPlatform platform(folder->programFolder());
-            frmTarvik board(platform.session, platform.app.scoreBook());
+            frmTarvik board(platform.session, platform.app.scoreBook(), platform.app.progress());
             board.show();
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             frmHelp *w = loaded();
@@ -386,7 +386,7 @@ class TstFrmHelp : public QObject {
         writeHelp("een\r\n");
         {
             TestPlatform platform(folder->programFolder());
-            frmTarvik board(platform.session, platform.app.scoreBook());
+            frmTarvik board(platform.session, platform.app.scoreBook(), platform.app.progress());
             board.show();
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             QPointer<frmHelp> w = loaded();

@@ -102,7 +102,7 @@ class TstGebruik : public QObject {
         dialogs = &env->dialogs;
         sound = &env->sound;
         opener = &env->links;
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook());
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress());
         board->show();
     }
     void cleanup() {

@@ -75,7 +75,7 @@ class TstInstellen : public QObject {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
         sound = &env->sound;
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook());
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress());
         board->show();
     }
     void cleanup() {
@@ -106,7 +106,7 @@ class TstInstellen : public QObject {
         control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->click();
         closePanel();
         board.reset();
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook());
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress());
         QVERIFY(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked() &&
                 control<QRadioButton>(*board, QStringLiteral("opt1"))->isChecked() &&
                 control<QRadioButton>(*board, QStringLiteral("opt3"))->isChecked());

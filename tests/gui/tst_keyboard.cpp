@@ -37,7 +37,7 @@ class TstKeyboard : public QObject {
   private Q_SLOTS:
     void init() {
         env = std::make_unique<BoardEnv>();
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook());
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress());
         board->show();
         board->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(board.get()));

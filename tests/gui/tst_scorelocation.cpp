@@ -31,7 +31,7 @@ class TstScoreLocation : public QObject {
         const QString file = env.folder.path(QStringLiteral("Data/scores1.dat"));
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file)); // a folder where the file should be fails for root too
-        frmTarvik board(env.session, env.app.scoreBook());
+        frmTarvik board(env.session, env.app.scoreBook(), env.app.progress());
         board.show();
         for (int n = 0; n < 3; ++n) {
             roll(board);
@@ -70,7 +70,7 @@ class TstScoreLocation : public QObject {
         {
             BoardEnv env;
             env.session.spelerNaam = QStringLiteral("Pim");
-            frmTarvik board(env.session, env.app.scoreBook());
+            frmTarvik board(env.session, env.app.scoreBook(), env.app.progress());
             board.show();
             roll(board);
             answerRight(board);
@@ -154,7 +154,7 @@ class TstScoreLocation : public QObject {
             QCOMPARE(ScoreLocation::path(env.session.paths), want);
 
             env.session.spelerNaam = QStringLiteral("Pim");
-            frmTarvik board(env.session, env.app.scoreBook());
+            frmTarvik board(env.session, env.app.scoreBook(), env.app.progress());
             board.show();
             roll(board);
             answerRight(board);

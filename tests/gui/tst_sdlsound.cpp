@@ -102,7 +102,8 @@ class TstSdlSound : public QObject {
 
         {
             ScoreBook book(session.paths);
-            frmTarvik board(session, book);
+            ProgressStore progress(folder.path("progress.sqlite"));
+            frmTarvik board(session, book, progress);
             control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(true);
             board.rules().setExercise(2, QStringLiteral("9"));
             ui(board).txtAntwoord->setText(QStringLiteral("9"));
@@ -167,7 +168,8 @@ class TstSdlSound : public QObject {
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(folder.path());
         ScoreBook book(session.paths);
-        frmTarvik board(session, book);
+        ProgressStore progress(folder.path("progress.sqlite"));
+        frmTarvik board(session, book, progress);
         QDir::setCurrent(oldCwd);
         control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(false);
         const qint64 before = g_loudFrames;

@@ -22,6 +22,7 @@
 #include "platform/session.h"
 #include "platform/sound/silentsound.h"
 #include "platform/vbtimer.h"
+#include "store/progressstore.h"
 #include "store/scorebook.h"
 
 namespace {
@@ -49,7 +50,9 @@ int main(int argc, char **argv) {
     if (argc >= 5)
         session.spelerNaam = QString::fromLocal8Bit(argv[4]);
     ScoreBook book(session.paths);
-    frmTarvik board(session, book);
+    // Every answer is recorded too, in FOLDER/progress.sqlite.
+    ProgressStore progress(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/progress.sqlite"));
+    frmTarvik board(session, book, progress);
     board.findChild<QRadioButton *>(QStringLiteral("opt6"))
         ->setChecked(true); // 50 exercises a game; a run that goes on forever never gets that far
     board.Form_Load();

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <functional>
@@ -98,9 +99,12 @@ struct TestPlatform {
     RecordingPlayer player;
     RecordingLinks links;
     Session session;
+    // The record of the answers, in a folder of its own.
+    QTemporaryDir progressDir;
     App app;
     explicit TestPlatform(const AppPaths::ProgramFolder &folder)
-        : session(dialogs, sound, player, links, folder), app(session) {}
+        : session(dialogs, sound, player, links, folder), app(session, progressFile()) {}
+    QString progressFile() const { return progressDir.path() + QStringLiteral("/progress.sqlite"); }
 };
 
 // A copy of the program folder, made before what uses it and removed after; prepare (when

@@ -18,7 +18,7 @@ run_in_x() {
     fi
     CONF_HOME=$(mktemp -d)
     trap 'kill $WM_PID 2>/dev/null; [ -n "${APP_PID:-}" ] && kill $APP_PID 2>/dev/null; rm -rf "${WORK:-/nonexistent}" "$CONF_HOME"' EXIT
-    export XDG_CONFIG_HOME=$CONF_HOME
+    export XDG_CONFIG_HOME=$CONF_HOME XDG_DATA_HOME=$CONF_HOME/data
     use_scale "${TARVIK_E2E_SCALE:-1}"
     start_wm "$CONF_HOME/openbox.log" || fail "$WM_ERROR"
 }
