@@ -32,21 +32,21 @@ void showNotFound(Dialogs &dialogs) {
                    QStringLiteral("OEPS ! EEN FOUT !"));
 }
 
-// The frame file "tmp.gif" in the process's private temporary folder (mode 0700, removed at
-// exit), never in the current directory. It is always made anew: whatever stands under that
+// The frame file "tmp.gif" in the program's private temporary folder (mode 0700, removed with
+// it), never in the current directory. It is always made anew: whatever stands under that
 // name is unlinked first (a link itself, never what it points to), and the file is then created
 // exclusively, so no write can go through a link or into someone else's file. The picture is
 // read back through the same descriptor.
 class TmpGif {
   public:
-    TmpGif() {
-        const QString dir = AppPaths::privateTempDir();
+    explicit TmpGif(AppPaths::PrivateTempDir &tempDir) {
+        const QString dir = tempDir.path();
         if (!dir.isEmpty())
             m_path = QFile::encodeName(dir + QLatin1Char('/') + QLatin1String(kTmpName));
     }
     ~TmpGif() { remove(); }
 
-    bool write(QByteArrayView kop, QByteArrayView chunk) {
+    bool write(QByteArrayView header, QByteArrayView chunk) {
         remove();
         if (m_path.isEmpty())
             return false;
@@ -54,7 +54,7 @@ class TmpGif {
         m_fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd < 0)
             return false;
-        return writeAll(kop) && writeAll(chunk);
+        return writeAll(header) && writeAll(chunk);
     }
 
     // Decodes the first image of the file just written; a null image when it cannot.
@@ -167,8 +167,9 @@ class FramePlayer::CutScope {
     BoardInputGuard m_guard;
 };
 
-FramePlayer::FramePlayer(QWidget *board, VbImage *element0, Dialogs &dialogs)
-    : QObject(board), m_board(board), m_dialogs(dialogs) {
+FramePlayer::FramePlayer(QWidget *board, VbImage *element0, Dialogs &dialogs, const Look &look,
+                         AppPaths::PrivateTempDir &tempDir)
+    : QObject(board), m_board(board), m_dialogs(dialogs), m_look(look), m_tempDir(tempDir) {
     setObjectName(QStringLiteral("framePlayer"));
     imgAnimGif.append(element0);
     tmrAnimGif = new VbTimer(this, 0, false);
@@ -176,17 +177,17 @@ FramePlayer::FramePlayer(QWidget *board, VbImage *element0, Dialogs &dialogs)
     connect(tmrAnimGif, &VbTimer::timer, this, &FramePlayer::tmrAnimGif_Timer);
 }
 
-void FramePlayer::LaadAnimGif(const QString &gifPad) {
-    LaadAnimGif(gifPad, imgAnimGif);
+void FramePlayer::LaadAnimGif(const QString &gifPath) {
+    LaadAnimGif(gifPath, imgAnimGif);
 }
 
-void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden) {
+void FramePlayer::LaadAnimGif(const QString &gifPath, QVector<VbImage *> &elements) {
     // A cut never starts inside another: the outer one still works on the elements.
     if (m_cutting)
         return;
     // Existence test: a normal file (no folder, no hidden file) must stand under the path.
-    const QFileInfo info(gifPad);
-    if (gifPad.isEmpty() || !info.isFile() || info.isHidden() || beelden.isEmpty()) {
+    const QFileInfo info(gifPath);
+    if (gifPath.isEmpty() || !info.isFile() || info.isHidden() || elements.isEmpty()) {
         showNotFound(m_dialogs);
         return;
     }
@@ -195,27 +196,27 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
     const CutScope cut(*this);
 
     // Remove every element but element 0, which keeps its picture.
-    const int count = static_cast<int>(beelden.size());
+    const int count = static_cast<int>(elements.size());
     for (animIndex = 1; animIndex < count; ++animIndex)
-        delete beelden[animIndex];
-    beelden.resize(1);
+        delete elements[animIndex];
+    elements.resize(1);
 
-    QByteArray gifInhoud;
+    QByteArray gifContents;
     {
-        QFile file(gifPad);
+        QFile file(gifPath);
         if (!file.open(QIODevice::ReadOnly)) {
             showNotFound(m_dialogs);
             return;
         }
-        gifInhoud = file.readAll();
+        gifContents = file.readAll();
         if (file.error() != QFileDevice::NoError) {
             showNotFound(m_dialogs);
             return;
         }
     }
 
-    GifSplit::GifSplitter splitter(std::move(gifInhoud));
-    TmpGif tmp;
+    GifSplit::GifSplitter splitter(std::move(gifContents));
+    TmpGif tmp(m_tempDir);
 
     // Makes the current chunk into the frame of element k; false on any failure.
     const auto makeFrame = [&](int k) -> bool {
@@ -226,29 +227,29 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
         const std::optional<GifSplit::FrameFields> f = GifSplit::readFields(chunk, k > 0);
         if (!f)
             return false;
-        VbImage *e0 = beelden.value(0);
+        VbImage *e0 = elements.value(0);
         if (!e0)
             return false;
-        VbImage *beeld = e0;
+        VbImage *element = e0;
         if (k > 0) {
-            if (beelden.size() != k) // the array changed under us; element k cannot be made
+            if (elements.size() != k) // the array changed under us; element k cannot be made
                 return false;
-            beeld = new VbImage(e0->parentWidget());
-            beeld->setObjectName(elementName(e0->objectName(), k));
-            beeld->setAccessibleName(e0->accessibleName());
-            beeld->resize(e0->size());
-            beeld->setStretch(e0->stretch());
-            beeld->hide();
-            beeld->raise();
-            beelden.append(beeld);
+            element = new VbImage(m_look, e0->parentWidget());
+            element->setObjectName(elementName(e0->objectName(), k));
+            element->setAccessibleName(e0->accessibleName());
+            element->resize(e0->size());
+            element->setStretch(e0->stretch());
+            element->hide();
+            element->raise();
+            elements.append(element);
             // 15 twips to a GIF pixel, from element 0's place.
-            beeld->move(e0->x() + Look::tw(15 * f->left), e0->y() + Look::tw(15 * f->top));
+            element->move(e0->x() + m_look.tw(15 * f->left), e0->y() + m_look.tw(15 * f->top));
         }
-        beeld->Tag = QString::number(f->delayMs);
+        element->Tag = QString::number(f->delayMs);
         QImage picture = tmp.load();
         if (picture.isNull())
             return false;
-        beeld->setPicture(QPixmap::fromImage(std::move(picture))); // converted in place where needed
+        element->setPicture(QPixmap::fromImage(std::move(picture))); // converted in place where needed
         tmp.remove();
         return true;
     };
@@ -273,11 +274,11 @@ void FramePlayer::LaadAnimGif(const QString &gifPad, QVector<VbImage *> &beelden
     }
 
     huidigBeeld = 0;
-    laatsteBeeld = static_cast<qint32>(beelden.size()) - 1;
+    laatsteBeeld = static_cast<qint32>(elements.size()) - 1;
 
     // The first frame's delay, when it fits a 16-bit signed number; otherwise the interval stays.
     bool ok = false;
-    const short interval = beelden[0]->Tag.toShort(&ok);
+    const short interval = elements[0]->Tag.toShort(&ok);
     if (ok)
         tmrAnimGif->setInterval(interval);
     tmrAnimGif->setEnabled(true);

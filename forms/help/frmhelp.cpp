@@ -15,46 +15,43 @@
 #include "platform/look.h"
 #include "platform/vbtimer.h"
 
-using Look::tw;
-using Look::twRect;
-
 void HelpPicture::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.drawImage(QPoint(0, 0), image);
 }
 
-frmHelp::frmHelp(const AppPaths::ProgramFolder &folder, Lines lines, QWidget *parent)
+frmHelp::frmHelp(const AppPaths::ProgramFolder &folder, const Look &look, Lines lines, QWidget *parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      tekenAlleRegels(lines == Lines::All), m_folder(folder) {
+      tekenAlleRegels(lines == Lines::All), m_folder(folder), m_look(look) {
     setObjectName(QStringLiteral("frmHelp"));
     Controls::fillBackground(this, Controls::kFormGrey);
-    setFixedSize(tw(8424), tw(4920));
+    setFixedSize(look.tw(8424), look.tw(4920));
 
-    const QRect vlak = twRect(0, 0, 8415, 4215);
+    const QRect area = look.twRect(0, 0, 8415, 4215);
     picEinde = new HelpPicture(this);
     picEinde->setObjectName(QStringLiteral("picEinde"));
-    picEinde->setGeometry(vlak);
-    picEinde->image = QImage(vlak.size(), QImage::Format_RGB32);
+    picEinde->setGeometry(area);
+    picEinde->image = QImage(area.size(), QImage::Format_RGB32);
     picEinde->image.fill(Qt::black);
     picEinde->setAccessibleName(QStringLiteral("Uitleg bij TARVIK"));
 
     picBuffer = new HelpPicture(this);
     picBuffer->setObjectName(QStringLiteral("picBuffer"));
-    picBuffer->setGeometry(vlak);
+    picBuffer->setGeometry(area);
     picBuffer->hide();
     picBuffer->setAccessibleName(QStringLiteral("Uitleg, achter de schermen"));
 
     picBackBuffer = new HelpPicture(this);
     picBackBuffer->setObjectName(QStringLiteral("picBackBuffer"));
-    picBackBuffer->setGeometry(vlak);
+    picBackBuffer->setGeometry(area);
     picBackBuffer->hide();
     picBackBuffer->setAccessibleName(QStringLiteral("Uitleg, achter de schermen"));
 
     cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
-    cmdEinde->setGeometry(twRect(3720, 4320, 1215, 495));
-    cmdEinde->setFont(Look::font(QStringLiteral("Arial"), 15.6));
-    Look::setBackColor(cmdEinde, QColor(0, 255, 255));
+    cmdEinde->setGeometry(look.twRect(3720, 4320, 1215, 495));
+    cmdEinde->setFont(look.font(QStringLiteral("Arial"), 15.6));
+    look.setBackColor(cmdEinde, QColor(0, 255, 255));
     Look::clickOnEnter(cmdEinde);
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
 
@@ -95,13 +92,13 @@ void frmHelp::closeEvent(QCloseEvent *e) {
 
 void frmHelp::Form_Load() {
     setWindowTitle(QStringLiteral("  UITLEG  bij  ") + Algemeen::appTitle() + QStringLiteral("."));
-    move(tw(3000), tw(2400));
+    move(m_look.tw(3000), m_look.tw(2400));
 
     // picBuffer: pixel units, white text on black, Arial 12 bold. The font's pixel size is
     // that of 12 points on a 96 dpi screen, whatever the screen, so that the text fits the
     // 18-pixel rows the line positions give. Line positions and colours are worked out in
     // pixels at scale 1 and drawn at the windows' scale.
-    m_scale = Look::scale();
+    m_scale = m_look.scale();
     m_bufferFont = QFont(QStringLiteral("Arial"));
     m_bufferFont.setPixelSize(static_cast<int>(std::lround(kBufferPunten * 96 / 72 * m_scale)));
     m_bufferFont.setBold(true);
@@ -144,38 +141,38 @@ void frmHelp::finishLoading() {
 }
 
 void frmHelp::TekenAchtergrond() {
-    QImage &beeld = picBackBuffer->image;
-    if (beeld.size() != picBackBuffer->size())
-        beeld = QImage(picBackBuffer->size(), QImage::Format_RGB32);
+    QImage &image = picBackBuffer->image;
+    if (image.size() != picBackBuffer->size())
+        image = QImage(picBackBuffer->size(), QImage::Format_RGB32);
     // picBackBuffer works in twips: 15 to a pixel, so each 5-twip band is a third of a pixel.
-    const int W = beeld.width() * 15;
-    const int H = beeld.height() * 15;
+    const int W = image.width() * 15;
+    const int H = image.height() * 15;
     if (H <= 0)
         return;
-    QPainter p(&beeld);
+    QPainter p(&image);
     p.scale(1.0 / 15, 1.0 / 15);
     double c = 255;
-    const double stap = -1275.0 / H;
+    const double step = -1275.0 / H;
     for (int y = 0; y <= H; y += 5) {
-        const int blauw = std::clamp(static_cast<int>(std::lround(c)), 0, 255);
-        p.fillRect(QRectF(-1, y - 1, W + 1, 6), QColor(0, 0, blauw));
-        c += stap;
+        const int blue = std::clamp(static_cast<int>(std::lround(c)), 0, 255);
+        p.fillRect(QRectF(-1, y - 1, W + 1, 6), QColor(0, 0, blue));
+        c += step;
     }
 }
 
 void frmHelp::drawLine(QPainter &p, int i, int y) {
     if (i < 1 || i > regels.size())
         return;
-    const QString &tekst = regels[i - 1];
-    if (tekst.isEmpty())
+    const QString &text = regels[i - 1];
+    if (text.isEmpty())
         return;
     auto it = m_laidOut.find(i);
     if (it == m_laidOut.end()) {
         LaidOut o;
         o.tekst.setTextFormat(Qt::PlainText);
-        o.tekst.setText(tekst);
+        o.tekst.setText(text);
         o.tekst.prepare(QTransform(), m_bufferFont);
-        o.breedte = QFontMetricsF(m_bufferFont).horizontalAdvance(tekst);
+        o.breedte = QFontMetricsF(m_bufferFont).horizontalAdvance(text);
         it = m_laidOut.insert(i, o);
     }
     p.setPen(HelpLogic::lineColour(y));
@@ -183,57 +180,57 @@ void frmHelp::drawLine(QPainter &p, int i, int y) {
     p.drawStaticText(QPointF(HelpLogic::lineX(picBuffer->width(), it->breedte), toBufferY(y)), it->tekst);
 }
 
-// Drops the laid-out lines outside eerste..laatste: the text only rises, so they are not
+// Drops the laid-out lines outside first..last: the text only rises, so they are not
 // needed again in this pass.
-void frmHelp::forgetLines(int eerste, int laatste) {
-    if (m_laidOut.size() <= 2 * (laatste - eerste + 1) + 8)
+void frmHelp::forgetLines(int first, int last) {
+    if (m_laidOut.size() <= 2 * (last - first + 1) + 8)
         return;
     for (auto it = m_laidOut.begin(); it != m_laidOut.end();)
-        it = (it.key() < eerste || it.key() > laatste) ? m_laidOut.erase(it) : std::next(it);
+        it = (it.key() < first || it.key() > last) ? m_laidOut.erase(it) : std::next(it);
 }
 
 void frmHelp::tmrVeld_Timer() {
     using namespace HelpLogic;
     QImage &buffer = picBuffer->image;
-    const int breedte = buffer.width();
-    const int hoogte = buffer.height();
+    const int width = buffer.width();
+    const int height = buffer.height();
 
     // Wipe the previous frame with the background.
-    BlockCopy::BitBlt(buffer, 0, 0, breedte, hoogte, picBackBuffer->image, 0, 0, BlockCopy::SRCCOPY);
+    BlockCopy::BitBlt(buffer, 0, 0, width, height, picBackBuffer->image, 0, 0, BlockCopy::SRCCOPY);
 
     // Only the lines that can touch the buffer are drawn; the frame is the same as with all.
     const int n = aantalRegels;
-    const LineRange bereik = tekenAlleRegels
-                                 ? LineRange{1, n}
-                                 : visibleLines(kBufferPunten, verschuiving, n, 0, toLayoutY(hoogte) + 1,
-                                                m_lineHeight + 1, m_lineHeight + 1);
-    const int laatsteY = lineY(kBufferPunten, n, verschuiving);
-    const bool einde = n > 0 && isPassEnd(n, n, laatsteY);
-    if (bereik.first <= bereik.last) {
+    const LineRange range = tekenAlleRegels
+                                ? LineRange{1, n}
+                                : visibleLines(kBufferPunten, verschuiving, n, 0, toLayoutY(height) + 1,
+                                               m_lineHeight + 1, m_lineHeight + 1);
+    const int lastY = lineY(kBufferPunten, n, verschuiving);
+    const bool passEnded = n > 0 && isPassEnd(n, n, lastY);
+    if (range.first <= range.last) {
         QPainter p(&buffer);
         p.setFont(m_bufferFont);
-        for (int i = bereik.first; i <= bereik.last; ++i) {
-            if (i == n && einde)
+        for (int i = range.first; i <= range.last; ++i) {
+            if (i == n && passEnded)
                 break;
             drawLine(p, i, lineY(kBufferPunten, i, verschuiving));
         }
     }
-    forgetLines(bereik.first, bereik.last);
+    forgetLines(range.first, range.last);
 
-    if (einde) {
+    if (passEnded) {
         // The pass has ended: start again from the bottom, with the close button from now on.
         tmrVeld->setEnabled(false);
         Form_Load();
         cmdEinde->show();
-        if (bereik.first <= n && n <= bereik.last) {
+        if (range.first <= n && n <= range.last) {
             QPainter p(&buffer);
             p.setFont(m_bufferFont);
-            drawLine(p, n, laatsteY);
+            drawLine(p, n, lastY);
         }
     }
 
     // The finished frame in one piece.
-    BlockCopy::BitBlt(picEinde->image, 0, 0, breedte, hoogte, buffer, 0, 0, BlockCopy::SRCCOPY);
+    BlockCopy::BitBlt(picEinde->image, 0, 0, width, height, buffer, 0, 0, BlockCopy::SRCCOPY);
     picEinde->update();
 
     --verschuiving;

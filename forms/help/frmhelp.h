@@ -6,6 +6,7 @@
 
 #include "platform/apppaths.h"
 #include "platform/form.h"
+#include "platform/look.h"
 
 class QPushButton;
 class VbTimer;
@@ -30,9 +31,10 @@ class frmHelp : public Form {
     // are the same; tests and benchmarks compare both).
     enum class Lines { Visible, All };
 
-    // The help text is Data/Help.txt of the program folder. The window is loaded at once.
-    explicit frmHelp(const AppPaths::ProgramFolder &folder, Lines lines = Lines::Visible,
-                     QWidget *parent = nullptr);
+    // The help text is Data/Help.txt of the program folder; the window is laid out at the
+    // look's scale. The window is loaded at once.
+    frmHelp(const AppPaths::ProgramFolder &folder, const Look &look, Lines lines = Lines::Visible,
+            QWidget *parent = nullptr);
     ~frmHelp() override;
 
     // Shows the window, or brings it to the front when it is open (it scrolls on).
@@ -81,12 +83,13 @@ class frmHelp : public Form {
     bool readHelpText();
     void finishLoading();
     void drawLine(class QPainter &p, int i, int y);
-    void forgetLines(int eerste, int laatste);
+    void forgetLines(int first, int last);
     // Pixels at scale 1 (the line positions) to pixels of the buffer, and back.
     int toBufferY(int y) const;
     int toLayoutY(int pixels) const;
 
     AppPaths::ProgramFolder m_folder;
+    const Look m_look;
     double m_scale = 1.0;
     QFont m_bufferFont;
     QColor m_bufferForeColor;

@@ -89,8 +89,8 @@ inline BoardUi ui(const frmTarvik &b) {
 }
 
 // The platform of a test: scripted boxes, recorded sounds, music and links, the session made of
-// them on the given program folder, and the application that wires the windows over it. The
-// application goes first, with the windows it keeps, then the session.
+// them on the given program folder at the given scale, and the application that wires the windows
+// over it. The application goes first, with the windows it keeps, then the session.
 struct TestPlatform {
     ScriptedDialogs dialogs;
     RecordingSound sound;
@@ -98,8 +98,8 @@ struct TestPlatform {
     RecordingLinks links;
     Session session;
     App app;
-    explicit TestPlatform(const AppPaths::ProgramFolder &folder)
-        : session(dialogs, sound, player, links, folder), app(session) {}
+    explicit TestPlatform(const AppPaths::ProgramFolder &folder, const Look &look = Look())
+        : session(dialogs, sound, player, links, folder, look), app(session) {}
 };
 
 // A copy of the program folder, made before what uses it and removed after.
@@ -108,10 +108,13 @@ struct FolderFirst {
 };
 
 // What a board needs in a test: a copy of the program folder that is its program folder and
-// the current directory, and a test platform. Everything is put back when it goes.
+// the current directory, and a test platform at the given scale. Everything is put back when it
+// goes.
 struct BoardEnv : FolderFirst, TestPlatform {
     QString oldCwd = QDir::currentPath();
-    BoardEnv() : TestPlatform(folder.programFolder()) { QDir::setCurrent(folder.path()); }
+    explicit BoardEnv(const Look &look = Look()) : TestPlatform(folder.programFolder(), look) {
+        QDir::setCurrent(folder.path());
+    }
     ~BoardEnv() { QDir::setCurrent(oldCwd); }
 };
 
