@@ -69,7 +69,7 @@ frmTarvik *App::makeBoard() {
 }
 
 frmMuziek &App::muziek() {
-    return loaded(m_muziek, [this] { return new frmMuziek(m_session.player); });
+    return loaded(m_muziek, [this] { return new frmMuziek(m_session.player, m_session.look); });
 }
 
 frmMuziek *App::loadedMuziek() const {
@@ -87,7 +87,7 @@ frmScores1 &App::scores() {
 }
 
 frmScores1 &App::loadScores(const TopTable &table) {
-    m_scores = new frmScores1(table);
+    m_scores = new frmScores1(table, m_session.look);
     // "Sluiten" leads on to the farewell.
     connect(m_scores, &frmScores1::closed, this, &App::showFarewell);
     m_scores->load();

@@ -2,10 +2,12 @@
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/app.h"
 #include "forms/board/frmintro.h"
 #include "platform/apppaths.h"
+#include "platform/diagnostics.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
 #include "platform/look.h"
@@ -14,11 +16,15 @@
 #include "platform/startuptrace.h"
 
 int main(int argc, char *argv[]) {
+    // Messages of the tarvik.* categories print as "tarvik: <message>" from here on.
+    Diagnostics::installHandler();
     StartupTrace::mark("main");
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const char *display = std::getenv("DISPLAY");
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!platform || !*platform) && (!display || !*display) && (!wayland || !*wayland)) {
+        // Printed straight, not through a logging category: it is the program's whole answer
+        // before it gives up, said before Qt is started, and no logging rule may silence it.
         std::fprintf(stderr, "tarvik: no display found (DISPLAY is not set); start it on a desktop, "
                              "or without one as: xvfb-run -a ./tarvik\n");
         return 1;
@@ -29,8 +35,10 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     Look::registerFontSubstitutes();
     StartupTrace::mark("font substitutes");
-    // One scale for every window, chosen once for the screen the program starts on.
-    Look::applyScale(Look::startScale());
+    // One scale for every window, chosen once for the screen the program starts on; the
+    // application's font and style follow it too.
+    const Look look(Look::startScale());
+    look.applyToApplication();
     StartupTrace::mark("scale chosen");
     // The animated picture and the tunes are read from the current directory: start in the
     // program folder, wherever the program was started from.
@@ -38,15 +46,13 @@ int main(int argc, char *argv[]) {
     QDir::setCurrent(folder.path());
 
     // The answer sounds and the music play through the back-end chosen in CMake; the device
-    // opens on first use and is given back after the player is gone.
-    struct AudioCloser {
-        ~AudioCloser() { SoundBackend::shutdown(); }
-    } audioCloser;
-    const SoundBackend::Devices audio = SoundBackend::make();
+    // opens on first use and is given back when the devices go, after the session and the
+    // windows.
+    const std::unique_ptr<SoundBackend::Devices> audio = SoundBackend::make();
     QtDialogs dialogs;
     DesktopLinkOpener links;
     // What every window is given.
-    Session session(dialogs, *audio.sound, *audio.player, links, folder);
+    Session session(dialogs, audio->sound(), audio->player(), links, folder, look);
     // The windows that exist once and how they meet; they go with it, before the player.
     App tarvik(session);
     StartupTrace::mark("session made");

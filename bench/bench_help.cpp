@@ -41,7 +41,7 @@ int main(int argc, char *argv[]) {
 
     // A window driven tick by tick, its own timer off.
     const auto opened = [](const QString &folder, frmHelp::Lines lines) {
-        auto *w = new frmHelp(AppPaths::ProgramFolder(folder), lines);
+        auto *w = new frmHelp(AppPaths::ProgramFolder(folder), Look(), lines);
         w->openOrRaise();
         w->findChild<VbTimer *>(QStringLiteral("tmrVeld"))->setEnabled(false);
         return w;

@@ -20,29 +20,34 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::atomic<bool> g_armed{false};
-std::atomic<qint64> g_firstLoudNs{0};
-std::atomic<int> g_firstLoudFrame{0};
-std::atomic<int> g_bufferFrames{0};
-int g_channels = 2;
-
 qint64 nowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
+// What the mixer's thread sees of the buffers going to the device; the main thread arms it before
+// a play call and reads it after.
+struct FirstLoud {
+    int channels = 2; // set before the hook runs
+    std::atomic<bool> armed{false};
+    std::atomic<qint64> ns{0};
+    std::atomic<int> frame{0};
+    std::atomic<int> bufferFrames{0};
+};
+
 // Runs in the mixer's thread each time a buffer goes to the device.
-void postMix(void *, Uint8 *stream, int len) {
-    const int frames = len / int(sizeof(Sint16)) / g_channels;
-    g_bufferFrames = frames;
-    if (!g_armed)
+void postMix(void *watch, Uint8 *stream, int len) {
+    auto &w = *static_cast<FirstLoud *>(watch);
+    const int frames = len / int(sizeof(Sint16)) / w.channels;
+    w.bufferFrames = frames;
+    if (!w.armed)
         return;
     const auto *s = reinterpret_cast<const Sint16 *>(stream);
     for (int f = 0; f < frames; ++f)
-        for (int c = 0; c < g_channels; ++c)
-            if (s[f * g_channels + c] != 0) {
-                g_firstLoudNs = nowNs();
-                g_firstLoudFrame = f;
-                g_armed = false;
+        for (int c = 0; c < w.channels; ++c)
+            if (s[f * w.channels + c] != 0) {
+                w.ns = nowNs();
+                w.frame = f;
+                w.armed = false;
                 return;
             }
 }
@@ -63,52 +68,54 @@ int main(int argc, char **argv) {
     for (int i = 0; i < 300; ++i) {
         QElapsedTimer t;
         t.start();
-        const QByteArray goed = Geluid::LaadGeluid(QStringLiteral("goed.wav"), folder);
-        const QByteArray fout = Geluid::LaadGeluid(QStringLiteral("fout.wav"), folder);
+        const QByteArray rightSound = Geluid::LaadGeluid(QStringLiteral("goed.wav"), folder);
+        const QByteArray wrongSound = Geluid::LaadGeluid(QStringLiteral("fout.wav"), folder);
         loads.push_back(t.nsecsElapsed() / 1e6);
-        if (goed.isEmpty() || fout.isEmpty()) {
+        if (rightSound.isEmpty() || wrongSound.isEmpty()) {
             std::fprintf(stderr, "bench_sound: the sounds are missing in %s/Geluid\n", TARVIK_APP_DIR);
             return 1;
         }
     }
     std::printf("LaadGeluid goed.wav + fout.wav | %.3f ms | < 1 ms\n", median(loads));
 
-    if (!SdlAudio::open()) {
+    SdlAudio audio;
+    if (!audio.open()) {
         std::fprintf(stderr, "bench_sound: no audio at all\n");
         return 1;
     }
+    FirstLoud loud;
     int freq = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &g_channels);
-    Mix_SetPostMix(&postMix, nullptr);
+    Mix_QuerySpec(&freq, &format, &loud.channels);
+    Mix_SetPostMix(&postMix, &loud);
     std::printf("# driver %s, %d Hz, %d channels, requested buffer %d frames\n", SDL_GetCurrentAudioDriver(),
-                freq, g_channels, SdlAudio::bufferFrames());
+                freq, loud.channels, audio.bufferFrames());
 
     // Latency: play call -> first non-silent sample handed to the device, plus the device buffer
     // that plays out before it.
-    const QByteArray goed = Geluid::LaadGeluid(QStringLiteral("goed.wav"), folder);
-    SdlSoundOut out;
+    const QByteArray rightSound = Geluid::LaadGeluid(QStringLiteral("goed.wav"), folder);
+    SdlSoundOut out(audio);
     std::vector<double> latencies;
     for (int i = 0; i < 21; ++i) {
-        g_firstLoudNs = 0;
-        g_armed = true;
+        loud.ns = 0;
+        loud.armed = true;
         const qint64 t0 = nowNs();
-        out.playMemory(goed);
-        g_armed = false;
-        if (g_firstLoudNs == 0)
+        out.playMemory(rightSound);
+        loud.armed = false;
+        if (loud.ns == 0)
             continue;
-        const double bufferMs = 1000.0 * g_bufferFrames / freq;
-        const double ms = (g_firstLoudNs - t0) / 1e6 + 1000.0 * g_firstLoudFrame / freq + bufferMs;
+        const double bufferMs = 1000.0 * loud.bufferFrames / freq;
+        const double ms = (loud.ns - t0) / 1e6 + 1000.0 * loud.frame / freq + bufferMs;
         latencies.push_back(ms);
     }
-    std::printf("# device buffer %d frames = %.1f ms; %zu of 21 runs measured\n", g_bufferFrames.load(),
-                1000.0 * g_bufferFrames / freq, latencies.size());
+    std::printf("# device buffer %d frames = %.1f ms; %zu of 21 runs measured\n", loud.bufferFrames.load(),
+                1000.0 * loud.bufferFrames / freq, latencies.size());
     std::printf("answer sound latency (play call to device) | %.1f ms | < 30 ms\n", median(latencies));
     Mix_SetPostMix(nullptr, nullptr);
 
     // Tunes, for information: the first load reads the soundfont, later ones find it cached.
     {
-        SdlMediaPlayer player;
+        SdlMediaPlayer player(audio);
         const QString dir = QStringLiteral(TARVIK_APP_DIR "/Geluid/");
         QElapsedTimer t;
         t.start();
@@ -128,6 +135,6 @@ int main(int argc, char **argv) {
         std::printf("tune change (stop, load, play) | %.0f ms | -\n", median(switches));
         player.stop();
     }
-    SdlAudio::close();
+    audio.close();
     return 0;
 }

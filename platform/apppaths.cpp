@@ -44,14 +44,17 @@ bool ProgramFolder::mayWriteInProgram(const QString &sub) const {
 QString currentDir() {
     return QDir::currentPath();
 }
-QString privateTempDir() {
-    // QTemporaryDir makes its folder with mode 0700; it is removed when the process ends.
-    static std::unique_ptr<QTemporaryDir> dir;
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarvik-XXXXXX"));
-        if (!dir->isValid())
-            dir.reset();
+
+PrivateTempDir::PrivateTempDir() = default;
+PrivateTempDir::~PrivateTempDir() = default;
+
+QString PrivateTempDir::path() {
+    // QTemporaryDir makes its folder with mode 0700 and removes it when it goes.
+    if (!m_dir) {
+        m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarvik-XXXXXX"));
+        if (!m_dir->isValid())
+            m_dir.reset();
     }
-    return dir ? dir->path() : QString();
+    return m_dir ? m_dir->path() : QString();
 }
 } // namespace AppPaths

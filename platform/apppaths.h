@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <memory>
+
+class QTemporaryDir;
 
 // Where the program's files live.
 // - The program folder holds what the program reads: Beeld/, Geluid/, Data/Help.txt. It is the
@@ -32,7 +35,22 @@ class ProgramFolder {
 };
 
 QString currentDir();
-// A folder of this process only (mode 0700), made on first use and removed at exit; empty
-// when none can be made.
-QString privateTempDir();
+
+// A folder of this program only (mode 0700) for the files it makes while it runs (the animated
+// picture's frame file): made on first use and removed with this object. The session owns the
+// program's one; a test may make its own.
+class PrivateTempDir {
+  public:
+    PrivateTempDir();
+    ~PrivateTempDir();
+    PrivateTempDir(const PrivateTempDir &) = delete;
+    PrivateTempDir &operator=(const PrivateTempDir &) = delete;
+
+    // The folder, made now when it is not there yet; empty when none can be made (the next call
+    // tries again).
+    QString path();
+
+  private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
 } // namespace AppPaths

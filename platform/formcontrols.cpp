@@ -14,9 +14,17 @@ void fillBackground(QWidget *w, const QColor &c) {
     w->setPalette(pal);
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
-                  const QColor &fore, Qt::Alignment align, bool autoSize) {
-    QLabel *l = Look::label(parent, name, text, geo, font, fore, align);
+QLabel *makeLabel(const Look &look, QWidget *parent, const char *name, const QString &text, QRect geo,
+                  const QFont &font, const QColor &fore, Qt::Alignment align, bool autoSize) {
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setFont(font);
+    l->setAlignment(align);
+    l->setGeometry(geo);
+    Look::setTransparent(l);
+    look.setForeColor(l, fore);
     if (autoSize) {
         l->setProperty("autoSize", true);
         l->adjustSize();
@@ -24,27 +32,27 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     return l;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
-                        const QColor &back) {
+QPushButton *makeButton(const Look &look, QWidget *parent, const char *name, const QString &text, QRect geo,
+                        const QFont &font, const QColor &back) {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(font);
     b->setGeometry(geo);
     b->setFocusPolicy(Qt::StrongFocus);
     Look::clickOnEnter(b);
-    Look::setBackColor(b, back);
-    Look::setForeColor(b, QColor(0, 0, 0));
+    look.setBackColor(b, back);
+    look.setForeColor(b, QColor(0, 0, 0));
     return b;
 }
 
-QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect geo, const QFont &font,
-                     const QColor &back, const QColor &fore) {
+QGroupBox *makeFrame(const Look &look, QWidget *parent, const char *name, const QString &caption, QRect geo,
+                     const QFont &font, const QColor &back, const QColor &fore) {
     auto *g = new QGroupBox(caption, parent);
     g->setObjectName(QString::fromLatin1(name));
     g->setFont(font);
     g->setGeometry(geo);
-    Look::setBackColor(g, back);
-    Look::setForeColor(g, fore);
+    look.setBackColor(g, back);
+    look.setForeColor(g, fore);
     g->hide();
     return g;
 }
@@ -57,8 +65,8 @@ QFrame *makeLine(QWidget *parent, const char *name, QRect geo, const QColor &c) 
     return f;
 }
 
-VbImage *makeImage(QWidget *parent, const QString &name, QRect geo, bool stretch) {
-    auto *i = new VbImage(parent);
+VbImage *makeImage(const Look &look, QWidget *parent, const QString &name, QRect geo, bool stretch) {
+    auto *i = new VbImage(look, parent);
     i->setObjectName(name);
     i->setGeometry(geo);
     i->setStretch(stretch);

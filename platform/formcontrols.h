@@ -1,10 +1,12 @@
 #pragma once
-// Makes the controls of the forms: each with its object name, place, font and colours.
+// Makes the controls of the forms: each with its object name, place, font and colours, drawn at
+// the scale of the look it is given (borders, focus frames, option marks).
 #include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 
+class Look;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -27,21 +29,22 @@ inline const QColor kFormGrey(224, 224, 224);
 // Fills the widget's background with a plain colour.
 void fillBackground(QWidget *w, const QColor &c);
 
-// A label; with autoSize it keeps the size of its text (see setCaption).
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
-                  const QColor &fore, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop,
+// A label: plain text (never markup), transparent, with its text colour and alignment; with
+// autoSize it keeps the size of its text (see setCaption).
+QLabel *makeLabel(const Look &look, QWidget *parent, const char *name, const QString &text, QRect geo,
+                  const QFont &font, const QColor &fore, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop,
                   bool autoSize = false);
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect geo, const QFont &font,
-                        const QColor &back);
+QPushButton *makeButton(const Look &look, QWidget *parent, const char *name, const QString &text, QRect geo,
+                        const QFont &font, const QColor &back);
 // A frame with a caption, hidden until shown.
-QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect geo, const QFont &font,
-                     const QColor &back, const QColor &fore);
+QGroupBox *makeFrame(const Look &look, QWidget *parent, const char *name, const QString &caption, QRect geo,
+                     const QFont &font, const QColor &back, const QColor &fore);
 // An option button or check box.
 template <class B>
-B *makeOption(QWidget *parent, const QString &name, const QString &text, QRect geo, const QFont &font,
-              const QColor &fore, const QColor &back);
+B *makeOption(const Look &look, QWidget *parent, const QString &name, const QString &text, QRect geo,
+              const QFont &font, const QColor &fore, const QColor &back);
 QFrame *makeLine(QWidget *parent, const char *name, QRect geo, const QColor &c);
-VbImage *makeImage(QWidget *parent, const QString &name, QRect geo, bool stretch);
+VbImage *makeImage(const Look &look, QWidget *parent, const QString &name, QRect geo, bool stretch);
 // Sets a label's text; an autoSize label takes the text's size.
 void setCaption(QLabel *l, const QString &text);
 } // namespace Controls
@@ -49,13 +52,13 @@ void setCaption(QLabel *l, const QString &text);
 #include "platform/look.h"
 
 template <class B>
-B *Controls::makeOption(QWidget *parent, const QString &name, const QString &text, QRect geo,
-                        const QFont &font, const QColor &fore, const QColor &back) {
+B *Controls::makeOption(const Look &look, QWidget *parent, const QString &name, const QString &text,
+                        QRect geo, const QFont &font, const QColor &fore, const QColor &back) {
     auto *o = new B(text, parent);
     o->setObjectName(name);
     o->setFont(font);
     o->setGeometry(geo);
-    Look::setBackColor(o, back);
-    Look::setForeColor(o, fore);
+    look.setBackColor(o, back);
+    look.setForeColor(o, fore);
     return o;
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -13,13 +12,11 @@
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
-#include <cstdio>
 
+#include "platform/diagnostics.h"
 #include "platform/tarvikconf.h"
 
-namespace Look {
 namespace {
-double g_scale = 1.0;
 constexpr double kMaxScale = 4.0;
 
 // To the nearest step of 0.25.
@@ -28,22 +25,15 @@ double toStep(double s) {
 }
 } // namespace
 
-double scale() {
-    return g_scale;
-}
-void setScale(double s) {
-    g_scale = s;
+int Look::tw(int twips) const {
+    return static_cast<int>(std::floor(twips * m_scale / 15.0 + 0.5));
 }
 
-int tw(int twips) {
-    return static_cast<int>(std::floor(twips * g_scale / 15.0 + 0.5));
+int Look::px(int pixels) const {
+    return std::max(1, static_cast<int>(std::floor(pixels * m_scale + 0.5)));
 }
 
-int px(int pixels) {
-    return std::max(1, static_cast<int>(std::floor(pixels * g_scale + 0.5)));
-}
-
-double fitScale(const QSize &available) {
+double Look::fitScale(const QSize &available) {
     double s = 1.0;
     while (s + 0.25 <= kMaxScale &&
            kBoardSize.width() * (s + 0.25) + kFrameMargin.width() <= available.width() &&
@@ -52,7 +42,7 @@ double fitScale(const QSize &available) {
     return s;
 }
 
-double startScale(QString *why) {
+double Look::startScale(QString *why) {
     const auto tell = [why](const QString &text) {
         if (why)
             *why = text;
@@ -69,10 +59,10 @@ double startScale(QString *why) {
             tell(QStringLiteral("display/scale in tarvik.conf"));
             return toStep(s);
         }
-        std::fprintf(stderr,
-                     "tarvik: display/scale=%s in tarvik.conf is no number from 1 to %g; "
-                     "the scale is chosen for the screen\n",
-                     qPrintable(conf.toString()), kMaxScale);
+        qCWarning(
+            Diagnostics::look,
+            "display/scale=%s in tarvik.conf is no number from 1 to %g; the scale is chosen for the screen",
+            qPrintable(conf.toString()), kMaxScale);
     }
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen) {
@@ -85,9 +75,14 @@ double startScale(QString *why) {
 
 namespace {
 // The style's own measures (check and option marks, the spacing beside them, scroll bars, the
-// icon and margins of the message and input boxes) at the windows' scale.
+// icon and margins of the message and input boxes) at the windows' scale. It keeps the
+// application's plain font, from which the scaled one is made.
 class ScaledStyle : public QProxyStyle {
   public:
+    ScaledStyle(double scale, const QFont &plainFont) : m_scale(scale), m_plainFont(plainFont) {}
+    void setScale(double scale) { m_scale = scale; }
+    const QFont &plainFont() const { return m_plainFont; }
+
     int pixelMetric(PixelMetric m, const QStyleOption *o = nullptr,
                     const QWidget *w = nullptr) const override {
         const int base = QProxyStyle::pixelMetric(m, o, w);
@@ -107,7 +102,7 @@ class ScaledStyle : public QProxyStyle {
         case PM_LayoutBottomMargin:
         case PM_LayoutHorizontalSpacing:
         case PM_LayoutVerticalSpacing:
-            return base > 0 ? static_cast<int>(std::floor(base * g_scale + 0.5)) : base;
+            return base > 0 ? static_cast<int>(std::floor(base * m_scale + 0.5)) : base;
         default:
             return base;
         }
@@ -116,7 +111,7 @@ class ScaledStyle : public QProxyStyle {
     // in a painter scaled to the room.
     void drawPrimitive(PrimitiveElement e, const QStyleOption *o, QPainter *p,
                        const QWidget *w = nullptr) const override {
-        if (g_scale == 1.0 || (e != PE_IndicatorRadioButton && e != PE_IndicatorCheckBox)) {
+        if (m_scale == 1.0 || (e != PE_IndicatorRadioButton && e != PE_IndicatorCheckBox)) {
             QProxyStyle::drawPrimitive(e, o, p, w);
             return;
         }
@@ -125,43 +120,53 @@ class ScaledStyle : public QProxyStyle {
             own = *b;
         else
             static_cast<QStyleOption &>(own) = *o;
-        own.rect = QRect(0, 0, static_cast<int>(std::lround(o->rect.width() / g_scale)),
-                         static_cast<int>(std::lround(o->rect.height() / g_scale)));
+        own.rect = QRect(0, 0, static_cast<int>(std::lround(o->rect.width() / m_scale)),
+                         static_cast<int>(std::lround(o->rect.height() / m_scale)));
         p->save();
         p->translate(o->rect.topLeft());
-        p->scale(g_scale, g_scale);
+        p->scale(m_scale, m_scale);
         QProxyStyle::drawPrimitive(e, &own, p, w);
         p->restore();
     }
+
+  private:
+    double m_scale;
+    const QFont m_plainFont;
 };
 } // namespace
 
-void applyScale(double s) {
-    static const QFont base = QApplication::font();
-    g_scale = s;
-    // Installed once; it reads the scale each time, so 1 gives the plain style's measures.
-    static bool styled = false;
-    if (s != 1.0 && !styled && qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        QApplication::setStyle(new ScaledStyle);
-        styled = true;
+void Look::applyToApplication() const {
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    // The application owns its style; a scaled one there was installed by an earlier call.
+    auto *style = dynamic_cast<ScaledStyle *>(QApplication::style());
+    if (!style && m_scale == 1.0) {
+        QApplication::setFont(QApplication::font());
+        return;
     }
-    QFont f = base;
-    if (base.pointSizeF() > 0)
-        f.setPointSizeF(base.pointSizeF() * s);
-    else if (base.pixelSize() > 0)
-        f.setPixelSize(static_cast<int>(std::lround(base.pixelSize() * s)));
+    if (!style) {
+        style = new ScaledStyle(m_scale, QApplication::font());
+        QApplication::setStyle(style);
+    }
+    style->setScale(m_scale);
+    const QFont &plain = style->plainFont();
+    QFont f = plain;
+    if (plain.pointSizeF() > 0)
+        f.setPointSizeF(plain.pointSizeF() * m_scale);
+    else if (plain.pixelSize() > 0)
+        f.setPixelSize(static_cast<int>(std::lround(plain.pixelSize() * m_scale)));
     QApplication::setFont(f);
 }
 
-QFont font(const QString &family, double points, bool bold, bool underline) {
+QFont Look::font(const QString &family, double points, bool bold, bool underline) const {
     QFont f(family);
-    f.setPointSizeF(points * g_scale);
+    f.setPointSizeF(points * m_scale);
     f.setBold(bold);
     f.setUnderline(underline);
     return f;
 }
 
-void registerFontSubstitutes() {
+void Look::registerFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"),
@@ -172,20 +177,19 @@ void registerFontSubstitutes() {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
-QColor hoverFace(const QColor &face) {
+QColor Look::hoverFace(const QColor &face) {
     // A quarter of the way to white.
     return QColor(face.red() + (255 - face.red()) / 4, face.green() + (255 - face.green()) / 4,
                   face.blue() + (255 - face.blue()) / 4);
 }
-QColor pressedFace(const QColor &face) {
+QColor Look::pressedFace(const QColor &face) {
     return face.darker(140);
 }
-int focusFrame() {
+int Look::focusFrame() const {
     return px(3);
 }
 
-namespace {
-void applySheet(QWidget *w) {
+void Look::applySheet(QWidget *w) const {
     QString sheet;
     const QColor back = w->property("backColor").value<QColor>();
     const QColor fore = w->property("foreColor").value<QColor>();
@@ -227,7 +231,7 @@ void applySheet(QWidget *w) {
         return;
     }
     QString extra;
-    if (g_scale != 1.0 && (cls == QLatin1String("QRadioButton") || cls == QLatin1String("QCheckBox"))) {
+    if (m_scale != 1.0 && (cls == QLatin1String("QRadioButton") || cls == QLatin1String("QCheckBox"))) {
         // A style sheet draws the mark at the style's plain size unless it is given one.
         const int mark =
             w->style()->pixelMetric(cls == QLatin1String("QRadioButton") ? QStyle::PM_ExclusiveIndicatorWidth
@@ -238,34 +242,20 @@ void applySheet(QWidget *w) {
     w->setStyleSheet(sheet.isEmpty() ? extra
                                      : cls + QStringLiteral(" { ") + sheet + QStringLiteral(" }") + extra);
 }
-} // namespace
 
-void setBackColor(QWidget *w, const QColor &c) {
+void Look::setBackColor(QWidget *w, const QColor &c) const {
     w->setProperty("backColor", c);
     applySheet(w);
 }
-QColor backColor(const QWidget *w) {
+QColor Look::backColor(const QWidget *w) {
     return w->property("backColor").value<QColor>();
 }
-void setForeColor(QWidget *w, const QColor &c) {
+void Look::setForeColor(QWidget *w, const QColor &c) const {
     w->setProperty("foreColor", c);
     applySheet(w);
 }
-QColor foreColor(const QWidget *w) {
+QColor Look::foreColor(const QWidget *w) {
     return w->property("foreColor").value<QColor>();
-}
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geo, const QFont &font,
-              const QColor &fore, Qt::Alignment align) {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    l->setFont(font);
-    l->setAlignment(align);
-    l->setGeometry(geo);
-    setTransparent(l);
-    setForeColor(l, fore);
-    return l;
 }
 
 namespace {
@@ -288,12 +278,11 @@ class EnterClicks : public QObject {
 };
 } // namespace
 
-void clickOnEnter(QAbstractButton *b) {
+void Look::clickOnEnter(QAbstractButton *b) {
     b->installEventFilter(new EnterClicks(b));
 }
 
-void setTransparent(QWidget *w) {
+void Look::setTransparent(QWidget *w) {
     w->setAttribute(Qt::WA_TranslucentBackground);
     w->setAutoFillBackground(false);
 }
-} // namespace Look

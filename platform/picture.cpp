@@ -5,17 +5,10 @@
 
 #include "platform/look.h"
 
-QPixmap loadPicture(const QString &path, const QSize &size) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+namespace {
+// The picture of the reader at `logical` pixels (its own size when that is invalid).
+QPixmap readAt(QImageReader &reader, const QSize &logical) {
     const double ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QSize logical = size;
-    if (!logical.isValid()) {
-        const QSize own = reader.size();
-        if (own.isValid())
-            logical = QSize(static_cast<int>(std::lround(own.width() * Look::scale())),
-                            static_cast<int>(std::lround(own.height() * Look::scale())));
-    }
     const QSize device = logical.isValid() ? QSize(static_cast<int>(std::lround(logical.width() * ratio)),
                                                    static_cast<int>(std::lround(logical.height() * ratio)))
                                            : QSize();
@@ -32,4 +25,21 @@ QPixmap loadPicture(const QString &path, const QSize &size) {
                                ? static_cast<double>(device.width()) / logical.width()
                                : 1.0);
     return pm;
+}
+} // namespace
+
+QPixmap loadPicture(const QString &path, const Look &look) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize own = reader.size();
+    const QSize logical = own.isValid() ? QSize(static_cast<int>(std::lround(own.width() * look.scale())),
+                                                static_cast<int>(std::lround(own.height() * look.scale())))
+                                        : QSize();
+    return readAt(reader, logical);
+}
+
+QPixmap loadPicture(const QString &path, const QSize &size) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return readAt(reader, size);
 }

@@ -3,9 +3,12 @@
 #include <QSize>
 #include <QString>
 
-// Loads a picture file (JPEG, GIF, PNG, SVG); a null pixmap when it cannot be read.
-// The picture is made at the windows' scale (Look::scale()), at the device pixels of the
-// screen (its device pixel ratio is set): an SVG is drawn at that size, any other picture is
-// scaled once, smoothly, from its source. With a `size`, the picture is made at that size
-// (logical pixels) instead of its own size times the scale.
-QPixmap loadPicture(const QString &path, const QSize &size = QSize());
+class Look;
+
+// Loads a picture file (JPEG, GIF, PNG, SVG); a null pixmap when it cannot be read. The picture
+// is made at the device pixels of the screen (its device pixel ratio is set): an SVG is drawn at
+// that size, any other picture is scaled once, smoothly, from its source.
+// At the picture's own size times the windows' scale:
+QPixmap loadPicture(const QString &path, const Look &look);
+// At `size` (logical pixels) instead; an invalid size leaves the picture's own size:
+QPixmap loadPicture(const QString &path, const QSize &size);

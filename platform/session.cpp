@@ -6,8 +6,8 @@
 #include "platform/vbrandom.h"
 
 Session::Session(Dialogs &dialogs, SoundOut &sound, MediaPlayer &player, LinkOpener &links,
-                 AppPaths::ProgramFolder paths, Random random)
-    : dialogs(dialogs), sound(sound), player(player), links(links), paths(std::move(paths)),
+                 AppPaths::ProgramFolder paths, Look look, Random random)
+    : dialogs(dialogs), sound(sound), player(player), links(links), paths(std::move(paths)), look(look),
       random(std::move(random)), quit([](int code) { QCoreApplication::exit(code); }) {}
 
 namespace {

@@ -5,7 +5,8 @@
 
 #include "platform/look.h"
 
-VbImage::VbImage(QWidget *parent) : QWidget(parent) {}
+VbImage::VbImage(const Look &look, QWidget *parent)
+    : QWidget(parent), m_borderWidth(look.px(1)), m_focusFrame(look.focusFrame()) {}
 
 void VbImage::setPicture(const QPixmap &pm) {
     m_picture = pm;
@@ -25,13 +26,13 @@ void VbImage::setBorder(bool on) {
 }
 
 QSize VbImage::pictureArea() const {
-    const int b = m_border ? Look::px(1) : 0;
+    const int b = m_border ? m_borderWidth : 0;
     return rect().adjusted(b, b, -b, -b).size();
 }
 
 void VbImage::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    const int b = m_border ? Look::px(1) : 0;
+    const int b = m_border ? m_borderWidth : 0;
     const QRect inner(QPoint(b, b), pictureArea());
     if (!m_picture.isNull()) {
         if (m_stretch) {
@@ -60,7 +61,7 @@ void VbImage::paintEvent(QPaintEvent *) {
         }
     }
     if (hasFocus()) {
-        const int f = Look::focusFrame();
+        const int f = m_focusFrame;
         p.setPen(QPen(QColor(0, 0, 128), f, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(f / 2.0, f / 2.0, -f / 2.0, -f / 2.0));

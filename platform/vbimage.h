@@ -3,12 +3,15 @@
 #include <QString>
 #include <QWidget>
 
+class Look;
+
 // An image control: shows its picture at the picture's own size, or stretched to the control;
-// optionally with a thin border; clickable; with a free Tag text.
+// optionally with a thin border; clickable; with a free Tag text. Its border and focus frame
+// are as wide as the look it is made with gives them.
 class VbImage : public QWidget {
     Q_OBJECT
   public:
-    explicit VbImage(QWidget *parent = nullptr);
+    explicit VbImage(const Look &look, QWidget *parent = nullptr);
 
     void setPicture(const QPixmap &pm);
     const QPixmap &picture() const { return m_picture; }
@@ -37,4 +40,7 @@ class VbImage : public QWidget {
     qint64 m_scaledKey = 0;
     bool m_stretch = false;
     bool m_border = false;
+    // Pixels of the border (when on) and of the focus frame.
+    const int m_borderWidth;
+    const int m_focusFrame;
 };

@@ -1,9 +1,8 @@
 #include "store/scorebook.h"
 #include "store/scorelocation.h"
 
-#include <cstdio>
-
 #include "core/scores/topten.h"
+#include "platform/diagnostics.h"
 
 ScoreBook::ScoreBook(const AppPaths::ProgramFolder &paths, QObject *parent)
     : QObject(parent), m_paths(paths) {
@@ -19,7 +18,7 @@ void ScoreBook::record(const QString &name, double score, int level) {
         // its own failure.
         const ScoreLock lock(scoreFile);
         if (!lock.isLocked())
-            std::fprintf(stderr, "tarvik: cannot lock the top 10 in %s\n", qPrintable(scoreFile));
+            qCWarning(Diagnostics::scores, "cannot lock the top 10 in %s", qPrintable(scoreFile));
         LeesScores();
         VerwerkScore(name, score, level);
         SchrijfScores();
@@ -45,15 +44,15 @@ void ScoreBook::SchrijfScores() {
     QString why;
     if (ScoreFile::writeFile(scoreFile, top, &why))
         return;
-    std::fprintf(stderr, "tarvik: cannot save the top 10 in %s: %s\n", qPrintable(scoreFile),
-                 qPrintable(why));
+    qCWarning(Diagnostics::scores, "cannot save the top 10 in %s: %s", qPrintable(scoreFile),
+              qPrintable(why));
     Q_EMIT saveFailed(scoreFile);
 }
 
-void ScoreBook::VerwerkScore(const QString &naam, double score, int niveau) {
-    nieuweNaam = naam;
+void ScoreBook::VerwerkScore(const QString &name, double score, int level) {
+    nieuweNaam = name;
     nieuweScore = QString::number(score);
-    nieuwNiveau = QString::number(niveau);
+    nieuwNiveau = QString::number(level);
     const int p = TopTen::enter(top, nieuweNaam, nieuweScore.toDouble(), nieuwNiveau.toDouble());
     if (p > 0)
         plaats = static_cast<qint16>(p);

@@ -32,13 +32,13 @@ class ScoreBook : public QObject {
   Q_SIGNALS:
     // The table as just read from the file.
     void changed(const TopTable &table);
-    // The file could not be written (the reason has gone to stderr).
+    // The file could not be written (the reason went out as a warning of tarvik.scores).
     void saveFailed(const QString &file);
 
   private:
     void LeesScores();
     void SchrijfScores();
-    void VerwerkScore(const QString &naam, double score, int niveau);
+    void VerwerkScore(const QString &name, double score, int level);
 
     const AppPaths::ProgramFolder &m_paths;
     TopTable top;

@@ -32,15 +32,15 @@ void showNotFound(Dialogs &dialogs) {
                    QStringLiteral("OEPS ! EEN FOUT !"));
 }
 
-// The frame file "tmp.gif" in the process's private temporary folder (mode 0700, removed at
-// exit), never in the current directory. It is always made anew: whatever stands under that
+// The frame file "tmp.gif" in the program's private temporary folder (mode 0700, removed with
+// it), never in the current directory. It is always made anew: whatever stands under that
 // name is unlinked first (a link itself, never what it points to), and the file is then created
 // exclusively, so no write can go through a link or into someone else's file. The picture is
 // read back through the same descriptor.
 class TmpGif {
   public:
-    TmpGif() {
-        const QString dir = AppPaths::privateTempDir();
+    explicit TmpGif(AppPaths::PrivateTempDir &tempDir) {
+        const QString dir = tempDir.path();
         if (!dir.isEmpty())
             m_path = QFile::encodeName(dir + QLatin1Char('/') + QLatin1String(kTmpName));
     }
@@ -167,8 +167,9 @@ class FramePlayer::CutScope {
     BoardInputGuard m_guard;
 };
 
-FramePlayer::FramePlayer(QWidget *board, VbImage *element0, Dialogs &dialogs)
-    : QObject(board), m_board(board), m_dialogs(dialogs) {
+FramePlayer::FramePlayer(QWidget *board, VbImage *element0, Dialogs &dialogs, const Look &look,
+                         AppPaths::PrivateTempDir &tempDir)
+    : QObject(board), m_board(board), m_dialogs(dialogs), m_look(look), m_tempDir(tempDir) {
     setObjectName(QStringLiteral("framePlayer"));
     imgAnimGif.append(element0);
     tmrAnimGif = new VbTimer(this, 0, false);
@@ -215,7 +216,7 @@ void FramePlayer::LaadAnimGif(const QString &path, QVector<VbImage *> &elements)
     }
 
     GifSplit::GifSplitter splitter(std::move(contents));
-    TmpGif tmp;
+    TmpGif tmp(m_tempDir);
 
     // Makes the current chunk into the frame of element k; false on any failure.
     const auto makeFrame = [&](int k) -> bool {
@@ -229,26 +230,26 @@ void FramePlayer::LaadAnimGif(const QString &path, QVector<VbImage *> &elements)
         VbImage *e0 = elements.value(0);
         if (!e0)
             return false;
-        VbImage *beeld = e0;
+        VbImage *element = e0;
         if (k > 0) {
             if (elements.size() != k) // the array changed under us; element k cannot be made
                 return false;
-            beeld = new VbImage(e0->parentWidget());
-            beeld->setObjectName(elementName(e0->objectName(), k));
-            beeld->setAccessibleName(e0->accessibleName());
-            beeld->resize(e0->size());
-            beeld->setStretch(e0->stretch());
-            beeld->hide();
-            beeld->raise();
-            elements.append(beeld);
+            element = new VbImage(m_look, e0->parentWidget());
+            element->setObjectName(elementName(e0->objectName(), k));
+            element->setAccessibleName(e0->accessibleName());
+            element->resize(e0->size());
+            element->setStretch(e0->stretch());
+            element->hide();
+            element->raise();
+            elements.append(element);
             // 15 twips to a GIF pixel, from element 0's place.
-            beeld->move(e0->x() + Look::tw(15 * f->left), e0->y() + Look::tw(15 * f->top));
+            element->move(e0->x() + m_look.tw(15 * f->left), e0->y() + m_look.tw(15 * f->top));
         }
-        beeld->Tag = QString::number(f->delayMs);
+        element->Tag = QString::number(f->delayMs);
         QImage picture = tmp.load();
         if (picture.isNull())
             return false;
-        beeld->setPicture(QPixmap::fromImage(std::move(picture))); // converted in place where needed
+        element->setPicture(QPixmap::fromImage(std::move(picture))); // converted in place where needed
         tmp.remove();
         return true;
     };

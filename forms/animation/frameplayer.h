@@ -3,6 +3,11 @@
 #include <QString>
 #include <QVector>
 
+#include "platform/look.h"
+
+namespace AppPaths {
+class PrivateTempDir;
+}
 class Dialogs;
 class QWidget;
 class VbImage;
@@ -11,12 +16,14 @@ class VbTimer;
 // The board's animated picture: the image elements imgAnimGif (element 0 is given; the cut makes
 // one more per frame, on the same parent, hidden), the timer tmrAnimGif that stacks them in
 // turn, and the cutting state. While LaadAnimGif cuts, pending events run once per frame, and
-// the board's input is refused.
+// the board's input is refused. Each frame passes through a file in the program's private
+// temporary folder.
 class FramePlayer : public QObject {
     Q_OBJECT
   public:
-    // Messages go to dialogs.
-    FramePlayer(QWidget *board, VbImage *element0, Dialogs &dialogs);
+    // Messages go to dialogs; the frames are placed at the look's scale.
+    FramePlayer(QWidget *board, VbImage *element0, Dialogs &dialogs, const Look &look,
+                AppPaths::PrivateTempDir &tempDir);
 
     // Cuts the animated GIF at path into imgAnimGif and starts the timer; "Bestand niet
     // gevonden." when it cannot.
@@ -41,6 +48,8 @@ class FramePlayer : public QObject {
 
     QWidget *m_board;
     Dialogs &m_dialogs;
+    const Look m_look;
+    AppPaths::PrivateTempDir &m_tempDir;
     QVector<VbImage *> imgAnimGif;
     VbTimer *tmrAnimGif = nullptr;
     qint32 huidigBeeld = 0;

@@ -15,13 +15,12 @@
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
 
-using Look::twRect;
-
 frmIntro::frmIntro(Session &session, QWidget *parent) : Form(parent), m_session(session) {
+    const Look &look = session.look;
     setObjectName(QStringLiteral("frmIntro"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     Controls::fillBackground(this, Controls::kFormGrey);
-    setFixedSize(Look::tw(6756), Look::tw(5124));
+    setFixedSize(look.tw(6756), look.tw(5124));
     if (QScreen *s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 
@@ -29,38 +28,39 @@ frmIntro::frmIntro(Session &session, QWidget *parent) : Form(parent), m_session(
     FrameIntro->setObjectName(QStringLiteral("FrameIntro"));
     FrameIntro->setFrameShape(QFrame::Box);
     FrameIntro->setFrameShadow(QFrame::Sunken);
-    FrameIntro->setGeometry(twRect(240, 120, 6240, 4770));
+    FrameIntro->setGeometry(look.twRect(240, 120, 6240, 4770));
 
-    imgKoarnd = new VbImage(FrameIntro);
+    imgKoarnd = new VbImage(look, FrameIntro);
     imgKoarnd->setObjectName(QStringLiteral("imgKoarnd"));
-    imgKoarnd->setGeometry(twRect(120, 240, 3255, 2175));
+    imgKoarnd->setGeometry(look.twRect(120, 240, 3255, 2175));
     imgKoarnd->setStretch(true);
     imgKoarnd->setPicture(loadPicture(QStringLiteral(":/res/logo.svg"), imgKoarnd->size()));
     setAccessibleName(QStringLiteral("TARVIK"));
     FrameIntro->setAccessibleName(QStringLiteral("TARVIK, versie 1.0"));
     imgKoarnd->setAccessibleName(QStringLiteral("Logo van KORAND"));
 
-    const QColor rood(255, 0, 0), blauw(0, 0, 255);
-    Label1 =
-        Look::label(FrameIntro, "Label1", QStringLiteral("Tarvik"), twRect(3660, 240, 2190, 765),
-                    Look::font(QStringLiteral("Arial"), 32.4, true), rood, Qt::AlignHCenter | Qt::AlignTop);
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    Label1 = Controls::makeLabel(
+        look, FrameIntro, "Label1", QStringLiteral("Tarvik"), look.twRect(3660, 240, 2190, 765),
+        look.font(QStringLiteral("Arial"), 32.4, true), red, Qt::AlignHCenter | Qt::AlignTop);
     Label1->adjustSize();
-    lblVersion =
-        Look::label(FrameIntro, "lblVersion", QStringLiteral("Versie 1.0"), twRect(3960, 2160, 1125, 285),
-                    Look::font(QStringLiteral("Arial"), 12, true), blauw, Qt::AlignHCenter | Qt::AlignTop);
+    lblVersion = Controls::makeLabel(
+        look, FrameIntro, "lblVersion", QStringLiteral("Versie 1.0"), look.twRect(3960, 2160, 1125, 285),
+        look.font(QStringLiteral("Arial"), 12, true), blue, Qt::AlignHCenter | Qt::AlignTop);
     lblVersion->adjustSize();
-    const QFont klein = Look::font(QStringLiteral("Arial"), 9.6, true);
-    lblIntro2 = Look::label(FrameIntro, "lblIntro2", QStringLiteral(" Dit programma is \"FREEWARE\"."),
-                            twRect(840, 3000, 4455, 255), klein, blauw, Qt::AlignLeft | Qt::AlignTop);
-    lblIntro3 =
-        Look::label(FrameIntro, "lblIntro3",
-                    QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORAND\" VOOR "
-                                   "MEER UITLEG."),
-                    twRect(480, 3480, 5055, 615), klein, blauw, Qt::AlignHCenter | Qt::AlignTop);
+    const QFont small = look.font(QStringLiteral("Arial"), 9.6, true);
+    lblIntro2 =
+        Controls::makeLabel(look, FrameIntro, "lblIntro2", QStringLiteral(" Dit programma is \"FREEWARE\"."),
+                            look.twRect(840, 3000, 4455, 255), small, blue, Qt::AlignLeft | Qt::AlignTop);
+    lblIntro3 = Controls::makeLabel(
+        look, FrameIntro, "lblIntro3",
+        QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORAND\" VOOR "
+                       "MEER UITLEG."),
+        look.twRect(480, 3480, 5055, 615), small, blue, Qt::AlignHCenter | Qt::AlignTop);
     lblIntro3->setWordWrap(true);
-    lblDank =
-        Look::label(FrameIntro, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
-                    twRect(960, 4200, 4215, 375), klein, rood, Qt::AlignLeft | Qt::AlignTop);
+    lblDank = Controls::makeLabel(
+        look, FrameIntro, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
+        look.twRect(960, 4200, 4215, 375), small, red, Qt::AlignLeft | Qt::AlignTop);
 
     Timer1 = new VbTimer(this, 3000, true);
     Timer1->setObjectName(QStringLiteral("Timer1"));

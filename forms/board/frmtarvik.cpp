@@ -26,8 +26,6 @@
 #include "store/progressstore.h"
 #include "store/scorebook.h"
 
-using Look::tw;
-using Look::twRect;
 using namespace Controls;
 
 frmTarvik::frmTarvik(Session &session, ScoreBook &scores, ProgressStore &progress, QWidget *parent)
@@ -38,7 +36,7 @@ frmTarvik::frmTarvik(Session &session, ScoreBook &scores, ProgressStore &progres
     setWindowTitle(QStringLiteral("- "));
     setAccessibleName(QStringLiteral("TARVIK"));
     Controls::fillBackground(this, Controls::kFormGrey);
-    resize(tw(12060), tw(8460));
+    resize(session.look.tw(12060), session.look.tw(8460));
 
     buildLayout();
     loadFacePictures();
@@ -63,16 +61,18 @@ frmTarvik::frmTarvik(Session &session, ScoreBook &scores, ProgressStore &progres
 frmTarvik::~frmTarvik() = default;
 
 void frmTarvik::buildLayout() {
-    const QFont arial276b = Look::font(QStringLiteral("Arial"), 27.6, true);
-    const QFont arial18b = Look::font(QStringLiteral("Arial"), 18, true);
-    const QFont arial156b = Look::font(QStringLiteral("Arial"), 15.6, true);
-    const QFont arial144 = Look::font(QStringLiteral("Arial"), 14.4);
-    const QFont arial156 = Look::font(QStringLiteral("Arial"), 15.6);
+    const Look &look = m_session.look;
+    const QFont arial276b = look.font(QStringLiteral("Arial"), 27.6, true);
+    const QFont arial18b = look.font(QStringLiteral("Arial"), 18, true);
+    const QFont arial156b = look.font(QStringLiteral("Arial"), 15.6, true);
+    const QFont arial144 = look.font(QStringLiteral("Arial"), 14.4);
+    const QFont arial156 = look.font(QStringLiteral("Arial"), 15.6);
 
     // The table: answer buttons first, so that everything else lies in front of them.
     for (int k = 0; k < 30; ++k) {
-        auto *b = makeButton(this, "", QStringLiteral("?"),
-                             twRect(1440 + 960 * (k % 5), 2040 + 840 * (k / 5), 735, 735), arial276b, kGrey);
+        auto *b =
+            makeButton(look, this, "", QStringLiteral("?"),
+                       look.twRect(1440 + 960 * (k % 5), 2040 + 840 * (k / 5), 735, 735), arial276b, kGrey);
         b->setObjectName(QStringLiteral("cmdAntwoord%1").arg(k));
         b->setProperty("index", k);
         b->setAccessibleName(QStringLiteral("Vak %1 van rij %2").arg(k % 5 + 1).arg(k / 5 + 1));
@@ -82,66 +82,75 @@ void frmTarvik::buildLayout() {
         cmdAntwoord[k] = b;
     }
     for (int i = 0; i < 11; ++i) {
-        const QRect geo =
-            i < 5 ? twRect(1440 + 960 * i, 960, 750, 690) : twRect(240, 2040 + 840 * (i - 5), 750, 690);
-        imgTarviksteen[i] = makeImage(this, QStringLiteral("imgTarviksteen%1").arg(i), geo, false);
+        const QRect geo = i < 5 ? look.twRect(1440 + 960 * i, 960, 750, 690)
+                                : look.twRect(240, 2040 + 840 * (i - 5), 750, 690);
+        imgTarviksteen[i] = makeImage(look, this, QStringLiteral("imgTarviksteen%1").arg(i), geo, false);
         imgTarviksteen[i]->setAccessibleName(i < 5 ? QStringLiteral("Dobbelsteen van kolom %1").arg(i + 1)
                                                    : QStringLiteral("Dobbelsteen van rij %1").arg(i - 4));
     }
     // The lines are 3 and 2 pixels wide at scale 1, centred on their twip positions.
-    const int dik = Look::px(3), dun = Look::px(2);
-    Line4 = makeLine(this, "Line4", QRect(tw(240), tw(1800) - dik / 2, tw(6000) - tw(240), dik), kNavy);
-    Line3 = makeLine(this, "Line3", QRect(tw(1200) - dik / 2, tw(960), dik, tw(6960) - tw(960)), kNavy);
-    Line1 = makeLine(this, "Line1", QRect(0, tw(8400) - dun / 2, tw(12000), dun), QColor(128, 128, 128));
-    Line2 = makeLine(this, "Line2", QRect(tw(12000) - dun / 2, 0, dun, tw(8400)), QColor(128, 128, 128));
+    const int thick = look.px(3), thin = look.px(2);
+    Line4 =
+        makeLine(this, "Line4",
+                 QRect(look.tw(240), look.tw(1800) - thick / 2, look.tw(6000) - look.tw(240), thick), kNavy);
+    Line3 =
+        makeLine(this, "Line3",
+                 QRect(look.tw(1200) - thick / 2, look.tw(960), thick, look.tw(6960) - look.tw(960)), kNavy);
+    Line1 = makeLine(this, "Line1", QRect(0, look.tw(8400) - thin / 2, look.tw(12000), thin),
+                     QColor(128, 128, 128));
+    Line2 = makeLine(this, "Line2", QRect(look.tw(12000) - thin / 2, 0, thin, look.tw(8400)),
+                     QColor(128, 128, 128));
     Line4->setAccessibleName(QStringLiteral("Lijn onder de bovenste dobbelstenen"));
     Line3->setAccessibleName(QStringLiteral("Lijn naast de linker dobbelstenen"));
     Line1->setAccessibleName(QStringLiteral("Rand van het speelveld"));
     Line2->setAccessibleName(QStringLiteral("Rand van het speelveld"));
 
     lblOperand =
-        makeLabel(this, "lblOperand", QStringLiteral("+"), twRect(360, 960, 735, 975),
-                  Look::font(QStringLiteral("Arial"), 36, true), kDarkRed, Qt::AlignHCenter | Qt::AlignTop);
-    lblOpdracht = makeLabel(
-        this, "lblOpdracht", QStringLiteral("Klik op de blauwe knop."), twRect(1800, 240, 4000, 400),
-        Look::font(QStringLiteral("Arial"), 15.6, true, true), kNavy, Qt::AlignLeft | Qt::AlignTop, true);
+        makeLabel(look, this, "lblOperand", QStringLiteral("+"), look.twRect(360, 960, 735, 975),
+                  look.font(QStringLiteral("Arial"), 36, true), kDarkRed, Qt::AlignHCenter | Qt::AlignTop);
+    lblOpdracht =
+        makeLabel(look, this, "lblOpdracht", QStringLiteral("Klik op de blauwe knop."),
+                  look.twRect(1800, 240, 4000, 400), look.font(QStringLiteral("Arial"), 15.6, true, true),
+                  kNavy, Qt::AlignLeft | Qt::AlignTop, true);
     lblOpdracht->hide();
 
-    img01 = makeImage(this, QStringLiteral("img01"), twRect(6240, 120, 5655, 6135), true);
+    img01 = makeImage(look, this, QStringLiteral("img01"), look.twRect(6240, 120, 5655, 6135), true);
     img01->setBorder(true);
     img01->setAccessibleName(QStringLiteral("Beloningsprent"));
-    VbImage *animGif0 = makeImage(this, QStringLiteral("imgAnimGif0"), twRect(10560, 7080, 1050, 1080), true);
+    VbImage *animGif0 =
+        makeImage(look, this, QStringLiteral("imgAnimGif0"), look.twRect(10560, 7080, 1050, 1080), true);
     animGif0->setAccessibleName(QStringLiteral("Bewegende dobbelsteen"));
-    m_frames = new FramePlayer(this, animGif0, m_session.dialogs);
+    m_frames = new FramePlayer(this, animGif0, m_session.dialogs, look, m_session.tempDir);
     // The board is unloaded only once a cut is over.
     connect(m_frames, &FramePlayer::cutFinished, this, [this] {
         if (m_unloadHeld)
             deleteLater();
     });
-    imgControle = makeImage(this, QStringLiteral("imgControle"), twRect(6000, 7440, 735, 735), true);
+    imgControle =
+        makeImage(look, this, QStringLiteral("imgControle"), look.twRect(6000, 7440, 735, 735), true);
     imgControle->setAccessibleName(QStringLiteral("Goed of fout"));
     imgControle->hide();
 
-    lbl1 = makeLabel(this, "lbl1", QStringLiteral("Je punten :"), twRect(6960, 7440, 1935, 375), arial156b,
-                     kBlue);
-    lblScore = makeLabel(this, "lblScore", QStringLiteral("0"), twRect(8880, 7200, 735, 615), arial276b,
-                         kDarkRed, Qt::AlignLeft | Qt::AlignTop, true);
-    lbl2 = makeLabel(this, "lbl2", QStringLiteral("Oefening :"), twRect(6960, 7920, 1815, 375), arial156b,
-                     kBlue);
-    lblMaxScore = makeLabel(this, "lblMaxScore", QStringLiteral("0"), twRect(8880, 7680, 735, 615), arial276b,
-                            kDarkRed);
+    lbl1 = makeLabel(look, this, "lbl1", QStringLiteral("Je punten :"), look.twRect(6960, 7440, 1935, 375),
+                     arial156b, kBlue);
+    lblScore = makeLabel(look, this, "lblScore", QStringLiteral("0"), look.twRect(8880, 7200, 735, 615),
+                         arial276b, kDarkRed, Qt::AlignLeft | Qt::AlignTop, true);
+    lbl2 = makeLabel(look, this, "lbl2", QStringLiteral("Oefening :"), look.twRect(6960, 7920, 1815, 375),
+                     arial156b, kBlue);
+    lblMaxScore = makeLabel(look, this, "lblMaxScore", QStringLiteral("0"), look.twRect(8880, 7680, 735, 615),
+                            arial276b, kDarkRed);
 
-    cmdOpnieuw = makeButton(this, "cmdOpnieuw", QStringLiteral("Nog eens"), twRect(6840, 6480, 1935, 735),
-                            arial18b, kGreen);
+    cmdOpnieuw = makeButton(look, this, "cmdOpnieuw", QStringLiteral("Nog eens"),
+                            look.twRect(6840, 6480, 1935, 735), arial18b, kGreen);
     cmdOpnieuw->hide();
     cmdOpnieuw->setEnabled(false);
     connect(cmdOpnieuw, &QPushButton::clicked, this, &frmTarvik::cmdOpnieuw_Click);
 
     shp1 = new QFrame(this);
     shp1->setObjectName(QStringLiteral("shp1"));
-    shp1->setGeometry(twRect(240, 7560, 3732, 732));
+    shp1->setGeometry(look.twRect(240, 7560, 3732, 732));
     shp1->setFrameShape(QFrame::Box);
-    shp1->setLineWidth(Look::px(1));
+    shp1->setLineWidth(look.px(1));
     shp1->setAccessibleName(QStringLiteral("Knoppenbalk"));
     shp1->setAutoFillBackground(true);
     {
@@ -168,7 +177,8 @@ void frmTarvik::buildLayout() {
         {&imgSluiten, "imgSluiten", 3360, "AFSLUITEN", ":/res/sluiten.svg", &frmTarvik::imgSluiten_Click},
     };
     for (const Icon &ic : icons) {
-        VbImage *img = makeImage(this, QString::fromLatin1(ic.name), twRect(ic.left, 7680, 504, 504), true);
+        VbImage *img =
+            makeImage(look, this, QString::fromLatin1(ic.name), look.twRect(ic.left, 7680, 504, 504), true);
         img->setToolTip(QString::fromUtf8(ic.tip));
         img->setAccessibleName(QString::fromUtf8(ic.tip));
         img->setPicture(loadPicture(QString::fromLatin1(ic.res), img->size())); // drawn at its size
@@ -177,42 +187,45 @@ void frmTarvik::buildLayout() {
         connect(img, &VbImage::clicked, this, ic.handler);
         *ic.slot = img;
     }
-    imgGoed = makeImage(this, QStringLiteral("imgGoed"), twRect(1440, 8880, 384, 384), false);
-    imgGoed->setPicture(loadPicture(QStringLiteral(":/res/goed.svg")));
+    imgGoed = makeImage(look, this, QStringLiteral("imgGoed"), look.twRect(1440, 8880, 384, 384), false);
+    imgGoed->setPicture(loadPicture(QStringLiteral(":/res/goed.svg"), look));
     imgGoed->hide();
     imgGoed->setAccessibleName(QStringLiteral("Goed"));
-    imgFout = makeImage(this, QStringLiteral("imgFout"), twRect(840, 8880, 384, 384), false);
-    imgFout->setPicture(loadPicture(QStringLiteral(":/res/fout.svg")));
+    imgFout = makeImage(look, this, QStringLiteral("imgFout"), look.twRect(840, 8880, 384, 384), false);
+    imgFout->setPicture(loadPicture(QStringLiteral(":/res/fout.svg"), look));
     imgFout->hide();
     imgFout->setAccessibleName(QStringLiteral("Fout"));
 
-    cmdRollen = makeButton(this, "cmdRollen", QStringLiteral("Rol ze !"), twRect(2880, 4080, 1695, 735),
-                           arial18b, QColor(255, 255, 0));
+    cmdRollen = makeButton(look, this, "cmdRollen", QStringLiteral("Rol ze !"),
+                           look.twRect(2880, 4080, 1695, 735), arial18b, QColor(255, 255, 0));
     connect(cmdRollen, &QPushButton::clicked, this, &frmTarvik::cmdRollen_Click);
 
     // The answer frame.
-    fraAntwoord = makeFrame(this, "fraAntwoord", QStringLiteral("Tik je antwoord in : "),
-                            twRect(6480, 3600, 3015, 1815), arial144, QColor(192, 255, 255), kDarkBlue);
+    fraAntwoord = makeFrame(look, this, "fraAntwoord", QStringLiteral("Tik je antwoord in : "),
+                            look.twRect(6480, 3600, 3015, 1815), arial144, QColor(192, 255, 255), kDarkBlue);
     const QFont arial18bNavy = arial18b;
-    lblGetal1 = makeLabel(fraAntwoord, "lblGetal1", QStringLiteral("1"), twRect(240, 480, 375, 375),
-                          arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
-    lblOperand2 = makeLabel(fraAntwoord, "lblOperand2", QStringLiteral("+"), twRect(720, 480, 375, 375),
-                            arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
-    lblGetal2 = makeLabel(fraAntwoord, "lblGetal2", QStringLiteral("1"), twRect(1200, 480, 375, 375),
-                          arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = makeLabel(fraAntwoord, "Label3", QStringLiteral("="), twRect(1680, 480, 375, 375), arial18bNavy,
-                       kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    lblGetal1 =
+        makeLabel(look, fraAntwoord, "lblGetal1", QStringLiteral("1"), look.twRect(240, 480, 375, 375),
+                  arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    lblOperand2 =
+        makeLabel(look, fraAntwoord, "lblOperand2", QStringLiteral("+"), look.twRect(720, 480, 375, 375),
+                  arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    lblGetal2 =
+        makeLabel(look, fraAntwoord, "lblGetal2", QStringLiteral("1"), look.twRect(1200, 480, 375, 375),
+                  arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = makeLabel(look, fraAntwoord, "Label3", QStringLiteral("="), look.twRect(1680, 480, 375, 375),
+                       arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
     txtAntwoord = new QLineEdit(fraAntwoord);
     txtAntwoord->setObjectName(QStringLiteral("txtAntwoord"));
-    txtAntwoord->setGeometry(twRect(2160, 480, 735, 495));
+    txtAntwoord->setGeometry(look.twRect(2160, 480, 735, 495));
     txtAntwoord->setMaxLength(2);
     txtAntwoord->setAccessibleName(QStringLiteral("Je antwoord"));
     txtAntwoord->setAccessibleDescription(QStringLiteral("Tik je antwoord in"));
     txtAntwoord->setAlignment(Qt::AlignCenter);
     txtAntwoord->setFont(arial18b);
     txtAntwoord->setStyleSheet(QStringLiteral("QLineEdit { background-color: #ffffc0; color: #000080; }"));
-    cmdOK = makeButton(fraAntwoord, "cmdOK", QStringLiteral("OK"), twRect(1080, 1080, 975, 495), arial156,
-                       kGreen);
+    cmdOK = makeButton(look, fraAntwoord, "cmdOK", QStringLiteral("OK"), look.twRect(1080, 1080, 975, 495),
+                       arial156, kGreen);
     connect(cmdOK, &QPushButton::clicked, this, &frmTarvik::cmdOK_Click);
     // Enter in the answer box presses OK.
     connect(txtAntwoord, &QLineEdit::returnPressed, this, [this] {
@@ -223,9 +236,9 @@ void frmTarvik::buildLayout() {
     // The top 10, the settings panel and the music choice.
     connect(&m_scores, &ScoreBook::saveFailed, this, &frmTarvik::showSaveFailure);
     connect(&m_progress, &ProgressStore::problem, this, &frmTarvik::showProgressProblem);
-    m_settings = new SettingsPanel(this);
+    m_settings = new SettingsPanel(this, look);
     connect(m_settings, &SettingsPanel::chosen, this, &frmTarvik::cmdInstellen_Click);
-    m_music = new MusicChoice(this);
+    m_music = new MusicChoice(this, look);
     connect(m_music, &MusicChoice::tuneClicked, this, &frmTarvik::optMuziek_Click);
     connect(m_music, &MusicChoice::confirmed, this, &frmTarvik::cmdMuziekKeuze_Click);
 
@@ -237,9 +250,11 @@ void frmTarvik::buildLayout() {
 void frmTarvik::loadFacePictures() {
     for (int set = 0; set < 2; ++set)
         for (int face = 1; face <= 6; ++face)
-            facePictures[set * 6 + face - 1] = loadPicture(m_session.paths.inProgram(
-                QStringLiteral("Beeld"),
-                QStringLiteral("tarviksteen%1%2.jpg").arg(face).arg(set == 0 ? 'B' : 'C')));
+            facePictures[set * 6 + face - 1] =
+                loadPicture(m_session.paths.inProgram(
+                                QStringLiteral("Beeld"),
+                                QStringLiteral("tarviksteen%1%2.jpg").arg(face).arg(set == 0 ? 'B' : 'C')),
+                            m_session.look);
 }
 
 const QPixmap &frmTarvik::facePicture(int die, int face) const {
@@ -302,7 +317,7 @@ void frmTarvik::WisBord() {
     lblOpdracht->hide();
     for (int k = 0; k < 30; ++k) {
         cmdAntwoord[k]->setEnabled(false);
-        Look::setBackColor(cmdAntwoord[k], kGrey);
+        m_session.look.setBackColor(cmdAntwoord[k], kGrey);
         cmdAntwoord[k]->setText(QStringLiteral("?"));
     }
     m_rules.clearTable();

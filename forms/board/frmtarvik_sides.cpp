@@ -33,7 +33,7 @@ void frmTarvik::cmdInstellen_Click() {
 void frmTarvik::imgInfo_Click() {
     // The board's timers go on while it is hidden.
     if (!m_info || m_info->isUnloading())
-        m_info = new frmGebruik(m_session.links);
+        m_info = new frmGebruik(m_session.links, m_session.look);
     connect(m_info, &frmGebruik::backToBoard, this, &QWidget::show, Qt::UniqueConnection);
     m_info->showMaximized();
     hide();
@@ -65,7 +65,7 @@ void frmTarvik::cmdMuziekKeuze_Click() {
 void frmTarvik::imgHelp_Click() {
     // One help window: a click brings the open one to the front, where it scrolls on.
     if (!m_help || m_help->isUnloading())
-        m_help = new frmHelp(m_session.paths);
+        m_help = new frmHelp(m_session.paths, m_session.look);
     m_help->openOrRaise();
 }
 void frmTarvik::Form_Click() {

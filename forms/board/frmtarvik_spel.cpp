@@ -58,7 +58,7 @@ void frmTarvik::ToonOpdracht() {
     lblScore->show();
     lblMaxScore->show();
     for (teller = 0; teller <= 29; ++teller)
-        Look::setBackColor(cmdAntwoord[teller], QColor(255, 255, 192));
+        m_session.look.setBackColor(cmdAntwoord[teller], QColor(255, 255, 192));
 }
 
 void frmTarvik::VolgendeOpdracht() {
@@ -86,7 +86,7 @@ void frmTarvik::KiesOefening() {
     m_previousFact = litFact();
     m_answerClock.invalidate();
     cmdAntwoord[k]->setEnabled(true);
-    Look::setBackColor(cmdAntwoord[k], QColor(0, 255, 255));
+    m_session.look.setBackColor(cmdAntwoord[k], QColor(0, 255, 255));
     cmdAntwoord[k]->setFocus();
     lblGetal1->setText(m_rules.txtGetal1());
     lblGetal2->setText(m_rules.txtGetal2());
@@ -124,7 +124,7 @@ void frmTarvik::ControleerAntwoord() {
         m_session.sound.playMemory(right ? geluidGoed : geluidFout);
     imgControle->setPicture(right ? imgGoed->picture() : imgFout->picture());
     imgControle->show();
-    Look::setBackColor(lit, right ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    m_session.look.setBackColor(lit, right ? QColor(0, 255, 0) : QColor(255, 0, 0));
     lblScore->setText(QString::number(m_rules.punten()));
     lblScore->adjustSize();
     if (right) {

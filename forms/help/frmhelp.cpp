@@ -15,46 +15,43 @@
 #include "platform/look.h"
 #include "platform/vbtimer.h"
 
-using Look::tw;
-using Look::twRect;
-
 void HelpPicture::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.drawImage(QPoint(0, 0), image);
 }
 
-frmHelp::frmHelp(const AppPaths::ProgramFolder &folder, Lines lines, QWidget *parent)
+frmHelp::frmHelp(const AppPaths::ProgramFolder &folder, const Look &look, Lines lines, QWidget *parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      drawAllLines(lines == Lines::All), m_folder(folder) {
+      drawAllLines(lines == Lines::All), m_folder(folder), m_look(look) {
     setObjectName(QStringLiteral("frmHelp"));
     Controls::fillBackground(this, Controls::kFormGrey);
-    setFixedSize(tw(8424), tw(4920));
+    setFixedSize(look.tw(8424), look.tw(4920));
 
-    const QRect vlak = twRect(0, 0, 8415, 4215);
+    const QRect area = look.twRect(0, 0, 8415, 4215);
     picEinde = new HelpPicture(this);
     picEinde->setObjectName(QStringLiteral("picEinde"));
-    picEinde->setGeometry(vlak);
-    picEinde->image = QImage(vlak.size(), QImage::Format_RGB32);
+    picEinde->setGeometry(area);
+    picEinde->image = QImage(area.size(), QImage::Format_RGB32);
     picEinde->image.fill(Qt::black);
     picEinde->setAccessibleName(QStringLiteral("Uitleg bij TARVIK"));
 
     picBuffer = new HelpPicture(this);
     picBuffer->setObjectName(QStringLiteral("picBuffer"));
-    picBuffer->setGeometry(vlak);
+    picBuffer->setGeometry(area);
     picBuffer->hide();
     picBuffer->setAccessibleName(QStringLiteral("Uitleg, achter de schermen"));
 
     picBackBuffer = new HelpPicture(this);
     picBackBuffer->setObjectName(QStringLiteral("picBackBuffer"));
-    picBackBuffer->setGeometry(vlak);
+    picBackBuffer->setGeometry(area);
     picBackBuffer->hide();
     picBackBuffer->setAccessibleName(QStringLiteral("Uitleg, achter de schermen"));
 
     cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
-    cmdEinde->setGeometry(twRect(3720, 4320, 1215, 495));
-    cmdEinde->setFont(Look::font(QStringLiteral("Arial"), 15.6));
-    Look::setBackColor(cmdEinde, QColor(0, 255, 255));
+    cmdEinde->setGeometry(look.twRect(3720, 4320, 1215, 495));
+    cmdEinde->setFont(look.font(QStringLiteral("Arial"), 15.6));
+    look.setBackColor(cmdEinde, QColor(0, 255, 255));
     Look::clickOnEnter(cmdEinde);
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
 
@@ -95,13 +92,13 @@ void frmHelp::closeEvent(QCloseEvent *e) {
 
 void frmHelp::Form_Load() {
     setWindowTitle(QStringLiteral("  UITLEG  bij  ") + Algemeen::appTitle() + QStringLiteral("."));
-    move(tw(3000), tw(2400));
+    move(m_look.tw(3000), m_look.tw(2400));
 
     // picBuffer: pixel units, white text on black, Arial 12 bold. The font's pixel size is
     // that of 12 points on a 96 dpi screen, whatever the screen, so that the text fits the
     // 18-pixel rows the line positions give. Line positions and colours are worked out in
     // pixels at scale 1 and drawn at the windows' scale.
-    m_scale = Look::scale();
+    m_scale = m_look.scale();
     m_bufferFont = QFont(QStringLiteral("Arial"));
     m_bufferFont.setPixelSize(static_cast<int>(std::lround(kBufferPunten * 96 / 72 * m_scale)));
     m_bufferFont.setBold(true);

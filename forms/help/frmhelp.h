@@ -6,6 +6,7 @@
 
 #include "platform/apppaths.h"
 #include "platform/form.h"
+#include "platform/look.h"
 
 class QPushButton;
 class VbTimer;
@@ -30,9 +31,10 @@ class frmHelp : public Form {
     // are the same; tests and benchmarks compare both).
     enum class Lines { Visible, All };
 
-    // The help text is Data/Help.txt of the program folder. The window is loaded at once.
-    explicit frmHelp(const AppPaths::ProgramFolder &folder, Lines lines = Lines::Visible,
-                     QWidget *parent = nullptr);
+    // The help text is Data/Help.txt of the program folder; the window is laid out at the
+    // look's scale. The window is loaded at once.
+    frmHelp(const AppPaths::ProgramFolder &folder, const Look &look, Lines lines = Lines::Visible,
+            QWidget *parent = nullptr);
     ~frmHelp() override;
 
     // Shows the window, or brings it to the front when it is open (it scrolls on).
@@ -87,6 +89,7 @@ class frmHelp : public Form {
     int toLayoutY(int pixels) const;
 
     AppPaths::ProgramFolder m_folder;
+    const Look m_look;
     double m_scale = 1.0;
     QFont m_bufferFont;
     QColor m_bufferForeColor;

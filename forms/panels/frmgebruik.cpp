@@ -19,8 +19,6 @@
 #include "platform/picture.h"
 #include "platform/vbimage.h"
 
-using Look::twRect;
-
 namespace {
 const QColor kBlauw(0, 0, 255);
 
@@ -46,42 +44,45 @@ class WrapButton : public QPushButton {
 };
 } // namespace
 
-frmGebruik::frmGebruik(LinkOpener &links, QWidget *parent) : Form(parent), m_links(links) {
+frmGebruik::frmGebruik(LinkOpener &links, const Look &look, QWidget *parent)
+    : Form(parent), m_links(links), m_look(look) {
     setObjectName(QStringLiteral("frmGebruik"));
     // No control box: the agree button is the way back.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("   KORAND - Uw partner in educatieve software"));
     Controls::fillBackground(this, Controls::kFormGrey);
-    resize(Look::tw(16020), Look::tw(10116));
+    resize(look.tw(16020), look.tw(10116));
     // The board is hidden meanwhile: this screen is the only way back to it.
     LastWindow::keepOnScreen(this);
 
-    const QFont arial12b = Look::font(QStringLiteral("Arial"), 12, true);
-    const QFont arial12bu = Look::font(QStringLiteral("Arial"), 12, true, true);
+    const QFont arial12b = look.font(QStringLiteral("Arial"), 12, true);
+    const QFont arial12bu = look.font(QStringLiteral("Arial"), 12, true, true);
 
-    imgKorand = new VbImage(this);
+    imgKorand = new VbImage(look, this);
     imgKorand->setObjectName(QStringLiteral("imgKorand"));
-    imgKorand->setGeometry(twRect(360, 240, 3240, 2220));
+    imgKorand->setGeometry(look.twRect(360, 240, 3240, 2220));
     imgKorand->setStretch(true);
     imgKorand->setPicture(loadPicture(QStringLiteral(":/res/logo.svg"), imgKorand->size()));
 
-    lblEmail = Look::label(this, "lblEmail", QStringLiteral("E-mail : "), twRect(3840, 240, 1095, 375),
-                           arial12b, kBlauw);
-    lblMail = Look::label(this, "lblMail", Korand::email, twRect(5760, 240, 3255, 375), arial12bu, kBlauw);
-    lblWebsite = Look::label(this, "lblWebsite", QStringLiteral("Website : "), twRect(3840, 1680, 1455, 375),
-                             arial12b, kBlauw);
-    lblURL = Look::label(this, "lblURL", Korand::website, twRect(5760, 1680, 3735, 375), arial12bu, kBlauw);
-    lblGebruik =
-        Look::label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), twRect(360, 2760, 4455, 495),
-                    Look::font(QStringLiteral("Arial"), 14.4, true, true), QColor(255, 0, 0));
+    lblEmail = Controls::makeLabel(look, this, "lblEmail", QStringLiteral("E-mail : "),
+                                   look.twRect(3840, 240, 1095, 375), arial12b, kBlauw);
+    lblMail = Controls::makeLabel(look, this, "lblMail", Korand::email, look.twRect(5760, 240, 3255, 375),
+                                  arial12bu, kBlauw);
+    lblWebsite = Controls::makeLabel(look, this, "lblWebsite", QStringLiteral("Website : "),
+                                     look.twRect(3840, 1680, 1455, 375), arial12b, kBlauw);
+    lblURL = Controls::makeLabel(look, this, "lblURL", Korand::website, look.twRect(5760, 1680, 3735, 375),
+                                 arial12bu, kBlauw);
+    lblGebruik = Controls::makeLabel(look, this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"),
+                                     look.twRect(360, 2760, 4455, 495),
+                                     look.font(QStringLiteral("Arial"), 14.4, true, true), QColor(255, 0, 0));
     for (QLabel *link : {lblMail, lblURL})
         link->installEventFilter(this);
 
     // Locked: the text can be read, selected and scrolled, not changed.
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(twRect(360, 3360, 11535, 3735));
-    Text2->setFont(Look::font(QStringLiteral("MS Sans Serif"), 9.75));
+    Text2->setGeometry(look.twRect(360, 3360, 11535, 3735));
+    Text2->setFont(look.font(QStringLiteral("MS Sans Serif"), 9.75));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -91,14 +92,14 @@ frmGebruik::frmGebruik(LinkOpener &links, QWidget *parent) : Form(parent), m_lin
 
     cmdSluit = new WrapButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
-    cmdSluit->setGeometry(twRect(4680, 7440, 3375, 615));
-    cmdSluit->setFont(Look::font(QStringLiteral("Arial"), 9.6, true));
+    cmdSluit->setGeometry(look.twRect(4680, 7440, 3375, 615));
+    cmdSluit->setFont(look.font(QStringLiteral("Arial"), 9.6, true));
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
 
-    curHand = new VbImage(this);
+    curHand = new VbImage(look, this);
     curHand->setObjectName(QStringLiteral("curHand"));
-    curHand->setGeometry(twRect(2400, 8640, 465, 480));
-    curHand->setPicture(loadPicture(QStringLiteral(":/res/hand.svg")));
+    curHand->setGeometry(look.twRect(2400, 8640, 465, 480));
+    curHand->setPicture(loadPicture(QStringLiteral(":/res/hand.svg"), look));
     curHand->hide();
     imgKorand->setAccessibleName(QStringLiteral("Logo van KORAND"));
     Text2->setAccessibleName(QStringLiteral("Overeenkomst"));
@@ -125,11 +126,11 @@ void frmGebruik::Form_Load() {
     if (!pm.isNull()) {
         // A cursor of 32 x 32 at scale 1, drawn from the picture's source at the windows' scale;
         // the fingertip of our hand picture is its hot spot.
-        const int zijde = Look::px(32);
-        const QPixmap cursor = pm.deviceIndependentSize().toSize() == QSize(zijde, zijde)
+        const int side = m_look.px(32);
+        const QPixmap cursor = pm.deviceIndependentSize().toSize() == QSize(side, side)
                                    ? pm
-                                   : pm.scaled(zijde, zijde, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        hand = QCursor(cursor, zijde * 11 / 32, zijde / 32);
+                                   : pm.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        hand = QCursor(cursor, side * 11 / 32, side / 32);
     }
     lblMail->setCursor(hand);
     lblURL->setCursor(hand);

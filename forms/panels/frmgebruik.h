@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/form.h"
+#include "platform/look.h"
 
 class LinkOpener;
 class QLabel;
@@ -9,11 +10,11 @@ class VbImage;
 
 // The information screen: the maker's logo, its e-mail and web links, and the usage agreement
 // with the button that returns to the board. It exists only while it is shown. The links go to
-// the desktop through the link opener it is given.
+// the desktop through the link opener it is given; it is laid out at the look's scale.
 class frmGebruik : public Form {
     Q_OBJECT
   public:
-    explicit frmGebruik(LinkOpener &links, QWidget *parent = nullptr);
+    frmGebruik(LinkOpener &links, const Look &look, QWidget *parent = nullptr);
     ~frmGebruik() override;
 
   Q_SIGNALS:
@@ -40,4 +41,5 @@ class frmGebruik : public Form {
     VbImage *curHand = nullptr;
 
     LinkOpener &m_links;
+    const Look m_look;
 };

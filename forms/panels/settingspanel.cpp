@@ -8,38 +8,39 @@
 #include "platform/formcontrols.h"
 #include "platform/look.h"
 
-using Look::twRect;
 using namespace Controls;
 
-SettingsPanel::SettingsPanel(QWidget *board) : QObject(board) {
-    const QFont arial144 = Look::font(QStringLiteral("Arial"), 14.4);
-    const QFont arial156 = Look::font(QStringLiteral("Arial"), 15.6);
-    const QFont optFont = Look::font(QStringLiteral("Arial"), 15.6, true);
-    fraInstellen2 = makeFrame(board, "fraInstellen2", QStringLiteral("soort oefeningen ? "),
-                              twRect(960, 3720, 3735, 1335), arial144, kLightYellow, kDarkBlue);
-    opt1 = makeOption<QRadioButton>(fraInstellen2, QStringLiteral("opt1"), QStringLiteral("+  optellen"),
-                                    twRect(120, 360, 2535, 390), optFont, kDarkRed, kLightYellow);
-    opt2 =
-        makeOption<QRadioButton>(fraInstellen2, QStringLiteral("opt2"), QStringLiteral("x  vermenigvuldigen"),
-                                 twRect(120, 840, 3495, 390), optFont, kDarkRed, kLightYellow);
+SettingsPanel::SettingsPanel(QWidget *board, const Look &look) : QObject(board) {
+    const QFont arial144 = look.font(QStringLiteral("Arial"), 14.4);
+    const QFont arial156 = look.font(QStringLiteral("Arial"), 15.6);
+    const QFont optFont = look.font(QStringLiteral("Arial"), 15.6, true);
+    fraInstellen2 = makeFrame(look, board, "fraInstellen2", QStringLiteral("soort oefeningen ? "),
+                              look.twRect(960, 3720, 3735, 1335), arial144, kLightYellow, kDarkBlue);
+    opt1 =
+        makeOption<QRadioButton>(look, fraInstellen2, QStringLiteral("opt1"), QStringLiteral("+  optellen"),
+                                 look.twRect(120, 360, 2535, 390), optFont, kDarkRed, kLightYellow);
+    opt2 = makeOption<QRadioButton>(look, fraInstellen2, QStringLiteral("opt2"),
+                                    QStringLiteral("x  vermenigvuldigen"), look.twRect(120, 840, 3495, 390),
+                                    optFont, kDarkRed, kLightYellow);
     opt1->setChecked(true);
-    fraInstellen3 = makeFrame(board, "fraInstellen3", QStringLiteral("hoeveel oefeningen ? "),
-                              twRect(960, 5040, 3735, 855), arial144, kLightYellow, kDarkBlue);
+    fraInstellen3 = makeFrame(look, board, "fraInstellen3", QStringLiteral("hoeveel oefeningen ? "),
+                              look.twRect(960, 5040, 3735, 855), arial144, kLightYellow, kDarkBlue);
     const int optLeft[4] = {120, 960, 1920, 2880};
     QRadioButton **lengthOptions[4] = {&opt3, &opt4, &opt5, &opt6};
     const char *lengthTexts[4] = {"10", "20", "30", "50"};
     for (int i = 0; i < 4; ++i)
         *lengthOptions[i] = makeOption<QRadioButton>(
-            fraInstellen3, QStringLiteral("opt%1").arg(i + 3), QString::fromLatin1(lengthTexts[i]),
-            twRect(optLeft[i], 360, 735, 390), optFont, kDarkRed, kLightYellow);
+            look, fraInstellen3, QStringLiteral("opt%1").arg(i + 3), QString::fromLatin1(lengthTexts[i]),
+            look.twRect(optLeft[i], 360, 735, 390), optFont, kDarkRed, kLightYellow);
     opt3->setChecked(true);
-    fraInstellen = makeFrame(board, "fraInstellen", QStringLiteral("geluiden ?"),
-                             twRect(960, 5880, 3735, 1455), arial144, kLightYellow, kDarkBlue);
-    chkGeluid = makeOption<QCheckBox>(fraInstellen, QStringLiteral("chkGeluid"), QStringLiteral("aan / uit"),
-                                      twRect(120, 480, 1575, 255), optFont, kDarkRed, kLightYellow);
+    fraInstellen = makeFrame(look, board, "fraInstellen", QStringLiteral("geluiden ?"),
+                             look.twRect(960, 5880, 3735, 1455), arial144, kLightYellow, kDarkBlue);
+    chkGeluid =
+        makeOption<QCheckBox>(look, fraInstellen, QStringLiteral("chkGeluid"), QStringLiteral("aan / uit"),
+                              look.twRect(120, 480, 1575, 255), optFont, kDarkRed, kLightYellow);
     chkGeluid->setChecked(true);
-    cmdInstellen = makeButton(fraInstellen, "cmdInstellen", QStringLiteral("Sluiten"),
-                              twRect(1320, 840, 1095, 495), arial156, kGreen);
+    cmdInstellen = makeButton(look, fraInstellen, "cmdInstellen", QStringLiteral("Sluiten"),
+                              look.twRect(1320, 840, 1095, 495), arial156, kGreen);
     connect(cmdInstellen, &QPushButton::clicked, this,
             [this] { Q_EMIT chosen(kind(), gameLength(), soundOn()); });
 }

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 
+class Look;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -11,11 +12,12 @@ class QWidget;
 // The settings panel on the board: the kind of exercise (fraInstellen2: opt1 addition, opt2
 // multiplication), the number of exercises (fraInstellen3: opt3..opt6 for 10, 20, 30, 50) and
 // the sounds (fraInstellen: chkGeluid, and cmdInstellen "Sluiten"). Its frames are children of
-// the board, hidden until shown. "Sluiten" emits chosen() with what is chosen.
+// the board, hidden until shown, laid out at the look's scale. "Sluiten" emits chosen() with what
+// is chosen.
 class SettingsPanel : public QObject {
     Q_OBJECT
   public:
-    explicit SettingsPanel(QWidget *board);
+    SettingsPanel(QWidget *board, const Look &look);
 
     void show();
     void hide();

@@ -13,37 +13,37 @@
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
 
-using Look::twRect;
-
 void frmEinde::showMaximised() {
     LastWindow::showInFront(this, true);
 }
 
 frmEinde::frmEinde(Session &session, QWidget *parent) : Form(parent), m_session(session) {
+    const Look &look = session.look;
     setObjectName(QStringLiteral("frmEinde"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     Controls::fillBackground(this, Controls::kFormGrey);
-    resize(Look::tw(15636), Look::tw(10908));
+    resize(look.tw(15636), look.tw(10908));
 
-    imgEinde = new VbImage(this);
+    imgEinde = new VbImage(look, this);
     imgEinde->setObjectName(QStringLiteral("imgEinde"));
-    imgEinde->setGeometry(twRect(3240, 0, 5865, 5730));
+    imgEinde->setGeometry(look.twRect(3240, 0, 5865, 5730));
     imgEinde->setStretch(true);
     imgEinde->setAccessibleName(QStringLiteral("Hond"));
 
-    const QFont groot = Look::font(QStringLiteral("Arial"), 20.4, true);
-    Label2 = Look::label(this, "Label2", QStringLiteral("Bedankt,"), twRect(3960, 5760, 1815, 495), groot,
-                         QColor(0, 0, 192));
-    lblNaam = Look::label(this, "lblNaam", QStringLiteral("vriendje"), twRect(5880, 5760, 1590, 480), groot,
-                          QColor(255, 0, 0));
+    const QFont large = look.font(QStringLiteral("Arial"), 20.4, true);
+    Label2 = Controls::makeLabel(look, this, "Label2", QStringLiteral("Bedankt,"),
+                                 look.twRect(3960, 5760, 1815, 495), large, QColor(0, 0, 192));
+    lblNaam = Controls::makeLabel(look, this, "lblNaam", QStringLiteral("vriendje"),
+                                  look.twRect(5880, 5760, 1590, 480), large, QColor(255, 0, 0));
     lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1 = Look::label(this, "Label1",
-                         QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
-                             QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
-                             QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
-                             QStringLiteral("tot een volgende keer !"),
-                         twRect(3960, 6360, 4815, 1455), Look::font(QStringLiteral("Arial"), 15.6, true),
-                         QColor(0, 0, 192));
+    Label1 =
+        Controls::makeLabel(look, this, "Label1",
+                            QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
+                                QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
+                                QStringLiteral("Bedankt voor je moeite en ...") +
+                                QString(10, QLatin1Char(' ')) + QStringLiteral("tot een volgende keer !"),
+                            look.twRect(3960, 6360, 4815, 1455),
+                            look.font(QStringLiteral("Arial"), 15.6, true), QColor(0, 0, 192));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -60,8 +60,8 @@ void frmEinde::Form_Load() {
     lblNaam->setText(m_session.spelerNaam.isEmpty() ? QStringLiteral("vriendje") : m_session.spelerNaam);
     lblNaam->adjustSize();
     // A missing or unreadable picture leaves the image empty; the farewell goes on.
-    imgEinde->setPicture(
-        loadPicture(m_session.paths.inProgram(QStringLiteral("Beeld"), QStringLiteral("hond.gif"))));
+    imgEinde->setPicture(loadPicture(
+        m_session.paths.inProgram(QStringLiteral("Beeld"), QStringLiteral("hond.gif")), m_session.look));
 }
 
 void frmEinde::Timer1_Timer() {

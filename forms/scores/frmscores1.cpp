@@ -15,8 +15,6 @@
 #include "platform/lastwindow.h"
 #include "platform/look.h"
 
-using Look::twRect;
-
 namespace {
 // Rows a tenth of the list's inner height, so all ten lines show in the list's fixed size
 // (the list cannot be scrolled). The rows stay at least as high as the font's ink.
@@ -44,23 +42,23 @@ void frmScores1::showCentred() {
     LastWindow::showInFront(this);
 }
 
-frmScores1::frmScores1(const TopTable &table, QWidget *parent) : Form(parent), top(table) {
+frmScores1::frmScores1(const TopTable &table, const Look &look, QWidget *parent) : Form(parent), top(table) {
     setObjectName(QStringLiteral("frmScores1"));
     // Fixed tool window without minimise, maximise or close button; tool windows stay off the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(Look::tw(6432), Look::tw(4296));
+    setFixedSize(look.tw(6432), look.tw(4296));
     Controls::fillBackground(this, Controls::kFormGrey);
 
     // The list sits in a disabled box: clicking or scrolling it does nothing.
     picDisabled = new QWidget(this);
     picDisabled->setObjectName(QStringLiteral("picDisabled"));
-    picDisabled->setGeometry(twRect(240, 600, 5895, 2775));
+    picDisabled->setGeometry(look.twRect(240, 600, 5895, 2775));
     picDisabled->setEnabled(false);
 
     lstScores = new QListWidget(picDisabled);
     lstScores->setObjectName(QStringLiteral("lstScores"));
-    lstScores->setGeometry(twRect(0, 0, 5895, 2532));
-    QFont mono = Look::font(QStringLiteral("Courier New"), 12, true);
+    lstScores->setGeometry(look.twRect(0, 0, 5895, 2532));
+    QFont mono = look.font(QStringLiteral("Courier New"), 12, true);
     mono.setStyleHint(QFont::TypeWriter);
     mono.setFixedPitch(true);
     lstScores->setFont(mono);
@@ -72,24 +70,26 @@ frmScores1::frmScores1(const TopTable &table, QWidget *parent) : Form(parent), t
     lstScores->setAccessibleName(QStringLiteral("De 10 hoogste scores"));
     lstScores->setAccessibleDescription(QStringLiteral("Gebruikers, S = Score, N = Niveau"));
 
-    const QColor navy(0, 0, 128), zwart(0, 0, 0);
-    const QFont kop = Look::font(QStringLiteral("Arial"), 15.6, false, true);
-    const QFont uitleg = Look::font(QStringLiteral("Arial"), 12, true);
-    Label3 =
-        Look::label(this, "Label3", QStringLiteral("Gebruikers :"), twRect(600, 120, 1935, 375), kop, navy);
-    Label5 = Look::label(this, "Label5", QStringLiteral("S"), twRect(4800, 120, 255, 375), kop, navy);
-    Label6 = Look::label(this, "Label6", QStringLiteral("N"), twRect(5520, 120, 495, 375), kop, navy);
-    Label2 =
-        Look::label(this, "Label2", QStringLiteral("S = Score"), twRect(360, 3480, 2055, 375), uitleg, zwart);
-    Label4 = Look::label(this, "Label4", QStringLiteral("N = Niveau"), twRect(360, 3840, 2775, 375), uitleg,
-                         zwart);
+    const QColor navy(0, 0, 128), black(0, 0, 0);
+    const QFont heading = look.font(QStringLiteral("Arial"), 15.6, false, true);
+    const QFont legend = look.font(QStringLiteral("Arial"), 12, true);
+    Label3 = Controls::makeLabel(look, this, "Label3", QStringLiteral("Gebruikers :"),
+                                 look.twRect(600, 120, 1935, 375), heading, navy);
+    Label5 = Controls::makeLabel(look, this, "Label5", QStringLiteral("S"), look.twRect(4800, 120, 255, 375),
+                                 heading, navy);
+    Label6 = Controls::makeLabel(look, this, "Label6", QStringLiteral("N"), look.twRect(5520, 120, 495, 375),
+                                 heading, navy);
+    Label2 = Controls::makeLabel(look, this, "Label2", QStringLiteral("S = Score"),
+                                 look.twRect(360, 3480, 2055, 375), legend, black);
+    Label4 = Controls::makeLabel(look, this, "Label4", QStringLiteral("N = Niveau"),
+                                 look.twRect(360, 3840, 2775, 375), legend, black);
 
     cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
     cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
-    cmdSluiten->setGeometry(twRect(3240, 3600, 1455, 585));
-    cmdSluiten->setFont(Look::font(QStringLiteral("Arial"), 18));
-    Look::setBackColor(cmdSluiten, QColor(192, 255, 255));
-    Look::setForeColor(cmdSluiten, zwart);
+    cmdSluiten->setGeometry(look.twRect(3240, 3600, 1455, 585));
+    cmdSluiten->setFont(look.font(QStringLiteral("Arial"), 18));
+    look.setBackColor(cmdSluiten, QColor(192, 255, 255));
+    look.setForeColor(cmdSluiten, black);
     cmdSluiten->setDefault(true);
     cmdSluiten->setFocus();
     connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);

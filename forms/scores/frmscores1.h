@@ -2,6 +2,7 @@
 #include "core/scores/scorefile.h"
 #include "platform/form.h"
 
+class Look;
 class QCloseEvent;
 class QKeyEvent;
 class QLabel;
@@ -11,11 +12,11 @@ class QPushButton;
 // The top-10 window: shows the table it is given (made with one, and given each new one through
 // showTable) and reads no file. One at a time, kept by the application (App::scores() loads it
 // hidden and runs its load handler). "Sluiten" unloads it and tells closed(); what follows is
-// wired above.
+// wired above. It is laid out at the look's scale.
 class frmScores1 : public Form {
     Q_OBJECT
   public:
-    explicit frmScores1(const TopTable &table, QWidget *parent = nullptr);
+    frmScores1(const TopTable &table, const Look &look, QWidget *parent = nullptr);
 
     // Shows the window centred on the screen, not modal.
     void showCentred();

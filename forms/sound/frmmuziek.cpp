@@ -7,19 +7,20 @@
 #include "platform/sound/soundout.h"
 #include "platform/vbimage.h"
 
-frmMuziek::frmMuziek(MediaPlayer &player, QWidget *parent) : Form(parent), m_player(player) {
+frmMuziek::frmMuziek(MediaPlayer &player, const Look &look, QWidget *parent)
+    : Form(parent), m_player(player) {
     setObjectName(QStringLiteral("frmMuziek"));
     setWindowTitle(QStringLiteral("MUZIEK"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(Look::tw(15240), Look::tw(10404));
+    resize(look.tw(15240), look.tw(10404));
 
     txtMuziek = new QLineEdit(QStringLiteral("7"), this);
     txtMuziek->setObjectName(QStringLiteral("txtMuziek"));
     txtMuziek2 = new QLineEdit(QStringLiteral("7"), this);
     txtMuziek2->setObjectName(QStringLiteral("txtMuziek2"));
-    Image1 = new VbImage(this);
+    Image1 = new VbImage(look, this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Look::twRect(2520, 600, 12015, 8415));
+    Image1->setGeometry(look.twRect(2520, 600, 12015, 8415));
     Image1->setStretch(true);
     Image1->setBorder(true);
     // Never shown; named all the same, like every form.

@@ -1,16 +1,18 @@
 #pragma once
 #include "platform/form.h"
 
+class Look;
 class MediaPlayer;
 class QLineEdit;
 class VbImage;
 
 // The hidden music form: the host of the media player and of the chosen tune's number. The
-// application keeps one (App::muziek() loads it, running its load handler).
+// application keeps one (App::muziek() loads it, running its load handler). It is never shown;
+// its controls are laid out at the look's scale all the same.
 class frmMuziek : public Form {
     Q_OBJECT
   public:
-    explicit frmMuziek(MediaPlayer &player, QWidget *parent = nullptr);
+    frmMuziek(MediaPlayer &player, const Look &look, QWidget *parent = nullptr);
     ~frmMuziek() override; // the unload handler runs here
 
     // The media player on the form.

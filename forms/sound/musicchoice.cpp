@@ -7,14 +7,13 @@
 #include "platform/formcontrols.h"
 #include "platform/look.h"
 
-using Look::twRect;
 using namespace Controls;
 
-MusicChoice::MusicChoice(QWidget *board) : QObject(board) {
-    fraMuziek =
-        makeFrame(board, "fraMuziek", QStringLiteral(" Kies de muziek :"), twRect(240, 3840, 2295, 3495),
-                  Look::font(QStringLiteral("Arial"), 12, true), kLightYellow, kNavy);
-    const QFont msSans = Look::font(QStringLiteral("MS Sans Serif"), 12);
+MusicChoice::MusicChoice(QWidget *board, const Look &look) : QObject(board) {
+    fraMuziek = makeFrame(look, board, "fraMuziek", QStringLiteral(" Kies de muziek :"),
+                          look.twRect(240, 3840, 2295, 3495), look.font(QStringLiteral("Arial"), 12, true),
+                          kLightYellow, kNavy);
+    const QFont msSans = look.font(QStringLiteral("MS Sans Serif"), 12);
     struct TuneButton {
         int index, top, width;
         const char *caption, *tag;
@@ -26,17 +25,17 @@ MusicChoice::MusicChoice(QWidget *board) : QObject(board) {
         {5, 2520, 1815, "Iers deuntje 3", "3"},
     };
     for (const TuneButton &m : buttons) {
-        auto *o = makeOption<QRadioButton>(fraMuziek, QStringLiteral("optMuziek%1").arg(m.index),
-                                           QString::fromUtf8(m.caption), twRect(120, m.top, m.width, 345),
-                                           msSans, QColor(0, 0, 0), kLightYellow);
+        auto *o = makeOption<QRadioButton>(
+            look, fraMuziek, QStringLiteral("optMuziek%1").arg(m.index), QString::fromUtf8(m.caption),
+            look.twRect(120, m.top, m.width, 345), msSans, QColor(0, 0, 0), kLightYellow);
         o->setProperty("Tag", QString::fromLatin1(m.tag));
         o->setAutoExclusive(true);
         const int idx = m.index;
         connect(o, &QRadioButton::clicked, this, [this, idx] { Q_EMIT tuneClicked(idx); });
         optMuziek[m.index] = o;
     }
-    cmdMuziekKeuze = makeButton(fraMuziek, "cmdMuziekKeuze", QStringLiteral("O.K."),
-                                twRect(720, 3000, 855, 375), msSans, QColor(224, 224, 224));
+    cmdMuziekKeuze = makeButton(look, fraMuziek, "cmdMuziekKeuze", QStringLiteral("O.K."),
+                                look.twRect(720, 3000, 855, 375), msSans, QColor(224, 224, 224));
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &MusicChoice::confirmed);
 }
 

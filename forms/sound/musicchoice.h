@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+class Look;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -10,11 +11,12 @@ class QWidget;
 
 // The music choice on the board (fraMuziek): seven tunes (optMuziek0..6, each with its tune's
 // number as its Tag) and "O.K." (cmdMuziekKeuze). A click on a tune emits tuneClicked(); "O.K."
-// emits confirmed(). The frame is a child of the board, hidden until shown.
+// emits confirmed(). The frame is a child of the board, hidden until shown, laid out at the
+// look's scale.
 class MusicChoice : public QObject {
     Q_OBJECT
   public:
-    explicit MusicChoice(QWidget *board);
+    MusicChoice(QWidget *board, const Look &look);
 
     void show();
     void hide();

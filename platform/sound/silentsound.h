@@ -1,5 +1,6 @@
 #pragma once
 // A sound output and a media player that accept everything and make no sound.
+#include "platform/sound/soundbackend.h"
 #include "platform/sound/soundout.h"
 
 class SilentSound : public SoundOut {
@@ -14,4 +15,14 @@ class SilentPlayer : public MediaPlayer {
     void play() override {}
     void stop() override {}
     void setNumeric(int, int) override {}
+};
+
+class SilentDevices : public SoundBackend::Devices {
+  public:
+    SoundOut &sound() override { return m_sound; }
+    MediaPlayer &player() override { return m_player; }
+
+  private:
+    SilentSound m_sound;
+    SilentPlayer m_player;
 };

@@ -1,16 +1,25 @@
-// The entry points of the sound module (libtarvik_sound.so): the SDL back-end and the audio
+// The entry point of the sound module (libtarvik_sound.so): the SDL back-end and the audio
 // libraries it brings, loaded by the program on the first sound (platform/sound/sound_lazy.cpp).
 #include "platform/sound/sdlsound.h"
 #include "platform/sound/soundmodule.h"
 
+namespace {
+// The audio device, and the output and the player that share it; they go first, the device
+// last, closing SDL's audio.
+class SdlDevices : public SoundBackend::Devices {
+  public:
+    SoundOut &sound() override { return m_sound; }
+    MediaPlayer &player() override { return m_player; }
+
+  private:
+    SdlAudio m_audio;
+    SdlSoundOut m_sound{m_audio};
+    SdlMediaPlayer m_player{m_audio};
+};
+} // namespace
+
 extern "C" {
-TARVIK_SOUND_EXPORT SoundOut *tarvik_sound_make_output() {
-    return new SdlSoundOut;
-}
-TARVIK_SOUND_EXPORT MediaPlayer *tarvik_sound_make_player() {
-    return new SdlMediaPlayer;
-}
-TARVIK_SOUND_EXPORT void tarvik_sound_shutdown() {
-    SdlAudio::close();
+TARVIK_SOUND_EXPORT SoundBackend::Devices *tarvik_sound_make() {
+    return new SdlDevices;
 }
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,15 +18,15 @@
 
 namespace {
 
+// The module cannot reach the program's platform library: the category is declared here again,
+// under the same name as platform/diagnostics.h gives it.
+Q_LOGGING_CATEGORY(lcSound, "tarvik.sound")
+
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 512;  // about 12 ms at 44.1 kHz
 constexpr Uint64 kOverrunMs = 3000; // how long a sound may run past its own length
-
-enum class State { Untried, Open, Failed };
-State g_state = State::Untried;
-int g_generation = 0; // counts the openings, so music loaded for an earlier device is reloaded
-int g_bytesPerFrame = 0;
-bool g_midiPlaying = false; // our synthesizer plays a tune (main thread's view)
+// How often the end of a tune that SDL_mixer plays itself is looked for.
+constexpr int kMusicWatchMs = 250;
 
 void silentAlsa(const char *, int, const char *, int, const char *, ...) {}
 void silentFluid(int, const char *, void *) {}
@@ -52,30 +53,9 @@ bool tryOpen() {
                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
 }
 
-// The small General MIDI soundfont the program installs with (TimGM6mb, 6 MB), so the music
-// costs little memory and CPU and sounds the same everywhere; else the system's default one.
-// SDL_SOUNDFONTS names others (separated by ':'); the first readable one is taken.
-QByteArray g_soundFont;
-
-void chooseSoundFont() {
-    g_soundFont.clear();
-    QStringList candidates;
-    const char *env = SDL_getenv("SDL_SOUNDFONTS");
-    if (env && *env)
-        candidates = QString::fromLocal8Bit(env).split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    else
-        candidates = {QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
-                      QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3"),
-                      QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
-                      QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")};
-    for (const QString &c : candidates) {
-        const QFileInfo fi(c);
-        if (fi.isFile() && fi.isReadable()) {
-            g_soundFont = QFile::encodeName(fi.absoluteFilePath());
-            Mix_SetSoundFonts(g_soundFont.constData()); // for tunes SDL_mixer plays itself
-            return;
-        }
-    }
+// True while SDL_mixer's device is open, by whichever SdlAudio of this process.
+bool mixerOpen() {
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
 }
 
 // MIDI tunes go through one FluidSynth synthesizer of our own, mixed in through SDL_mixer's
@@ -94,14 +74,97 @@ struct Synth {
     std::vector<short> stereo; // for a one-channel device
     std::atomic<bool> finished{false};
 };
-Synth *g_synth = nullptr;
 
-void musicFinished();
+} // namespace
+
+// The state of the device: what SDL_mixer keeps once per process, seen from the one SdlAudio
+// that has it open.
+struct SdlAudio::Device {
+    enum class State { Untried, Open, Failed };
+
+    explicit Device(int releaseMs) : releaseMs(releaseMs) {
+        releaseTimer.setSingleShot(true);
+        QObject::connect(&releaseTimer, &QTimer::timeout, &mainThread, [this] {
+            if (state == State::Open && idle())
+                release();
+        });
+        musicWatch.setInterval(kMusicWatchMs);
+        QObject::connect(&musicWatch, &QTimer::timeout, &mainThread, [this] {
+            if (Mix_PlayingMusic())
+                return;
+            musicWatch.stop();
+            if (state == State::Open)
+                rest();
+        });
+    }
+
+    State state = State::Untried;
+    int generation = 0; // counts the openings, so music loaded for an earlier device is reloaded
+    int frequency = 0;
+    int channels = 0;
+    int bytesPerFrame = 0;
+    bool midiPlaying = false; // our synthesizer plays a tune (main thread's view)
+    bool refusalTold = false; // that another SdlAudio has the mixer was said
+    // The soundfont in use, for our synthesizer.
+    QByteArray soundFont;
+    Synth *synth = nullptr;
+    // The open output device, paused while nothing sounds so that an idle program does not
+    // mix silence a hundred times a second.
+    SDL_AudioDeviceID device = 0;
+    // After this long without any sound the device is given back altogether: even paused, SDL's
+    // audio thread wakes up for every buffer. The next sound opens it again.
+    const int releaseMs;
+    // Runs from the latest rest; any sound stops it.
+    QTimer releaseTimer;
+    // Looks for the end of a tune that SDL_mixer plays itself (its only report of that end is a
+    // callback without a pointer of ours), so that the device can rest when it has ended.
+    QTimer musicWatch;
+    // Where calls from SDL's audio thread are queued to; they are dropped when it goes.
+    QObject mainThread;
+
+    void chooseSoundFont();
+    Synth *makeSynth();
+    void destroySynth();
+    void stopSynth();
+    void findDevice();
+    void wake();
+    bool idle() const;
+    void release();
+    void rest();
+    // SDL's audio thread: our synthesizer's tune has played to its end.
+    void synthFinished();
+    static void synthHook(void *device, Uint8 *stream, int len);
+};
+
+// The small General MIDI soundfont the program installs with (TimGM6mb, 6 MB), so the music
+// costs little memory and CPU and sounds the same everywhere; else the system's default one.
+// SDL_SOUNDFONTS names others (separated by ':'); the first readable one is taken.
+void SdlAudio::Device::chooseSoundFont() {
+    soundFont.clear();
+    QStringList candidates;
+    const char *env = SDL_getenv("SDL_SOUNDFONTS");
+    if (env && *env)
+        candidates = QString::fromLocal8Bit(env).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    else
+        candidates = {QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
+                      QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3"),
+                      QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
+                      QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")};
+    for (const QString &candidate : candidates) {
+        const QFileInfo fi(candidate);
+        if (fi.isFile() && fi.isReadable()) {
+            soundFont = QFile::encodeName(fi.absoluteFilePath());
+            Mix_SetSoundFonts(soundFont.constData()); // for tunes SDL_mixer plays itself
+            return;
+        }
+    }
+}
 
 // SDL's audio thread, with the device locked: renders the next buffer of the tune. When the
 // tune and its last release have ended it reports that once and renders silence.
-void synthHook(void *, Uint8 *stream, int len) {
-    Synth *s = g_synth;
+void SdlAudio::Device::synthHook(void *device, Uint8 *stream, int len) {
+    auto *self = static_cast<Device *>(device);
+    Synth *s = self->synth;
     if (!s || !s->player || s->finished.load(std::memory_order_relaxed))
         return; // SDL_mixer has filled the stream with silence
     const int frames = len / int(sizeof(short)) / s->channels;
@@ -118,38 +181,35 @@ void synthHook(void *, Uint8 *stream, int len) {
     if (fluid_player_get_status(s->player) == FLUID_PLAYER_DONE &&
         fluid_synth_get_active_voice_count(s->synth) == 0) {
         s->finished.store(true, std::memory_order_relaxed);
-        musicFinished();
+        self->synthFinished();
     }
 }
 
-void destroySynth() {
-    if (!g_synth)
+void SdlAudio::Device::destroySynth() {
+    if (!synth)
         return;
     Mix_HookMusic(nullptr, nullptr);
-    if (g_synth->player)
-        delete_fluid_player(g_synth->player);
-    if (g_synth->synth)
-        delete_fluid_synth(g_synth->synth);
-    if (g_synth->settings)
-        delete_fluid_settings(g_synth->settings);
-    delete g_synth;
-    g_synth = nullptr;
+    if (synth->player)
+        delete_fluid_player(synth->player);
+    if (synth->synth)
+        delete_fluid_synth(synth->synth);
+    if (synth->settings)
+        delete_fluid_settings(synth->settings);
+    delete synth;
+    synth = nullptr;
     malloc_trim(0); // the soundfont's samples were many small blocks: give the pages back
 }
 
-int g_frequency = 0;
-int g_channels = 0;
-
 // The synthesizer for the open device, made on first use; null without a soundfont.
-Synth *synth() {
-    if (g_synth)
-        return g_synth;
-    if (g_soundFont.isEmpty() || (g_channels != 1 && g_channels != 2))
+Synth *SdlAudio::Device::makeSynth() {
+    if (synth)
+        return synth;
+    if (soundFont.isEmpty() || (channels != 1 && channels != 2))
         return nullptr;
     auto *s = new Synth;
-    s->channels = g_channels;
+    s->channels = channels;
     s->settings = new_fluid_settings();
-    fluid_settings_setnum(s->settings, "synth.sample-rate", double(g_frequency));
+    fluid_settings_setnum(s->settings, "synth.sample-rate", double(frequency));
     fluid_settings_setint(s->settings, "synth.polyphony", kPolyphony);
     fluid_settings_setint(s->settings, "synth.chorus.active", 0);
     fluid_settings_setint(s->settings, "synth.reverb.active", 1); // the tunes ask for some reverb
@@ -158,89 +218,101 @@ Synth *synth() {
     fluid_settings_setnum(s->settings, "synth.gain", kMusicGain);
     fluid_settings_setstr(s->settings, "player.timing-source", "sample");
     s->synth = new_fluid_synth(s->settings);
-    if (!s->synth || fluid_synth_sfload(s->synth, g_soundFont.constData(), 1) == FLUID_FAILED) {
-        g_synth = s;
+    if (!s->synth || fluid_synth_sfload(s->synth, soundFont.constData(), 1) == FLUID_FAILED) {
+        synth = s;
         destroySynth();
         return nullptr;
     }
-    g_synth = s;
+    synth = s;
     return s;
 }
 
-// The open output device, paused while nothing sounds so that an idle program does not
-// mix silence a hundred times a second.
-SDL_AudioDeviceID g_device = 0;
-int g_restCount = 0; // counts rests and wakes; a release is only due for the latest rest
+// Takes our synthesizer's tune off the music hook and silences it.
+void SdlAudio::Device::stopSynth() {
+    if (!synth)
+        return;
+    Mix_HookMusic(nullptr, nullptr); // waits for the audio thread to leave the hook
+    if (synth->player) {
+        fluid_player_stop(synth->player);
+        delete_fluid_player(synth->player);
+        synth->player = nullptr;
+    }
+    fluid_synth_system_reset(synth->synth);
+    midiPlaying = false;
+}
 
-void findDevice() {
-    g_device = 0;
+void SdlAudio::Device::findDevice() {
+    device = 0;
     for (SDL_AudioDeviceID id = 2; id < 64; ++id)
         if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
-            g_device = id;
+            device = id;
 }
 
-void wake() {
-    ++g_restCount; // a pending release is off
-    if (g_device && SDL_GetAudioDeviceStatus(g_device) == SDL_AUDIO_PAUSED)
-        SDL_PauseAudioDevice(g_device, 0);
+void SdlAudio::Device::wake() {
+    releaseTimer.stop(); // a pending release is off
+    if (device && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PAUSED)
+        SDL_PauseAudioDevice(device, 0);
 }
 
-// After this long without any sound the device is given back altogether: even paused, SDL's
-// audio thread wakes up for every buffer. The next sound opens it again.
-int g_releaseMs = 10000;
-
-bool idle() {
-    return Mix_Playing(-1) == 0 && !Mix_PlayingMusic() && !g_midiPlaying;
+bool SdlAudio::Device::idle() const {
+    return Mix_Playing(-1) == 0 && !Mix_PlayingMusic() && !midiPlaying;
 }
 
-void release() {
+void SdlAudio::Device::release() {
+    musicWatch.stop();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     destroySynth();
-    g_midiPlaying = false;
+    midiPlaying = false;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    g_state = State::Untried;
-    g_device = 0;
+    state = State::Untried;
+    device = 0;
 }
 
-void rest() {
-    if (!g_device || !idle())
+void SdlAudio::Device::rest() {
+    if (!device || !idle())
         return;
-    SDL_PauseAudioDevice(g_device, 1);
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        const int mine = ++g_restCount;
-        QTimer::singleShot(g_releaseMs, app, [mine] {
-            if (mine == g_restCount && g_state == State::Open && idle())
-                release();
-        });
+    SDL_PauseAudioDevice(device, 1);
+    // Released after the delay unless a sound comes first.
+    if (QCoreApplication::instance())
+        releaseTimer.start(releaseMs);
+}
+
+void SdlAudio::Device::synthFinished() {
+    if (!QCoreApplication::instance())
+        return;
+    QMetaObject::invokeMethod(
+        &mainThread,
+        [this] {
+            if (synth && synth->finished.load(std::memory_order_relaxed)) {
+                Mix_HookMusic(nullptr, nullptr);
+                midiPlaying = false;
+            }
+            if (state == State::Open)
+                rest();
+        },
+        Qt::QueuedConnection);
+}
+
+SdlAudio::SdlAudio(int releaseDelayMs) : d(std::make_unique<Device>(releaseDelayMs)) {}
+
+SdlAudio::~SdlAudio() {
+    close();
+}
+
+bool SdlAudio::open() {
+    if (d->state != Device::State::Untried)
+        return d->state == Device::State::Open;
+    if (mixerOpen()) {
+        // Another SdlAudio has the process's one mixer; this one stays silent, and may try again
+        // once that one has closed.
+        if (!d->refusalTold)
+            qCWarning(lcSound, "no sound here: another audio device of this program is open");
+        d->refusalTold = true;
+        return false;
     }
-}
-
-// Runs on SDL's audio thread when a tune has played to its end.
-void musicFinished() {
-    if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            app,
-            [] {
-                if (g_synth && g_synth->finished.load(std::memory_order_relaxed)) {
-                    Mix_HookMusic(nullptr, nullptr);
-                    g_midiPlaying = false;
-                }
-                if (g_state == State::Open)
-                    rest();
-            },
-            Qt::QueuedConnection);
-}
-
-} // namespace
-
-namespace SdlAudio {
-
-bool open() {
-    if (g_state != State::Untried)
-        return g_state == State::Open;
-    g_state = State::Failed;
+    d->state = Device::State::Failed;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "TARVIK");
     quietLibraries();
@@ -260,29 +332,32 @@ bool open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    findDevice();
-    Mix_HookMusicFinished(&musicFinished);
+    d->findDevice();
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&g_frequency, &format, &channels);
-    g_channels = format == AUDIO_S16SYS ? channels : 0; // our synthesizer writes 16-bit samples
-    g_bytesPerFrame = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    Mix_QuerySpec(&d->frequency, &format, &channels);
+    d->channels = format == AUDIO_S16SYS ? channels : 0; // our synthesizer writes 16-bit samples
+    d->bytesPerFrame = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     Mix_Init(MIX_INIT_MID);
-    chooseSoundFont();
+    d->chooseSoundFont();
     // The music stays a little below the answer sounds.
     Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 4);
-    ++g_generation;
-    g_state = State::Open;
-    rest();
+    ++d->generation;
+    d->state = Device::State::Open;
+    d->rest();
     return true;
 }
 
-void close() {
-    if (g_state == State::Open) {
+void SdlAudio::close() {
+    if (d->state != Device::State::Open && mixerOpen())
+        return; // another SdlAudio has SDL's audio: nothing here is this one's
+    d->releaseTimer.stop();
+    d->musicWatch.stop();
+    if (d->state == Device::State::Open) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
-        destroySynth();
-        g_midiPlaying = false;
+        d->destroySynth();
+        d->midiPlaying = false;
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -290,52 +365,48 @@ void close() {
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
         SDL_Quit();
-    g_state = State::Untried;
-    g_device = 0;
-    g_frequency = 0;
-    g_channels = 0;
-    g_bytesPerFrame = 0;
+    d->state = Device::State::Untried;
+    d->device = 0;
+    d->frequency = 0;
+    d->channels = 0;
+    d->bytesPerFrame = 0;
 }
 
-int frequency() {
-    return g_state == State::Open ? g_frequency : 0;
+int SdlAudio::frequency() const {
+    return d->state == Device::State::Open ? d->frequency : 0;
 }
-int bufferFrames() {
-    return g_state == State::Open ? kBufferFrames : 0;
-}
-void setReleaseDelay(int ms) {
-    g_releaseMs = ms;
+int SdlAudio::bufferFrames() const {
+    return d->state == Device::State::Open ? kBufferFrames : 0;
 }
 
-double bufferMs() {
-    return g_state == State::Open && g_frequency > 0 ? 1000.0 * kBufferFrames / g_frequency : 0.0;
+double SdlAudio::bufferMs() const {
+    return d->state == Device::State::Open && d->frequency > 0 ? 1000.0 * kBufferFrames / d->frequency : 0.0;
 }
-
-} // namespace SdlAudio
 
 void SdlSoundOut::playMemory(const QByteArray &wav) {
-    if (wav.isEmpty() || wav.size() > INT_MAX || !SdlAudio::open())
+    if (wav.isEmpty() || wav.size() > INT_MAX || !m_audio.open())
         return;
+    SdlAudio::Device &dev = *m_audio.d;
     SDL_RWops *rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
     if (!rw)
         return;
     Mix_Chunk *chunk = Mix_LoadWAV_RW(rw, 1);
     if (!chunk)
         return; // not a sound we can read: nothing is played
-    wake();
+    dev.wake();
     const int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0) {
-        const Uint64 lengthMs = Uint64(chunk->alen) * 1000u / Uint64(g_frequency * g_bytesPerFrame);
+        const Uint64 lengthMs = Uint64(chunk->alen) * 1000u / Uint64(dev.frequency * dev.bytesPerFrame);
         const Uint64 deadline = SDL_GetTicks64() + lengthMs + kOverrunMs;
         while (Mix_Playing(channel) && SDL_GetTicks64() < deadline)
             SDL_Delay(1);
         if (Mix_Playing(channel))
             Mix_HaltChannel(channel);
         else // the last samples are mixed; let the device take that buffer too
-            SDL_Delay(Uint32(std::ceil(SdlAudio::bufferMs())));
+            SDL_Delay(Uint32(std::ceil(m_audio.bufferMs())));
     }
     Mix_FreeChunk(chunk);
-    rest();
+    dev.rest();
 }
 
 struct SdlMediaPlayer::Music {
@@ -375,49 +446,37 @@ bool looksPlayable(const QFileInfo &fi) {
     const QByteArray head = f.read(4);
     return head == "MThd" || head == "RIFF";
 }
-
-// Takes our synthesizer's tune off the music hook and silences it.
-void stopSynth() {
-    if (!g_synth)
-        return;
-    Mix_HookMusic(nullptr, nullptr); // waits for the audio thread to leave the hook
-    if (g_synth->player) {
-        fluid_player_stop(g_synth->player);
-        delete_fluid_player(g_synth->player);
-        g_synth->player = nullptr;
-    }
-    fluid_synth_system_reset(g_synth->synth);
-    g_midiPlaying = false;
-}
 } // namespace
 
-SdlMediaPlayer::SdlMediaPlayer() : m_music(std::make_unique<Music>()) {}
+SdlMediaPlayer::SdlMediaPlayer(SdlAudio &audio) : m_audio(audio), m_music(std::make_unique<Music>()) {}
 
 SdlMediaPlayer::~SdlMediaPlayer() {
-    if (m_music->music && g_state == State::Open && Mix_PlayingMusic())
+    const bool open = m_audio.d->state == SdlAudio::Device::State::Open;
+    if (m_music->music && open && Mix_PlayingMusic())
         Mix_HaltMusic();
-    if (g_state == State::Open)
-        stopSynth();
+    if (open)
+        m_audio.d->stopSynth();
     m_music->release();
 }
 
 void SdlMediaPlayer::setFileName(const QString &path) {
     m_path = path;
-    if (!SdlAudio::open()) {
+    if (!m_audio.open()) {
         m_music->release();
         return;
     }
+    SdlAudio::Device &dev = *m_audio.d;
     // A new current media stops the one playing.
     Mix_HaltMusic();
-    stopSynth();
+    dev.stopSynth();
     const QFileInfo fi(path);
-    if (m_music->loaded() && m_music->path == path && m_music->generation == g_generation && fi.exists() &&
+    if (m_music->loaded() && m_music->path == path && m_music->generation == dev.generation && fi.exists() &&
         fi.size() == m_music->size && fi.lastModified() == m_music->modified)
         return; // the same, unchanged file: keep it
     m_music->release();
     if (!looksPlayable(fi))
         return;
-    if (isMidiName(fi) && synth()) {
+    if (isMidiName(fi) && dev.makeSynth()) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return;
@@ -429,33 +488,38 @@ void SdlMediaPlayer::setFileName(const QString &path) {
         if (!m_music->music)
             return;
     }
-    m_music->generation = g_generation;
+    m_music->generation = dev.generation;
     m_music->path = path;
     m_music->size = fi.size();
     m_music->modified = fi.lastModified();
 }
 
 int SdlMediaPlayer::playState() {
-    if (!m_music->loaded() || g_state != State::Open || m_music->generation != g_generation)
+    const SdlAudio::Device &dev = *m_audio.d;
+    if (!m_music->loaded() || dev.state != SdlAudio::Device::State::Open ||
+        m_music->generation != dev.generation)
         return Stopped;
     if (!m_music->midi.isEmpty())
-        return g_midiPlaying ? Playing : Stopped;
+        return dev.midiPlaying ? Playing : Stopped;
     return Mix_PlayingMusic() && !Mix_PausedMusic() ? Playing : Stopped;
 }
 
 void SdlMediaPlayer::play() {
-    if (!SdlAudio::open())
+    if (!m_audio.open())
         return;
-    if (m_music->loaded() && m_music->generation != g_generation)
+    SdlAudio::Device &dev = *m_audio.d;
+    if (m_music->loaded() && m_music->generation != dev.generation)
         setFileName(m_path); // the device was opened anew since this tune was loaded
-    if (!m_music->loaded() || Mix_PlayingMusic() || g_midiPlaying)
+    if (!m_music->loaded() || Mix_PlayingMusic() || dev.midiPlaying)
         return; // nothing to play, or it goes on
-    wake();
+    dev.wake();
     if (m_music->music) {
         Mix_PlayMusic(m_music->music, 0);
+        if (QCoreApplication::instance())
+            dev.musicWatch.start();
         return;
     }
-    Synth *s = synth();
+    Synth *s = dev.makeSynth();
     if (!s)
         return;
     s->player = new_fluid_player(s->synth);
@@ -463,20 +527,22 @@ void SdlMediaPlayer::play() {
         fluid_player_add_mem(s->player, m_music->midi.constData(), size_t(m_music->midi.size())) !=
             FLUID_OK ||
         fluid_player_play(s->player) != FLUID_OK) {
-        stopSynth();
-        rest();
+        dev.stopSynth();
+        dev.rest();
         return;
     }
     s->finished.store(false);
-    g_midiPlaying = true;
-    Mix_HookMusic(&synthHook, nullptr);
+    dev.midiPlaying = true;
+    Mix_HookMusic(&SdlAudio::Device::synthHook, &dev);
 }
 
 void SdlMediaPlayer::stop() {
-    if (g_state == State::Open) {
+    SdlAudio::Device &dev = *m_audio.d;
+    if (dev.state == SdlAudio::Device::State::Open) {
+        dev.musicWatch.stop();
         Mix_HaltMusic();
-        stopSynth();
-        rest();
+        dev.stopSynth();
+        dev.rest();
     }
 }
 

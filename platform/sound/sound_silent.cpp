@@ -3,8 +3,7 @@
 #include "platform/sound/soundbackend.h"
 
 namespace SoundBackend {
-Devices make() {
-    return {std::make_unique<SilentSound>(), std::make_unique<SilentPlayer>()};
+std::unique_ptr<Devices> make() {
+    return std::make_unique<SilentDevices>();
 }
-void shutdown() {}
 } // namespace SoundBackend

@@ -61,11 +61,11 @@ class TstAccessible : public QObject {
             return b;
         });
         QTest::newRow("help") << WindowMaker(
-            [this]() -> QWidget * { return new frmHelp(env->session.paths); });
+            [this]() -> QWidget * { return new frmHelp(env->session.paths, env->session.look); });
         QTest::newRow("top 10") << WindowMaker([this]() -> QWidget * { return &env->app.scores(); });
         QTest::newRow("farewell") << WindowMaker([this]() -> QWidget * { return &env->app.einde(); });
         QTest::newRow("information") << WindowMaker(
-            [this]() -> QWidget * { return new frmGebruik(env->session.links); });
+            [this]() -> QWidget * { return new frmGebruik(env->session.links, env->session.look); });
         QTest::newRow("music form") << WindowMaker([this]() -> QWidget * { return &env->app.muziek(); });
     }
     void everyControlNamed() {

@@ -37,19 +37,6 @@ QByteArray readFile(const QString &path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-// A path in the process's private temporary folder, where the frame file goes.
-QString inPrivate(const QString &name) {
-    return AppPaths::privateTempDir() + QLatin1Char('/') + name;
-}
-
-// Something stands under the frame file's name: in the private folder, or (never) in the
-// current directory.
-bool standsThere(const char *name) {
-    struct stat st;
-    return ::lstat(QFile::encodeName(inPrivate(QString::fromLatin1(name))).constData(), &st) == 0 ||
-           ::lstat(name, &st) == 0;
-}
-
 QByteArray threeFrames() {
     return GifCases::all().at(0).gif;
 } // delays 100, 200, 300
@@ -74,6 +61,16 @@ class TstAnimGif : public QObject {
         for (VbImage *e : board->frames().elements())
             v << !e->isHidden();
         return v;
+    }
+    // The session's private temporary folder, where the frame file goes.
+    QString privateDir() const { return env->session.tempDir.path(); }
+    QString inPrivate(const QString &name) const { return privateDir() + QLatin1Char('/') + name; }
+    // Something stands under the frame file's name: in the private folder, or (never) in the
+    // current directory.
+    bool standsThere(const char *name) const {
+        struct stat st;
+        return ::lstat(QFile::encodeName(inPrivate(QString::fromLatin1(name))).constData(), &st) == 0 ||
+               ::lstat(name, &st) == 0;
     }
 
   private Q_SLOTS:
@@ -105,8 +102,8 @@ class TstAnimGif : public QObject {
         QVERIFY(board->frames().timer()->enabled());
         QCOMPARE(board->frames().timer()->interval(), 150);
         QVERIFY(!QFile::exists(env->folder.path(QStringLiteral("tmp.gif"))));
-        // The frame file's folder belongs to this process alone, outside the current directory.
-        const QString priv = AppPaths::privateTempDir();
+        // The frame file's folder belongs to this program alone, outside the current directory.
+        const QString priv = privateDir();
         QVERIFY(!priv.isEmpty() && !priv.startsWith(scratch->path()) && !priv.startsWith(env->folder.path()));
         QCOMPARE(QFileInfo(priv).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -225,15 +222,14 @@ class TstAnimGif : public QObject {
         if (row == QLatin1String("read-only folder")) {
             if (::geteuid() == 0)
                 QSKIP("root writes into a read-only folder; the full-folder row fails the write instead");
-            QVERIFY(QFile::setPermissions(AppPaths::privateTempDir(), QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(privateDir(), QFile::ReadOwner | QFile::ExeOwner));
         }
         dialogs->shown.clear();
         bool tmpWhileShown = false;
         dialogs->onShow = [&](const ScriptedDialogs::Shown &) { tmpWhileShown = standsThere("tmp.gif"); };
         load(path);
         dialogs->onShow = nullptr;
-        QFile::setPermissions(AppPaths::privateTempDir(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(privateDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown[0].prompt, kText);

@@ -168,7 +168,7 @@ class tst_assets : public QObject {
         for (const char *needle : {"Rol ze !", "OK", "1 punt", "2 punten", "top 10", "\"Nog eens\""})
             QVERIFY2(text.contains(QLatin1String(needle)), needle);
         // Every line fits the help window's 561-pixel-wide text area in Arial 12 bold.
-        const QFontMetrics fm(Look::font(QStringLiteral("Arial"), 12, true));
+        const QFontMetrics fm(Look().font(QStringLiteral("Arial"), 12, true));
         for (const QString &line : lines)
             QVERIFY2(fm.horizontalAdvance(line) <= 540, qPrintable(line));
     }

@@ -81,11 +81,11 @@ class TstBadInput : public QObject {
     Outcome playSession(ProgramFolderCopy &folder, const QString &name) {
         Outcome out;
         QDir::setCurrent(folder.path());
-        const SoundBackend::Devices audio = SoundBackend::make();
+        const std::unique_ptr<SoundBackend::Devices> audio = SoundBackend::make();
         ScriptedDialogs dialogs;
         RecordingLinks links;
-        auto session =
-            std::make_unique<Session>(dialogs, *audio.sound, *audio.player, links, folder.programFolder());
+        auto session = std::make_unique<Session>(dialogs, audio->sound(), audio->player(), links,
+                                                 folder.programFolder());
         dialogs.inputAnswers = {name};
         session->quit = [&out](int code) { out.exitCode = code; };
         auto app = std::make_unique<App>(*session);

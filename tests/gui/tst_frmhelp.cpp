@@ -45,6 +45,8 @@ QByteArray frameHash(const QImage &img) {
 class TstFrmHelp : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramFolderCopy> folder;
+    // The windows' scale in these tests.
+    const Look look;
 
     QString helpPath() const { return folder->path(QStringLiteral("Data/Help.txt")); }
     void writeHelp(const QByteArray &bytes) {
@@ -54,7 +56,7 @@ class TstFrmHelp : public QObject {
         f.write(bytes);
     }
     frmHelp *open(frmHelp::Lines lines = frmHelp::Lines::Visible) {
-        auto *w = new frmHelp(folder->programFolder(), lines);
+        auto *w = new frmHelp(folder->programFolder(), look, lines);
         w->openOrRaise();
         return w;
     }
@@ -93,16 +95,16 @@ class TstFrmHelp : public QObject {
         QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
         QCOMPARE(w->minimumSize(), w->maximumSize());
-        QCOMPARE(w->size(), QSize(Look::tw(8424), Look::tw(4920)));
+        QCOMPARE(w->size(), QSize(look.tw(8424), look.tw(4920)));
         QCOMPARE(w->windowTitle(), QStringLiteral("  UITLEG  bij  TARVIK."));
-        QCOMPARE(w->pos(), QPoint(Look::tw(3000), Look::tw(2400)));
+        QCOMPARE(w->pos(), QPoint(look.tw(3000), look.tw(2400)));
         QCOMPARE(w->palette().color(QPalette::Window), QColor(224, 224, 224));
         QCOMPARE(picture(w, "picEinde")->geometry(), QRect(0, 0, kW, kH));
         QVERIFY(picture(w, "picEinde")->isVisible());
         QVERIFY(!picture(w, "picBuffer")->isVisibleTo(w));
         QVERIFY(!picture(w, "picBackBuffer")->isVisibleTo(w));
         QCOMPARE(cmdEinde(w)->text(), QStringLiteral("Sluiten"));
-        QCOMPARE(cmdEinde(w)->geometry(), Look::twRect(3720, 4320, 1215, 495));
+        QCOMPARE(cmdEinde(w)->geometry(), look.twRect(3720, 4320, 1215, 495));
         QCOMPARE(Look::backColor(cmdEinde(w)), QColor(0, 255, 255));
         QCOMPARE(cmdEinde(w)->font().pointSizeF(), 15.6);
         QVERIFY(!buttonShown(w));
@@ -226,7 +228,7 @@ class TstFrmHelp : public QObject {
         QVERIFY(tmrVeld(w)->enabled());
         QCOMPARE(tmrVeld(w)->interval(), 100);
         QCOMPARE(w->offset(), kH - 1);
-        QCOMPARE(w->pos(), QPoint(Look::tw(3000), Look::tw(2400)));
+        QCOMPARE(w->pos(), QPoint(look.tw(3000), look.tw(2400)));
         // The next pass: text again from the bottom, the button stays.
         const int pass2 = HelpLogic::passLength(kH - 1, 2);
         for (int i = 0; i < pass2 - 1; ++i)

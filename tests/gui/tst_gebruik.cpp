@@ -134,11 +134,12 @@ class TstGebruik : public QObject {
         QCOMPARE(ui(*info).lblURL->text(), QStringLiteral("https://www.korand.example"));
         QCOMPARE(ui(*info).lblGebruik->text(), QStringLiteral("GEBRUIKSOVEREENKOMST"));
         QCOMPARE(ui(*info).cmdSluit->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
-        QCOMPARE(ui(*info).lblMail->geometry(), Look::twRect(5760, 240, 3255, 375));
-        QCOMPARE(ui(*info).lblURL->geometry(), Look::twRect(5760, 1680, 3735, 375));
-        QCOMPARE(ui(*info).Text2->geometry(), Look::twRect(360, 3360, 11535, 3735));
-        QCOMPARE(ui(*info).cmdSluit->geometry(), Look::twRect(4680, 7440, 3375, 615));
-        QCOMPARE(ui(*info).imgKorand->geometry(), Look::twRect(360, 240, 3240, 2220));
+        const Look &look = env->session.look;
+        QCOMPARE(ui(*info).lblMail->geometry(), look.twRect(5760, 240, 3255, 375));
+        QCOMPARE(ui(*info).lblURL->geometry(), look.twRect(5760, 1680, 3735, 375));
+        QCOMPARE(ui(*info).Text2->geometry(), look.twRect(360, 3360, 11535, 3735));
+        QCOMPARE(ui(*info).cmdSluit->geometry(), look.twRect(4680, 7440, 3375, 615));
+        QCOMPARE(ui(*info).imgKorand->geometry(), look.twRect(360, 240, 3240, 2220));
         QVERIFY(ui(*info).imgKorand->stretch());
         QVERIFY(ui(*info).lblMail->font().underline() && ui(*info).lblURL->font().underline());
         QCOMPARE(Look::foreColor(ui(*info).lblMail), QColor(0, 0, 255));

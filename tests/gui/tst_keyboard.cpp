@@ -21,11 +21,12 @@ void press(Qt::Key key) {
     QTest::keyClick(w, key);
 }
 
-// The face of a button: a point in its top left corner, inside the focus frame and clear of
-// the caption.
+// The face of a button: a point in its top left corner, inside the focus frame (at scale 1,
+// the tests' scale) and clear of the caption.
 QString face(QWidget *b) {
     const QImage shot = b->grab().toImage();
-    return shot.pixelColor(Look::focusFrame() + 1, Look::focusFrame() + 1).name();
+    const int frame = Look().focusFrame();
+    return shot.pixelColor(frame + 1, frame + 1).name();
 }
 } // namespace
 

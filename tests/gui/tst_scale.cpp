@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -31,10 +32,12 @@ QByteArray frameHash(const QImage &img) {
                                     QCryptographicHash::Md5);
 }
 
-// Sets the scale for the life of the object.
+// A scale for the windows made while the object lives, and the application's font and style at
+// it; back at 1 when it goes.
 struct AtScale {
-    explicit AtScale(double s) { Look::applyScale(s); }
-    ~AtScale() { Look::applyScale(1.0); }
+    const Look look;
+    explicit AtScale(double s) : look(s) { look.applyToApplication(); }
+    ~AtScale() { Look().applyToApplication(); }
 };
 } // namespace
 
@@ -52,7 +55,7 @@ class TstScale : public QObject {
         QDir().mkpath(config.path() + QStringLiteral("/tarvik"));
         Look::registerFontSubstitutes();
     }
-    void cleanup() { Look::applyScale(1.0); }
+    void cleanup() { Look().applyToApplication(); }
 
     void fitScale_data() {
         QTest::addColumn<QSize>("available");
@@ -95,8 +98,7 @@ class TstScale : public QObject {
         QFETCH(double, scale);
         QFETCH(int, twips);
         QFETCH(int, pixels);
-        AtScale at(scale);
-        QCOMPARE(Look::tw(twips), pixels);
+        QCOMPARE(Look(scale).tw(twips), pixels);
     }
 
     void startScale_data() {
@@ -104,31 +106,40 @@ class TstScale : public QObject {
         QTest::addColumn<QByteArray>("qtScaleFactor");
         QTest::addColumn<double>("scale");
         QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("warning"); // of tarvik.look; empty: none
         const QString screen = QStringLiteral("fits the screen's available area");
         const QString file = QStringLiteral("display/scale in tarvik.conf");
         const double fits = Look::fitScale(QGuiApplication::primaryScreen()->availableGeometry().size());
-        QTest::newRow("no file") << QByteArray() << QByteArray() << fits << screen;
+        const auto refused = [](const char *value) {
+            return QStringLiteral("display/scale=%1 in tarvik.conf is no number from 1 to 4; the scale is "
+                                  "chosen for the screen")
+                .arg(QLatin1String(value));
+        };
+        QTest::newRow("no file") << QByteArray() << QByteArray() << fits << screen << QString();
         QTest::newRow("scale=1 turns it off")
-            << QByteArray("[display]\nscale=1\n") << QByteArray() << 1.0 << file;
-        QTest::newRow("scale=2") << QByteArray("[display]\nscale=2\n;\n") << QByteArray() << 2.0 << file;
+            << QByteArray("[display]\nscale=1\n") << QByteArray() << 1.0 << file << QString();
+        QTest::newRow("scale=2") << QByteArray("[display]\nscale=2\n;\n") << QByteArray() << 2.0 << file
+                                 << QString();
         QTest::newRow("to the nearest step")
-            << QByteArray("[display]\nscale=1.6\n") << QByteArray() << 1.5 << file;
+            << QByteArray("[display]\nscale=1.6\n") << QByteArray() << 1.5 << file << QString();
         QTest::newRow("not a number")
-            << QByteArray("[display]\nscale=big\n") << QByteArray() << fits << screen;
+            << QByteArray("[display]\nscale=big\n") << QByteArray() << fits << screen << refused("big");
         QTest::newRow("below 1") << QByteArray("[display]\nscale=0.5\n;;;\n") << QByteArray() << fits
-                                 << screen;
+                                 << screen << refused("0.5");
         QTest::newRow("above 4") << QByteArray("[display]\nscale=9\n;;;;;;;\n") << QByteArray() << fits
-                                 << screen;
-        QTest::newRow("another group") << QByteArray("[scores]\nscale=2\n") << QByteArray() << fits << screen;
+                                 << screen << refused("9");
+        QTest::newRow("another group")
+            << QByteArray("[scores]\nscale=2\n") << QByteArray() << fits << screen << QString();
         QTest::newRow("QT_SCALE_FACTOR wins")
             << QByteArray("[display]\nscale=3\n;;;;;;;;;;\n") << QByteArray("2") << 1.0
-            << QStringLiteral("QT_SCALE_FACTOR is set");
+            << QStringLiteral("QT_SCALE_FACTOR is set") << QString();
     }
     void startScale() {
         QFETCH(QByteArray, conf);
         QFETCH(QByteArray, qtScaleFactor);
         QFETCH(double, scale);
         QFETCH(QString, why);
+        QFETCH(QString, warning);
         QFile::remove(confPath());
         if (!conf.isEmpty()) {
             QFile f(confPath());
@@ -144,6 +155,11 @@ class TstScale : public QObject {
         else if (oldFactor.isEmpty())
             qunsetenv("QT_SCALE_FACTOR");
         QString told;
+        // A value that is not taken is reported, once; a row without one fails on any warning.
+        if (warning.isEmpty())
+            QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        else
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         const double got = Look::startScale(&told);
         if (oldFactor.isEmpty())
             qunsetenv("QT_SCALE_FACTOR");
@@ -166,13 +182,13 @@ class TstScale : public QObject {
     void pictures() {
         QFETCH(double, scale);
         ProgramFolderCopy folder;
-        AtScale at(scale);
+        const Look look(scale);
         const QString die = folder.path(QStringLiteral("Beeld/tarviksteen3B.jpg"));
         const QString svg = QStringLiteral(":/res/info.svg");
         for (const QString &path : {die, svg}) {
             const QSize own = QImageReader(path).size();
             QVERIFY2(own.isValid(), qPrintable(path));
-            const QPixmap pm = loadPicture(path);
+            const QPixmap pm = loadPicture(path, look);
             const QSize logical(std::lround(own.width() * scale), std::lround(own.height() * scale));
             QCOMPARE(pm.deviceIndependentSize().toSize(), logical);
             QCOMPARE(pm.size(),
@@ -209,14 +225,14 @@ class TstScale : public QObject {
                 framePlacesAt1.append(e->pos() - e0At1);
         }
         AtScale at(1.5);
-        BoardEnv env;
+        BoardEnv env(at.look);
         frmTarvik board(env.session, env.app.scoreBook(), env.app.progress());
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         QCOMPARE(board.size(), QSize(1206, 846)); // 804 x 564 at 1
         for (int k : {0, 7, 29}) {
             const QRect geo = ui(board).cmdAntwoord[k]->geometry();
-            QCOMPARE(geo, Look::twRect(1440 + 960 * (k % 5), 2040 + 840 * (k / 5), 735, 735));
+            QCOMPARE(geo, at.look.twRect(1440 + 960 * (k % 5), 2040 + 840 * (k / 5), 735, 735));
             QVERIFY(geo.width() >= 1.5 * 49 && geo.height() >= 1.5 * 49);
         }
         QCOMPARE(ui(board).cmdAntwoord[0]->font().pointSizeF(), 27.6 * 1.5);
@@ -224,11 +240,11 @@ class TstScale : public QObject {
         QCOMPARE(ui(board).cmdRollen->geometry(), QRect(288, 408, 170, 74)); // (2880, 4080), 1695 x 735
         QCOMPARE(control<QFrame>(board, "Line4")->height(), 5);              // 3 pixels at 1
         QCOMPARE(control<QFrame>(board, "Line1")->height(), 3);              // 2 pixels at 1
-        QCOMPARE(Look::focusFrame(), 5);
+        QCOMPARE(at.look.focusFrame(), 5);
         // The marks of the option buttons and the check box grow too.
-        Look::applyScale(1.0);
+        Look().applyToApplication();
         const int mark1 = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
-        Look::applyScale(1.5);
+        at.look.applyToApplication();
         QStyleOptionButton o;
         o.initFrom(control<QRadioButton>(board, QStringLiteral("opt1")));
         o.text = control<QRadioButton>(board, QStringLiteral("opt1"))->text();
@@ -254,11 +270,11 @@ class TstScale : public QObject {
         // The frames of the animated picture: the same stack, each offset 1.5 times as far.
         QCOMPARE(board.frames().elements().size(), framePlacesAt1.size());
         const QPoint e0 = board.frames().elements()[0]->pos();
-        QCOMPARE(e0, QPoint(Look::tw(10560), Look::tw(7080)));
+        QCOMPARE(e0, QPoint(at.look.tw(10560), at.look.tw(7080)));
         for (int k = 1; k < board.frames().elements().size(); ++k) {
             const QPoint at1 = framePlacesAt1[k];
             QCOMPARE(board.frames().elements()[k]->pos() - e0,
-                     QPoint(Look::tw(15 * at1.x()), Look::tw(15 * at1.y())));
+                     QPoint(at.look.tw(15 * at1.x()), at.look.tw(15 * at1.y())));
             QCOMPARE(board.frames().elements()[k]->size(), board.frames().elements()[0]->size());
         }
 
@@ -278,11 +294,11 @@ class TstScale : public QObject {
         }
         AtScale at(1.5);
         QList<QByteArray> hashes[2];
-        for (int alles = 0; alles < 2; ++alles) {
-            QPointer<frmHelp> w = new frmHelp(folder.programFolder(),
-                                              alles == 1 ? frmHelp::Lines::All : frmHelp::Lines::Visible);
+        for (int allLines = 0; allLines < 2; ++allLines) {
+            QPointer<frmHelp> w = new frmHelp(folder.programFolder(), at.look,
+                                              allLines == 1 ? frmHelp::Lines::All : frmHelp::Lines::Visible);
             w->openOrRaise();
-            QCOMPARE(w->size(), QSize(Look::tw(8424), Look::tw(4920)));
+            QCOMPARE(w->size(), QSize(at.look.tw(8424), at.look.tw(4920)));
             QCOMPARE(control<HelpPicture>(*w, QStringLiteral("picEinde"))->image.size(), QSize(842, 422));
             QCOMPARE(control<QPushButton>(*w, QStringLiteral("cmdEinde"))->font().pointSizeF(), 15.6 * 1.5);
             // The pass starts with the first line just below the picture, in pixels at 1.
@@ -290,8 +306,9 @@ class TstScale : public QObject {
             const int ticks = HelpLogic::passLength(281, 40);
             for (int i = 0; i < ticks; ++i) {
                 control<VbTimer>(*w, QStringLiteral("tmrVeld"))->fire();
-                hashes[alles].append(frameHash(control<HelpPicture>(*w, QStringLiteral("picEinde"))->image));
-                if (i == 200 && alles == 0) {
+                hashes[allLines].append(
+                    frameHash(control<HelpPicture>(*w, QStringLiteral("picEinde"))->image));
+                if (i == 200 && allLines == 0) {
                     // Line 1 lies at y = 18 + 281 - 200 = 99 at 1, so its text starts at 148.5 ->
                     // 149 (rounded half up) in the picture, in the colour of y = 99.
                     const QImage &img = control<HelpPicture>(*w, QStringLiteral("picEinde"))->image;

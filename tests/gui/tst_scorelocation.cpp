@@ -3,6 +3,7 @@
 // (the player's, then the system's) names a shared file. A file that does not exist yet starts
 // from the empty top 10 that comes with the program (here marked with an entry "Sjabloon").
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <unistd.h>
@@ -25,7 +26,7 @@ class TstScoreLocation : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     // A score file that cannot be written: the game goes on, and the first failure of the
-    // session shows one message naming the file; later ones are only written to stderr.
+    // session shows one message naming the file; every failure is a warning of tarvik.scores.
     void unwritableFileToldOnce() {
         BoardEnv env;
         const QString file = env.folder.path(QStringLiteral("Data/scores1.dat"));
@@ -33,8 +34,11 @@ class TstScoreLocation : public QObject {
         QVERIFY(QDir().mkpath(file)); // a folder where the file should be fails for root too
         frmTarvik board(env.session, env.app.scoreBook(), env.app.progress());
         board.show();
+        const QRegularExpression cannotSave(
+            QStringLiteral("^cannot save the top 10 in %1: .+").arg(QRegularExpression::escape(file)));
         for (int n = 0; n < 3; ++n) {
             roll(board);
+            QTest::ignoreMessage(QtWarningMsg, cannotSave);
             answerRight(board);
         }
         QStringList titles = env.dialogs.titles();

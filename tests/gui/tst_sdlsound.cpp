@@ -21,15 +21,15 @@
 
 namespace {
 
-// Counts, in the mixer's thread, the sample frames handed to the device that are not silent.
-std::atomic<qint64> g_loudFrames{0};
-void countLoud(void *, Uint8 *stream, int len) {
+// Counts, in the mixer's thread, the sample frames handed to the device that are not silent, in
+// the counter it is given.
+void countLoud(void *counter, Uint8 *stream, int len) {
     const auto *s = reinterpret_cast<const Sint16 *>(stream);
     qint64 loud = 0;
     for (int i = 0; i + 1 < len / 2; i += 2)
         if (s[i] != 0 || s[i + 1] != 0)
             ++loud;
-    g_loudFrames += loud;
+    *static_cast<std::atomic<qint64> *>(counter) += loud;
 }
 
 QVector<qint16> wavSamples(const QByteArray &b) {
@@ -49,6 +49,8 @@ class TstSdlSound : public QObject {
     Q_OBJECT
     QTemporaryDir tmp;
     QString diskFile;
+    std::atomic<qint64> loudFrames{0};
+    std::unique_ptr<SdlAudio> audio;
     std::unique_ptr<SdlSoundOut> sound;
     std::unique_ptr<SdlMediaPlayer> player;
 
@@ -69,22 +71,23 @@ class TstSdlSound : public QObject {
         diskFile = tmp.filePath(QStringLiteral("device.raw"));
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(diskFile));
-        QVERIFY(SdlAudio::open());
+        audio = std::make_unique<SdlAudio>();
+        QVERIFY(audio->open());
         QCOMPARE(QString::fromLatin1(SDL_GetCurrentAudioDriver()), QStringLiteral("disk"));
         int freq = 0, channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&freq, &format, &channels);
         QCOMPARE(format, Uint16(AUDIO_S16SYS));
         QCOMPARE(channels, 2);
-        Mix_SetPostMix(&countLoud, nullptr);
-        sound = std::make_unique<SdlSoundOut>();
-        player = std::make_unique<SdlMediaPlayer>();
+        Mix_SetPostMix(&countLoud, &loudFrames);
+        sound = std::make_unique<SdlSoundOut>(*audio);
+        player = std::make_unique<SdlMediaPlayer>(*audio);
     }
     void cleanupTestCase() {
         Mix_SetPostMix(nullptr, nullptr);
         player.reset();
         sound.reset();
-        SdlAudio::close();
+        audio.reset();
     }
 
     void rightAnswerPlaysGoedToItsEnd() {
@@ -107,13 +110,13 @@ class TstSdlSound : public QObject {
             control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(true);
             board.rules().setExercise(2, QStringLiteral("9"));
             ui(board).txtAntwoord->setText(QStringLiteral("9"));
-            const qint64 before = g_loudFrames;
+            const qint64 before = loudFrames;
             const qint64 fileFramesBefore = written().size() / 2;
             qint64 loudAtBox = -1, msAtBox = -1;
             QElapsedTimer clock;
             dialogs.onShow = [&](const ScriptedDialogs::Shown &s) {
                 if (s.title == QLatin1String("PRIMA !")) {
-                    loudAtBox = g_loudFrames - before;
+                    loudAtBox = loudFrames - before;
                     msAtBox = clock.elapsed();
                 }
             };
@@ -125,7 +128,7 @@ class TstSdlSound : public QObject {
                      qPrintable(QString::number(msAtBox)));
             // Nothing of the sound was left to play when the box appeared.
             QTest::qWait(150);
-            QCOMPARE(g_loudFrames - before, loudAtBox);
+            QCOMPARE(loudFrames - before, loudAtBox);
             QVERIFY(loudAtBox >= expected.size() * 9 / 10);
 
             // The device received the samples of goed.wav, on both channels.
@@ -172,13 +175,13 @@ class TstSdlSound : public QObject {
         frmTarvik board(session, book, progress);
         QDir::setCurrent(oldCwd);
         control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(false);
-        const qint64 before = g_loudFrames;
+        const qint64 before = loudFrames;
         for (const char *typed : {"9", "4"}) {
             answerExercise(board, 2, QStringLiteral("9"), QString::fromLatin1(typed));
         }
         QCOMPARE(dialogs.titles().mid(0, 2), (QStringList{"PRIMA !", "OEPS ! FOUT !"}));
         QTest::qWait(60);
-        QCOMPARE(g_loudFrames.load(), before);
+        QCOMPARE(loudFrames.load(), before);
     }
 
     void brokenImagesPlayNothing_data() {
@@ -190,30 +193,30 @@ class TstSdlSound : public QObject {
     }
     void brokenImagesPlayNothing() {
         QFETCH(QByteArray, image);
-        const qint64 before = g_loudFrames;
+        const qint64 before = loudFrames;
         QElapsedTimer clock;
         clock.start();
         sound->playMemory(image);
         // At once: far below the bound for a real sound.
         QVERIFY(clock.elapsed() < 1000);
         QTest::qWait(40);
-        QCOMPARE(g_loudFrames.load(), before);
+        QCOMPARE(loudFrames.load(), before);
     }
 
     void tuneSoundsAndStops() {
-        const qint64 before = g_loudFrames;
+        const qint64 before = loudFrames;
         player->setFileName(builtAppDir() + QStringLiteral("/Geluid/pipeswed.mid"));
         QCOMPARE(player->playState(), 0);
         player->play();
         QCOMPARE(player->playState(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(g_loudFrames - before > 4410, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(loudFrames - before > 4410, 5000);
         QCOMPARE(player->playState(), 2);
         player->stop();
         QCOMPARE(player->playState(), 0);
         QTest::qWait(60);
-        const qint64 afterStop = g_loudFrames;
+        const qint64 afterStop = loudFrames;
         QTest::qWait(100);
-        QCOMPARE(g_loudFrames.load(), afterStop);
+        QCOMPARE(loudFrames.load(), afterStop);
         // Play starts the current tune again.
         player->play();
         QCOMPARE(player->playState(), 2);
@@ -250,15 +253,15 @@ class TstSdlSound : public QObject {
         QTemporaryDir elsewhere;
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(elsewhere.path());
-        const qint64 before = g_loudFrames;
+        const qint64 before = loudFrames;
         App app(session);
-        frmMuziek &vorm = app.muziek();
-        Muziek::StartMuziek(vorm);
-        Muziek::MuziekAanUit(vorm);
-        Muziek::MuziekAanUit(vorm);
+        frmMuziek &form = app.muziek();
+        Muziek::StartMuziek(form);
+        Muziek::MuziekAanUit(form);
+        Muziek::MuziekAanUit(form);
         QCOMPARE(player->playState(), 0);
         QTest::qWait(100);
-        QCOMPARE(g_loudFrames.load(), before);
+        QCOMPARE(loudFrames.load(), before);
         QVERIFY(dialogs.shown.isEmpty());
         app.unloadMuziek();
         QDir::setCurrent(oldCwd);

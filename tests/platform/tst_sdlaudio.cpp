@@ -1,6 +1,8 @@
 // Opening SDL's audio: without a usable device it falls back to the dummy driver, quietly, and
-// the sound output and the player then behave as usual, only silently.
+// the sound output and the player then behave as usual, only silently. SDL's audio exists once in
+// a process: one device has it at a time.
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -32,8 +34,6 @@ template <class F> QByteArray stderrOf(F f) {
 class TstSdlAudio : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void cleanup() { SdlAudio::close(); }
-
     void fallsBackToDummyQuietly_data() {
         QTest::addColumn<QByteArray>("driver");
         QTest::newRow("unknown driver") << QByteArray("nosuchdriver");
@@ -42,19 +42,21 @@ class TstSdlAudio : public QObject {
     void fallsBackToDummyQuietly() {
         QFETCH(QByteArray, driver);
         qputenv("SDL_AUDIODRIVER", driver);
+        SdlAudio audio;
         bool opened = false;
-        const QByteArray said = stderrOf([&] { opened = SdlAudio::open(); });
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        const QByteArray said = stderrOf([&] { opened = audio.open(); });
         QVERIFY(opened);
         const QString current = QString::fromLatin1(SDL_GetCurrentAudioDriver());
         if (current == QString::fromLatin1(driver))
             QSKIP("this machine has a sound card");
         QCOMPARE(current, QStringLiteral("dummy"));
         QVERIFY2(said.isEmpty(), said.constData());
-        QCOMPARE(SdlAudio::frequency(), 44100);
-        QVERIFY(SdlAudio::bufferMs() > 0 && SdlAudio::bufferMs() < 30);
+        QCOMPARE(audio.frequency(), 44100);
+        QVERIFY(audio.bufferMs() > 0 && audio.bufferMs() < 30);
 
         // Everything works on, silently.
-        SdlMediaPlayer player;
+        SdlMediaPlayer player(audio);
         player.setFileName(builtAppDir() + QStringLiteral("/Geluid/cooleys.mid"));
         player.play();
         QCOMPARE(player.playState(), 2);
@@ -71,25 +73,26 @@ class TstSdlAudio : public QObject {
         QVERIFY(QDir().mkdir(out)); // a folder where the driver's file must go
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
-        SdlAudio::setReleaseDelay(50);
-        QVERIFY(SdlAudio::open());
+        SdlAudio audio(50); // given back after 50 ms without a sound
+        QVERIFY(audio.open());
         QCOMPARE(QString::fromLatin1(SDL_GetCurrentAudioDriver()), QStringLiteral("dummy"));
 
         QVERIFY(QDir().rmdir(out));
-        QTRY_COMPARE(SdlAudio::frequency(), 0); // given back when idle
-        QVERIFY(SdlAudio::open());
+        QTRY_COMPARE(audio.frequency(), 0); // given back when idle
+        QVERIFY(audio.open());
         QCOMPARE(QString::fromLatin1(SDL_GetCurrentAudioDriver()), QStringLiteral("disk"));
-        SdlAudio::setReleaseDelay(10000);
+        audio.close();
         qunsetenv("SDL_DISKAUDIOFILE");
     }
 
     void reopensAfterClose() {
         qputenv("SDL_AUDIODRIVER", "dummy");
-        QVERIFY(SdlAudio::open());
-        SdlMediaPlayer player;
+        SdlAudio audio;
+        QVERIFY(audio.open());
+        SdlMediaPlayer player(audio);
         player.setFileName(builtAppDir() + QStringLiteral("/Geluid/duits.mid"));
-        SdlAudio::close();
-        QCOMPARE(SdlAudio::frequency(), 0);
+        audio.close();
+        QCOMPARE(audio.frequency(), 0);
         QCOMPARE(player.playState(), 0);
         // The player loads its tune again for the new device.
         player.play();
@@ -98,6 +101,36 @@ class TstSdlAudio : public QObject {
         QCOMPARE(player.numeric(1030), 20);
         QCOMPARE(player.playState(), 2); // the setting changes nothing
         player.stop();
+    }
+
+    // While one device has SDL's audio, a second one cannot open: it says so once and stays
+    // silent, and its closing leaves the first one playing. Once the first has closed, the
+    // second opens.
+    void oneDeviceOpenAtATime() {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        SdlAudio first;
+        QVERIFY(first.open());
+        SdlMediaPlayer music(first);
+        music.setFileName(builtAppDir() + QStringLiteral("/Geluid/duits.mid"));
+        music.play();
+        QCOMPARE(music.playState(), 2);
+
+        SdlAudio second;
+        QTest::ignoreMessage(QtWarningMsg, "no sound here: another audio device of this program is open");
+        QVERIFY(!second.open());
+        QCOMPARE(second.frequency(), 0);
+        SdlMediaPlayer silent(second);
+        silent.setFileName(builtAppDir() + QStringLiteral("/Geluid/cooleys.mid")); // said once only
+        silent.play();
+        QCOMPARE(silent.playState(), 0);
+        second.close();
+        QCOMPARE(first.frequency(), 44100);
+        QCOMPARE(music.playState(), 2);
+
+        music.stop();
+        first.close();
+        QVERIFY(second.open());
+        QCOMPARE(second.frequency(), 44100);
     }
 };
 

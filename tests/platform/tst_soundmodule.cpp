@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <memory>
 
 #include "platform/sound/soundbackend.h"
 
@@ -25,23 +26,20 @@ class TstSoundModule : public QObject {
     void loadedOnFirstUseAndPlays() {
         const QString tune = qEnvironmentVariable("TARVIK_APP_DIR") + QStringLiteral("/Geluid/cooleys.mid");
         QVERIFY2(QFile::exists(tune), qPrintable(tune));
-        {
-            const SoundBackend::Devices audio = SoundBackend::make();
-            QVERIFY(!mapped("libSDL2-2.0.so"));
-            QVERIFY(!mapped("libfluidsynth.so"));
-            audio.player->setFileName(tune);
-            audio.player->play();
-            QVERIFY(mapped("libtarvik_sound.so"));
-            QVERIFY(mapped("libSDL2-2.0.so"));
-            QVERIFY(mapped("libfluidsynth.so"));
-            // The real player: the tune plays (the silent stand-in would say stopped).
-            QCOMPARE(audio.player->playState(), int(MediaPlayer::Playing));
-            audio.player->stop();
-            QCOMPARE(audio.player->playState(), int(MediaPlayer::Stopped));
-            // A broken sound plays nothing and returns.
-            audio.sound->playMemory(QByteArray("RIFF not a wave"));
-        }
-        SoundBackend::shutdown();
+        const std::unique_ptr<SoundBackend::Devices> audio = SoundBackend::make();
+        QVERIFY(!mapped("libSDL2-2.0.so"));
+        QVERIFY(!mapped("libfluidsynth.so"));
+        audio->player().setFileName(tune);
+        audio->player().play();
+        QVERIFY(mapped("libtarvik_sound.so"));
+        QVERIFY(mapped("libSDL2-2.0.so"));
+        QVERIFY(mapped("libfluidsynth.so"));
+        // The real player: the tune plays (the silent stand-in would say stopped).
+        QCOMPARE(audio->player().playState(), int(MediaPlayer::Playing));
+        audio->player().stop();
+        QCOMPARE(audio->player().playState(), int(MediaPlayer::Stopped));
+        // A broken sound plays nothing and returns.
+        audio->sound().playMemory(QByteArray("RIFF not a wave"));
     }
 };
 

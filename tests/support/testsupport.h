@@ -91,8 +91,8 @@ inline BoardUi ui(const frmTarvik &b) {
 }
 
 // The platform of a test: scripted boxes, recorded sounds, music and links, the session made of
-// them on the given program folder, and the application that wires the windows over it. The
-// application goes first, with the windows it keeps, then the session.
+// them on the given program folder at the given scale, and the application that wires the windows
+// over it. The application goes first, with the windows it keeps, then the session.
 struct TestPlatform {
     ScriptedDialogs dialogs;
     RecordingSound sound;
@@ -102,8 +102,8 @@ struct TestPlatform {
     // The record of the answers, in a folder of its own.
     QTemporaryDir progressDir;
     App app;
-    explicit TestPlatform(const AppPaths::ProgramFolder &folder)
-        : session(dialogs, sound, player, links, folder), app(session, progressFile()) {}
+    explicit TestPlatform(const AppPaths::ProgramFolder &folder, const Look &look = Look())
+        : session(dialogs, sound, player, links, folder, look), app(session, progressFile()) {}
     QString progressFile() const { return progressDir.path() + QStringLiteral("/progress.sqlite"); }
 };
 
@@ -118,13 +118,15 @@ struct FolderFirst {
 };
 
 // What a board needs in a test: a copy of the program folder that is its program folder and
-// the current directory, and a test platform. Everything is put back when it goes.
+// the current directory, and a test platform at the given scale. Everything is put back when it
+// goes.
 struct BoardEnv : FolderFirst, TestPlatform {
     QString oldCwd = QDir::currentPath();
-    explicit BoardEnv(const std::function<void(ProgramFolderCopy &)> &prepare = {})
-        : FolderFirst(prepare), TestPlatform(folder.programFolder()) {
+    explicit BoardEnv(const std::function<void(ProgramFolderCopy &)> &prepare = {}, const Look &look = Look())
+        : FolderFirst(prepare), TestPlatform(folder.programFolder(), look) {
         QDir::setCurrent(folder.path());
     }
+    explicit BoardEnv(const Look &look) : BoardEnv({}, look) {}
     ~BoardEnv() { QDir::setCurrent(oldCwd); }
 };
 
