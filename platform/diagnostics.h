@@ -13,6 +13,9 @@ Q_DECLARE_LOGGING_CATEGORY(scores)
 Q_DECLARE_LOGGING_CATEGORY(sound)
 // The scale asked for in tarvik.conf cannot be taken (warning).
 Q_DECLARE_LOGGING_CATEGORY(look)
+// The record of the answers cannot be read or written, or tarvik.conf's [progress] is wrong
+// (warnings): the game goes on.
+Q_DECLARE_LOGGING_CATEGORY(progress)
 // The start-up's steps with TARVIK_STARTUP_TRACE set (info).
 Q_DECLARE_LOGGING_CATEGORY(startup)
 

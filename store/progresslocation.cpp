@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QStandardPaths>
-#include <cstdio>
 
 #include "core/progress/facts.h"
+#include "platform/diagnostics.h"
 #include "platform/tarvikconf.h"
 
 namespace ProgressLocation {
@@ -28,9 +28,9 @@ qint64 timeLimitMs() {
     const double seconds = value.toString().trimmed().toDouble(&ok);
     if (ok && seconds >= 1 && seconds <= 60)
         return qRound64(seconds * 1000);
-    std::fprintf(stderr,
-                 "tarvik: [progress] seconds=%s in tarvik.conf is not a number from 1 to 60; using %d\n",
-                 qPrintable(value.toString()), Progress::kDefaultSeconds);
+    qCWarning(Diagnostics::progress,
+              "[progress] seconds=%s in tarvik.conf is not a number from 1 to 60; using %d",
+              qPrintable(value.toString()), Progress::kDefaultSeconds);
     return fallback;
 }
 

@@ -1,5 +1,7 @@
 #include "store/progressstore.h"
 
+#include "platform/diagnostics.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -8,8 +10,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -84,9 +84,8 @@ void afterErase(QSqlDatabase &db) {
 // ---------------------------------------------------------------------------------------------
 
 namespace {
-std::atomic<int> connections{0};
 
-const char *kAnswerColumns = "player, played_at, kind, a, b, given, correct, ms, player_key, played_on";
+constexpr const char *kAnswerColumns = "player, played_at, kind, a, b, given, correct, ms, player_key, played_on";
 
 QString utcText(const QDateTime &t) {
     return t.toUTC().toString(Qt::ISODateWithMs);
@@ -123,7 +122,10 @@ bool exec(QSqlQuery &q, const QString &sql, QSqlError *error) {
 
 ProgressStore::ProgressStore(const QString &file, QObject *parent)
     : QObject(parent), m_file(file),
-      m_connection(QStringLiteral("tarvik-progress-") + QString::number(++connections)),
+      // Qt SQL names each connection; the store's address is unique while it lives, and the
+      // destructor removes the connection before the address can be taken again.
+      m_connection(QStringLiteral("tarvik-progress-") +
+                   QString::number(reinterpret_cast<quintptr>(this), 16)),
       m_clock([] { return QDateTime::currentDateTimeUtc(); }) {
     setObjectName(QStringLiteral("progressStore"));
 }
@@ -146,7 +148,7 @@ void ProgressStore::tell(const QString &dutch) {
 }
 
 void ProgressStore::fail(const QString &what, const QString &why) {
-    std::fprintf(stderr, "tarvik: %s %s: %s\n", qPrintable(what), qPrintable(m_file), qPrintable(why));
+    qCWarning(Diagnostics::progress, "%s %s: %s", qPrintable(what), qPrintable(m_file), qPrintable(why));
     tell(QStringLiteral(
              "TARVIK kan niet bewaren wat je oefent in het bestand %1. Je kunt gewoon verder spelen.")
              .arg(QDir::toNativeSeparators(m_file)));
@@ -335,8 +337,8 @@ bool ProgressStore::setAside(const QString &why) {
     for (int n = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
         aside = base + QLatin1Char('-') + QString::number(n);
     if (!QFile::rename(m_file, aside)) {
-        std::fprintf(stderr, "tarvik: the progress file %s is damaged (%s) and cannot be moved aside\n",
-                     qPrintable(m_file), qPrintable(why));
+        qCWarning(Diagnostics::progress, "the progress file %s is damaged (%s) and cannot be moved aside",
+                  qPrintable(m_file), qPrintable(why));
         return false;
     }
     // The log and journal belong to the damaged file: left here, they would be read into the
@@ -346,8 +348,8 @@ bool ProgressStore::setAside(const QString &why) {
             QFile::remove(m_file + side);
     }
     QFile::remove(m_file + Sqlite::kShm);
-    std::fprintf(stderr, "tarvik: the progress file %s is damaged (%s); kept as %s, a new one is started\n",
-                 qPrintable(m_file), qPrintable(why), qPrintable(aside));
+    qCWarning(Diagnostics::progress, "the progress file %s is damaged (%s); kept as %s, a new one is started",
+              qPrintable(m_file), qPrintable(why), qPrintable(aside));
     tell(QStringLiteral("Het bestand %1 was kapot. TARVIK heeft het bewaard als %2 en begint een nieuw "
                         "bestand. Je kunt gewoon verder spelen.")
              .arg(QDir::toNativeSeparators(m_file), QDir::toNativeSeparators(aside)));
@@ -392,9 +394,9 @@ bool ProgressStore::record(const Answer &answer) {
 bool ProgressStore::record(const QList<Answer> &answers) {
     for (const Answer &x : answers) {
         if (!x.fact.isValid() || x.ms < 0) {
-            std::fprintf(
-                stderr, "tarvik: not recorded in %s: no answer to a fact of the tables (%c %d %d, %lld ms)\n",
-                qPrintable(m_file), x.fact.kind, x.fact.a, x.fact.b, static_cast<long long>(x.ms));
+            qCWarning(Diagnostics::progress,
+                      "not recorded in %s: no answer to a fact of the tables (%c %d %d, %lld ms)",
+                      qPrintable(m_file), x.fact.kind, x.fact.a, x.fact.b, static_cast<long long>(x.ms));
             return false;
         }
     }
@@ -603,20 +605,20 @@ bool ProgressStore::exportCsv(const QString &player, QIODevice &out) {
         },
         "cannot read the answers to export from");
     if (ok && !written)
-        std::fprintf(stderr, "tarvik: cannot write the exported answers: %s\n",
-                     qPrintable(out.errorString()));
+        qCWarning(Diagnostics::progress, "cannot write the exported answers: %s",
+                  qPrintable(out.errorString()));
     return ok && written;
 }
 
 bool ProgressStore::exportCsv(const QString &player, const QString &csvFile) {
     if (QFileInfo(csvFile).isSymLink()) {
-        std::fprintf(stderr, "tarvik: cannot export to %s: it is a symbolic link\n", qPrintable(csvFile));
+        qCWarning(Diagnostics::progress, "cannot export to %s: it is a symbolic link", qPrintable(csvFile));
         return false;
     }
     QSaveFile f(csvFile);
     if (!f.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "tarvik: cannot export to %s: %s\n", qPrintable(csvFile),
-                     qPrintable(f.errorString()));
+        qCWarning(Diagnostics::progress, "cannot export to %s: %s", qPrintable(csvFile),
+                  qPrintable(f.errorString()));
         return false;
     }
     if (!exportCsv(player, f) || !f.flush()) {
@@ -625,8 +627,8 @@ bool ProgressStore::exportCsv(const QString &player, const QString &csvFile) {
     }
     if (f.commit())
         return true;
-    std::fprintf(stderr, "tarvik: cannot export to %s: %s\n", qPrintable(csvFile),
-                 qPrintable(f.errorString()));
+    qCWarning(Diagnostics::progress, "cannot export to %s: %s", qPrintable(csvFile),
+              qPrintable(f.errorString()));
     return false;
 }
 
