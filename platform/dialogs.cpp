@@ -13,12 +13,12 @@ int QtDialogs::msgBox(const QString &prompt, int style, const QString &title) {
                 : icon == 64 ? QMessageBox::Information
                              : QMessageBox::NoIcon);
     if ((style & 7) == 4) {
-        QPushButton *ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        QPushButton *nee = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
-        box.setDefaultButton(ja);
-        box.setEscapeButton(nee);
+        QPushButton *yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
         box.exec();
-        return box.clickedButton() == ja ? Yes : No;
+        return box.clickedButton() == yes ? Yes : No;
     }
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);

@@ -85,7 +85,8 @@ void afterErase(QSqlDatabase &db) {
 
 namespace {
 
-constexpr const char *kAnswerColumns = "player, played_at, kind, a, b, given, correct, ms, player_key, played_on";
+constexpr const char *kAnswerColumns =
+    "player, played_at, kind, a, b, given, correct, ms, player_key, played_on";
 
 QString utcText(const QDateTime &t) {
     return t.toUTC().toString(Qt::ISODateWithMs);

@@ -20,7 +20,7 @@
 #include "platform/vbimage.h"
 
 namespace {
-const QColor kBlauw(0, 0, 255);
+const QColor kBlue(0, 0, 255);
 
 // A push button whose caption wraps over several lines when it is wider than the button, as the
 // classic command button does; the access key stays the button's own.
@@ -65,13 +65,13 @@ frmGebruik::frmGebruik(LinkOpener &links, const Look &look, QWidget *parent)
     imgKorand->setPicture(loadPicture(QStringLiteral(":/res/logo.svg"), imgKorand->size()));
 
     lblEmail = Controls::makeLabel(look, this, "lblEmail", QStringLiteral("E-mail : "),
-                                   look.twRect(3840, 240, 1095, 375), arial12b, kBlauw);
+                                   look.twRect(3840, 240, 1095, 375), arial12b, kBlue);
     lblMail = Controls::makeLabel(look, this, "lblMail", Korand::email, look.twRect(5760, 240, 3255, 375),
-                                  arial12bu, kBlauw);
+                                  arial12bu, kBlue);
     lblWebsite = Controls::makeLabel(look, this, "lblWebsite", QStringLiteral("Website : "),
-                                     look.twRect(3840, 1680, 1455, 375), arial12b, kBlauw);
+                                     look.twRect(3840, 1680, 1455, 375), arial12b, kBlue);
     lblURL = Controls::makeLabel(look, this, "lblURL", Korand::website, look.twRect(5760, 1680, 3735, 375),
-                                 arial12bu, kBlauw);
+                                 arial12bu, kBlue);
     lblGebruik = Controls::makeLabel(look, this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"),
                                      look.twRect(360, 2760, 4455, 495),
                                      look.font(QStringLiteral("Arial"), 14.4, true, true), QColor(255, 0, 0));

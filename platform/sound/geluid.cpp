@@ -10,9 +10,9 @@ namespace Geluid {
 
 QByteArray LaadGeluid(const QString &name, const AppPaths::ProgramFolder &folder) {
     constexpr qint64 kChunk = 1024;
-    const QString pad = folder.inProgram(QStringLiteral("Geluid"), name);
-    QFile file(pad);
-    const QFileInfo info(pad);
+    const QString path = folder.inProgram(QStringLiteral("Geluid"), name);
+    QFile file(path);
+    const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
         // A missing file is made empty, but only in a program folder the player may write (never
         // in an installed one); its folder must exist. NewOnly never follows a link or replaces a
@@ -25,7 +25,7 @@ QByteArray LaadGeluid(const QString &name, const AppPaths::ProgramFolder &folder
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
 
-    QByteArray tekst;
+    QByteArray contents;
     QByteArray buffer(kChunk, ' ');
     for (;;) {
         // Each read fills the chunk as far as the file goes; the rest keeps the filler, and the
@@ -34,18 +34,18 @@ QByteArray LaadGeluid(const QString &name, const AppPaths::ProgramFolder &folder
         const qint64 n = file.read(buffer.data(), kChunk);
         if (n < 0)
             return QByteArray();
-        tekst += buffer;
+        contents += buffer;
         if (n < kChunk)
             break;
     }
     file.close();
 
-    qsizetype begin = 0, end = tekst.size();
-    while (begin < end && tekst.at(begin) == ' ')
+    qsizetype begin = 0, end = contents.size();
+    while (begin < end && contents.at(begin) == ' ')
         ++begin;
-    while (end > begin && tekst.at(end - 1) == ' ')
+    while (end > begin && contents.at(end - 1) == ' ')
         --end;
-    return tekst.mid(begin, end - begin);
+    return contents.mid(begin, end - begin);
 }
 
 } // namespace Geluid
