@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the game and the tests need, when missing.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
-      qt6-base-dev qt6-svg-dev libqt6sql6-sqlite
+      qt6-base-dev qt6-svg-dev libqt6sql6-sqlite qt6-charts-dev
       libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
       libgif-dev fonts-liberation2 fonts-dejavu-core
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3
