@@ -1,12 +1,37 @@
-// Kills a process that keeps answering (and so keeps rewriting the score file) at random
-// moments. After every kill the score file must read back as ten valid records, and no
-// entry confirmed before the kill may be missing.
+// Kills a process that keeps answering (and so keeps rewriting the score file and recording
+// every answer in the progress file) at random moments. After every kill the score file must
+// read back as ten valid records, and no entry confirmed before the kill may be missing; the
+// progress file must pass SQLite's integrity check and hold every answer the child got through
+// (its message box shown), and at most one more per kill.
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+// The number of answers in the progress file, and what SQLite's integrity check says of it.
+QPair<int, QString> progressFile(const QString &file) {
+    QPair<int, QString> result{-1, QStringLiteral("not opened")};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next())
+                result.second = q.value(0).toString();
+            if (q.exec(QStringLiteral("SELECT count(*) FROM answers")) && q.next())
+                result.first = q.value(0).toInt();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return result;
+}
+} // namespace
 
 class TstKillAnswering : public QObject {
     Q_OBJECT
@@ -18,6 +43,8 @@ class TstKillAnswering : public QObject {
         const QRegularExpression record(QStringLiteral("^\"[^\"]*\",(0|[1-9][0-9]*),(0|1|2)$"));
         QRandomGenerator rng(20261215);
         QList<int> confirmed; // every score the child reported as written, highest first
+        int answered = 0;     // every answer the child got through, over all rounds
+        int unconfirmed = 0;  // answers recorded but cut off by the kill before they were reported
         int kills = qEnvironmentVariableIntValue("TARVIK_KILLS");
         if (kills <= 0)
             kills = 200;
@@ -31,9 +58,13 @@ class TstKillAnswering : public QObject {
             QTest::qWait(int(rng.bounded(40)));
             child.kill();
             child.waitForFinished();
-            for (const QByteArray &p : child.readAllStandardOutput().split('\n'))
-                if (!p.trimmed().isEmpty() && !confirmed.contains(p.trimmed().toInt()))
+            for (const QByteArray &p : child.readAllStandardOutput().split('\n')) {
+                if (p.trimmed().isEmpty())
+                    continue;
+                ++answered;
+                if (!confirmed.contains(p.trimmed().toInt()))
                     confirmed.append(p.trimmed().toInt());
+            }
             std::sort(confirmed.begin(), confirmed.end(), std::greater<int>());
 
             QFile f(file);
@@ -65,9 +96,23 @@ class TstKillAnswering : public QObject {
             // Carry an unconfirmed but written score over, so scores stay distinct.
             if (extra)
                 confirmed.prepend(scores.first());
+
+            const auto [rows, integrity] = progressFile(dir.path() + QStringLiteral("/progress.sqlite"));
+            QVERIFY2(integrity == QLatin1String("ok"),
+                     qPrintable(QStringLiteral("round %1: progress file: %2").arg(round).arg(integrity)));
+            QVERIFY2(rows >= answered + unconfirmed && rows <= answered + unconfirmed + 1,
+                     qPrintable(
+                         QStringLiteral("round %1: %2 answers in the progress file, %3 got through (%4 more "
+                                        "recorded before earlier kills)")
+                             .arg(round)
+                             .arg(rows)
+                             .arg(answered)
+                             .arg(unconfirmed)));
+            unconfirmed = rows - answered;
         }
         const int bestConfirmed = confirmed.isEmpty() ? 0 : confirmed.first();
-        qInfo("kills: %d, best score reached: %d", kills, bestConfirmed);
+        qInfo("kills: %d, best score reached: %d, answers recorded: %d", kills, bestConfirmed,
+              answered + unconfirmed);
     }
 };
 
