@@ -4,6 +4,7 @@
 // TMPDIR at a disk for the figure a player sees.
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -15,6 +16,18 @@
 using Progress::Fact;
 
 namespace {
+// A line of /proc/self/status in KiB: VmRSS (all resident pages), RssAnon (the process's own
+// memory), RssFile (pages of mapped files: the libraries' code, shared with other programs).
+long statusKiB(const QByteArray &field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(QByteArray(field + ':')))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
 QString playerName(int p) {
     return QStringLiteral("Speler %1").arg(p, 2, 10, QLatin1Char('0'));
 }
@@ -44,8 +57,17 @@ int main(int argc, char **argv) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
 
     {
+        // What the first answer adds to a running program: the driver, SQLite and the open file.
+        const long rss = statusKiB("VmRSS"), anon = statusKiB("RssAnon");
         ProgressStore fresh(dir.filePath(QStringLiteral("one.sqlite")));
         fresh.record(Answer{QStringLiteral("Sanne"), now, Fact{'+', 3, 4}, QStringLiteral("7"), true, 1200});
+        const auto mb = [](long kib) -> QString {
+            return QString::number(kib / 1024.0, 'f', 2) + QStringLiteral(" MB");
+        };
+        bench::row(QStringLiteral("memory the first answer adds: own (RssAnon)"),
+                   mb(statusKiB("RssAnon") - anon), QStringLiteral("<= 2 MB"));
+        bench::row(QStringLiteral("  resident, with the libraries' code (VmRSS)"),
+                   mb(statusKiB("VmRSS") - rss), QStringLiteral("-"));
         int n = 0;
         const double one = bench::medianMicros(300, [&] {
             fresh.record(Answer{QStringLiteral("Sanne"),

@@ -92,7 +92,8 @@ class TstFocus : public QObject {
             lit[on] = draws(board);
         }
         const double off = sharePractised(lit[0]), on = sharePractised(lit[1]);
-        qInfo("facts that need practice: %.0f%% of the lit cells without focus, %.0f%% with", off * 100, on * 100);
+        qInfo("facts that need practice: %.0f%% of the lit cells without focus, %.0f%% with", off * 100,
+              on * 100);
         QVERIFY2(off < 0.25, qPrintable(QString::number(off)));
         QVERIFY2(on > 2 * off && on > 0.3, qPrintable(QString::number(on)));
         // Never the same fact twice in a row while the table shows another.
