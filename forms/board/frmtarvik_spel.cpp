@@ -203,7 +203,9 @@ void frmTarvik::recordAnswer(bool right) {
     answer.given = txtAntwoord->text();
     answer.correct = right;
     answer.ms = m_answerClock.isValid() ? m_answerClock.elapsed() : 0;
+    // The states follow every answer, so that a sum answered wrong in this game needs practice
+    // at once, also when practice aimed at weak sums is switched on later in the game.
+    factStates();
     m_progress.record(answer);
-    if (m_factsRead && ProgressStore::playerKey(answer.player) == m_factsPlayer)
-        m_facts.add(answer.fact, Progress::Attempt{answer.correct, answer.ms});
+    m_facts.add(answer.fact, Progress::Attempt{answer.correct, answer.ms});
 }
