@@ -1,4 +1,5 @@
 // The usage agreement's text and the maker's links.
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -33,6 +34,14 @@ class TstOvereenkomst : public QObject {
         for (const QString &l : lines)
             QCOMPARE(l, l.trimmed());
         QVERIFY2(qAbs(t.size() - 5207) <= 100, qPrintable(QString::number(t.size())));
+    }
+
+    // The licence of the source tree (REUSE) is this agreement: LICENSES/ holds the same text.
+    void licenceFile() {
+        QFile f(QStringLiteral(TARVIK_SOURCE_DIR "/LICENSES/LicenseRef-KORAND-Overeenkomst.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()).replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
+                 Overeenkomst::text());
     }
 
     void content() {
