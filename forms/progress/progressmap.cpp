@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <algorithm>
 #include <array>
 
 #include "core/algemeen.h"
