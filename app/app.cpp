@@ -2,6 +2,7 @@
 
 #include "forms/board/frmintro.h"
 #include "forms/board/frmtarvik.h"
+#include "forms/progress/progressmap.h"
 #include "forms/scores/frmeinde.h"
 #include "forms/scores/frmscores1.h"
 #include "forms/sound/frmmuziek.h"
@@ -18,6 +19,7 @@ App::~App() {
     unloadMuziek();
     delete m_scores.data();
     delete m_einde.data();
+    delete m_progressMap.data();
 }
 
 namespace {
@@ -65,6 +67,9 @@ frmTarvik *App::makeBoard() {
     // The next window shows before the board goes, so one stays on screen throughout.
     connect(board, &frmTarvik::topTenWanted, this, [this] { scores().showCentred(); });
     connect(board, &frmTarvik::farewellWanted, this, &App::showFarewell);
+    connect(board, &frmTarvik::progressWanted, this, &App::showProgressMap);
+    connect(board, &frmTarvik::topTenWanted, this, &App::hideProgressMap);
+    connect(board, &frmTarvik::farewellWanted, this, &App::hideProgressMap);
     return board;
 }
 
@@ -119,4 +124,23 @@ void App::showFarewell() {
 
 frmEinde *App::loadedEinde() const {
     return ifLoaded(m_einde);
+}
+
+ProgressMap &App::progressMap() {
+    if (!m_progressMap || m_progressMap->isUnloading())
+        m_progressMap = new ProgressMap(m_session, m_progress);
+    return *m_progressMap;
+}
+
+ProgressMap *App::loadedProgressMap() const {
+    return ifLoaded(m_progressMap);
+}
+
+void App::showProgressMap() {
+    progressMap().openOrRaise();
+}
+
+void App::hideProgressMap() {
+    if (ProgressMap *map = loadedProgressMap())
+        map->hide();
 }

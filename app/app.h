@@ -12,10 +12,12 @@ class frmIntro;
 class frmMuziek;
 class frmScores1;
 class frmTarvik;
+class ProgressMap;
 
 // The top of the program: makes the models (the score book, the progress store), the windows that exist at
-// most once and outlive the board (the hidden music form, the top 10, the farewell), the splash and the
-// board, and wires them all with signals. Nothing below includes it; main() makes one, tests make their own.
+// most once and outlive the board (the hidden music form, the top 10, the farewell, the child's map), the
+// splash and the board, and wires them all with signals. Nothing below includes it; main() makes one, tests
+// make their own.
 class App : public QObject {
     Q_OBJECT
   public:
@@ -54,6 +56,11 @@ class App : public QObject {
     // The loaded farewell screen, or nullptr when there is none or it is unloading.
     frmEinde *loadedEinde() const;
 
+    // The child's map "Wat kan ik al?", made (hidden) the first time; closing it hides it.
+    ProgressMap &progressMap();
+    // The map when it was made, or nullptr.
+    ProgressMap *loadedProgressMap() const;
+
   private:
     // The splash's start-up: the music form (its load handler starts the tune), then the
     // start-up's own start and toggle pair.
@@ -61,6 +68,11 @@ class App : public QObject {
     void showBoard();
     // The farewell, from the board's closing or the top 10's "Sluiten".
     void showFarewell();
+    // The board asked for the map: shown with the player's states as they are now, or brought to
+    // the front with them.
+    void showProgressMap();
+    // The board is closing: the map goes off the screen with it.
+    void hideProgressMap();
     // Loads the top-10 window (hidden) with the given table.
     frmScores1 &loadScores(const TopTable &table);
     // The score book changed: the top-10 window lists the new table, loaded hidden the first time.
@@ -72,4 +84,5 @@ class App : public QObject {
     QPointer<frmMuziek> m_muziek;
     QPointer<frmScores1> m_scores;
     QPointer<frmEinde> m_einde;
+    QPointer<ProgressMap> m_progressMap;
 };

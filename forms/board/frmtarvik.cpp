@@ -148,7 +148,7 @@ void frmTarvik::buildLayout() {
 
     shp1 = new QFrame(this);
     shp1->setObjectName(QStringLiteral("shp1"));
-    shp1->setGeometry(look.twRect(240, 7560, 3732, 732));
+    shp1->setGeometry(look.twRect(240, 7560, 4332, 732));
     shp1->setFrameShape(QFrame::Box);
     shp1->setLineWidth(look.px(1));
     shp1->setAccessibleName(QStringLiteral("Knoppenbalk"));
@@ -175,6 +175,8 @@ void frmTarvik::buildLayout() {
         {&imgInstellen, "imgInstellen", 2760, "INSTELLINGEN", ":/res/instellen.svg",
          &frmTarvik::imgInstellen_Click},
         {&imgSluiten, "imgSluiten", 3360, "AFSLUITEN", ":/res/sluiten.svg", &frmTarvik::imgSluiten_Click},
+        {&imgProgress, "imgProgress", 3960, "Wat kan ik al?", ":/res/progress.svg",
+         &frmTarvik::imgProgress_Click},
     };
     for (const Icon &ic : icons) {
         VbImage *img =

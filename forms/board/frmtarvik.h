@@ -36,7 +36,8 @@ class VbTimer;
 // the top 10), and every answered exercise in the progress store (what the child knows of each
 // sum); with practice aimed at weak sums switched on, that knowledge weighs the lit cell. Its procedures are
 // short methods that call into them; all of them live in board/. What lies outside the board (the music form,
-// the top-10 window, the farewell) it asks for through its signals, which the application wires.
+// the top-10 window, the farewell, the child's map) it asks for through its signals, which the application
+// wires.
 class frmTarvik : public Form {
     Q_OBJECT
   public:
@@ -75,6 +76,9 @@ class frmTarvik : public Form {
     void imgInstellen_Click();
     void cmdInstellen_Click();
     void imgInfo_Click();
+
+    // The child's map: asked for through progressWanted().
+    void imgProgress_Click();
 
     // Help.
     void imgHelp_Click();
@@ -119,6 +123,8 @@ class frmTarvik : public Form {
     // unloads right after.
     void topTenWanted();
     void farewellWanted();
+    // The icon "Wat kan ik al?": the child's map of the sums it knows.
+    void progressWanted();
 
   protected:
     void mousePressEvent(QMouseEvent *e) override;
@@ -141,6 +147,8 @@ class frmTarvik : public Form {
     QFrame *shp1 = nullptr;
     VbImage *imgInfo = nullptr, *imgMuziek = nullptr, *imgMuziek2 = nullptr, *imgHelp = nullptr,
             *imgInstellen = nullptr, *imgSluiten = nullptr;
+    // The child's map of what it knows ("Wat kan ik al?"), at the end of the icon bar.
+    VbImage *imgProgress = nullptr;
     VbImage *imgGoed = nullptr, *imgFout = nullptr;
 
     QGroupBox *fraAntwoord = nullptr;

@@ -1,5 +1,5 @@
-// The board's side paths: the settings panel, the information screen, the music, the help
-// and the closing; and the message when the top 10 cannot be saved.
+// The board's side paths: the settings panel, the information screen, the music, the child's
+// map, the help and the closing; and the message when the top 10 cannot be saved.
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,6 +60,10 @@ void frmTarvik::cmdMuziekKeuze_Click() {
     m_music->hide();
     imgMuziek2->setEnabled(true);
     Q_EMIT tuneConfirmed();
+}
+
+void frmTarvik::imgProgress_Click() {
+    Q_EMIT progressWanted();
 }
 
 void frmTarvik::imgHelp_Click() {

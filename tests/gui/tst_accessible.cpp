@@ -11,6 +11,7 @@
 #include "forms/board/frmtarvik.h"
 #include "forms/help/frmhelp.h"
 #include "forms/panels/frmgebruik.h"
+#include "forms/progress/progressmap.h"
 #include "forms/scores/frmeinde.h"
 #include "forms/scores/frmscores1.h"
 #include "forms/sound/frmmuziek.h"
@@ -29,7 +30,10 @@ void unnamed(QAccessibleInterface *iface, const QString &path, QStringList &out,
         path + QLatin1Char('/') +
         (iface->object() && !iface->object()->objectName().isEmpty() ? iface->object()->objectName()
                                                                      : QString::number(int(iface->role())));
-    if (iface->text(QAccessible::Name).trimmed().isEmpty())
+    // A table with both headers has a corner cell that Qt gives no name and no way to set one.
+    const bool tableCorner = iface->role() == QAccessible::Pane && iface->parent() &&
+                             iface->parent()->tableInterface() && iface->parent()->indexOfChild(iface) == 0;
+    if (iface->text(QAccessible::Name).trimmed().isEmpty() && !tableCorner)
         out << here;
     for (int i = 0; i < iface->childCount(); ++i)
         unnamed(iface->child(i), here, out, depth + 1);
@@ -67,6 +71,8 @@ class TstAccessible : public QObject {
         QTest::newRow("information") << WindowMaker(
             [this]() -> QWidget * { return new frmGebruik(env->session.links, env->session.look); });
         QTest::newRow("music form") << WindowMaker([this]() -> QWidget * { return &env->app.muziek(); });
+        QTest::newRow("child's map") << WindowMaker(
+            [this]() -> QWidget * { return &env->app.progressMap(); });
     }
     void everyControlNamed() {
         QFETCH(WindowMaker, make);
@@ -103,6 +109,9 @@ class TstAccessible : public QObject {
         QTest::newRow("closing icon") << "imgSluiten"
                                       << "AFSLUITEN"
                                       << "AFSLUITEN";
+        QTest::newRow("map icon") << "imgProgress"
+                                  << "Wat kan ik al?"
+                                  << "Wat kan ik al?";
         QTest::newRow("music choice icon") << "imgMuziek2"
                                            << "ACHTERGRONDMUZIEK : maak je keuze"
                                            << "ACHTERGRONDMUZIEK : maak je keuze";

@@ -219,7 +219,7 @@ class tst_assets : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::newRow("logo") << QStringLiteral("logo") << QSize(217, 145);
-        for (const char *icon : {"info", "muziek", "muziekkeuze", "help", "instellen", "sluiten"})
+        for (const char *icon : {"info", "muziek", "muziekkeuze", "help", "instellen", "sluiten", "progress"})
             QTest::newRow(icon) << QString::fromLatin1(icon) << QSize(42, 42);
         for (const char *small : {"goed", "fout", "hand"})
             QTest::newRow(small) << QString::fromLatin1(small) << QSize(32, 32);

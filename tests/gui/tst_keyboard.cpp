@@ -75,15 +75,16 @@ class TstKeyboard : public QObject {
         QVERIFY(ui(*board).cmdRollen->isVisible());
     }
 
-    // Tab goes round the enabled controls: "Rol ze !" and the six icons, no grey cell.
+    // Tab goes round the enabled controls: "Rol ze !" and the seven icons, no grey cell.
     void tabRound() {
         QList<QWidget *> seen;
         for (int i = 0; i < 10; ++i) {
             seen << QApplication::focusWidget();
             press(Qt::Key_Tab);
         }
-        const QList<QWidget *> icons = {ui(*board).imgInfo, ui(*board).imgMuziek,    ui(*board).imgMuziek2,
-                                        ui(*board).imgHelp, ui(*board).imgInstellen, ui(*board).imgSluiten};
+        const QList<QWidget *> icons = {ui(*board).imgInfo,    ui(*board).imgMuziek,    ui(*board).imgMuziek2,
+                                        ui(*board).imgHelp,    ui(*board).imgInstellen, ui(*board).imgSluiten,
+                                        ui(*board).imgProgress};
         for (QWidget *w : icons)
             QVERIFY2(seen.contains(w), qPrintable(w->objectName()));
         QVERIFY(seen.contains(ui(*board).cmdRollen));

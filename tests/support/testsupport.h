@@ -45,7 +45,7 @@ struct BoardUi {
     QLabel *lblOperand, *lblOpdracht, *lbl1, *lblScore, *lbl2, *lblMaxScore, *lblGetal1, *lblOperand2,
         *lblGetal2, *Label3;
     VbImage *img01, *imgControle, *imgGoed, *imgFout, *imgInfo, *imgMuziek, *imgMuziek2, *imgHelp,
-        *imgInstellen, *imgSluiten;
+        *imgInstellen, *imgSluiten, *imgProgress;
     QFrame *shp1;
     VbTimer *tmrTijd, *tmrTitel;
 
@@ -75,6 +75,7 @@ struct BoardUi {
           imgHelp(control<VbImage>(b, QStringLiteral("imgHelp"))),
           imgInstellen(control<VbImage>(b, QStringLiteral("imgInstellen"))),
           imgSluiten(control<VbImage>(b, QStringLiteral("imgSluiten"))),
+          imgProgress(control<VbImage>(b, QStringLiteral("imgProgress"))),
           shp1(control<QFrame>(b, QStringLiteral("shp1"))),
           tmrTijd(control<VbTimer>(b, QStringLiteral("tmrTijd"))),
           tmrTitel(control<VbTimer>(b, QStringLiteral("tmrTitel"))) {

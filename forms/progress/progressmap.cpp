@@ -1,0 +1,382 @@
+#include "forms/progress/progressmap.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <algorithm>
+#include <array>
+
+#include "core/algemeen.h"
+#include "platform/dialogs.h"
+#include "platform/formcontrols.h"
+#include "platform/lastwindow.h"
+#include "platform/look.h"
+#include "platform/session.h"
+#include "platform/tarvikconf.h"
+#include "store/progresslocation.h"
+#include "store/progressstore.h"
+
+using Progress::Fact;
+using Progress::FactState;
+
+namespace {
+// The window's background: white, so that the light grey of the new sums stands out.
+const QColor kPaper(255, 255, 255);
+
+// One cell of a grid, and the dice along its edges, are this many twips square.
+constexpr int kCell = 600;
+
+// A die face of 1 to 6 pips in rect: white with navy pips along the top (the column dice), red
+// with white pips down the side (the row dice), as the board's two sets of dice.
+void drawDie(QPainter &p, const QRectF &rect, int face, bool column) {
+    const QColor body = column ? QColor(255, 255, 255) : QColor(220, 30, 30);
+    const QColor pip = column ? QColor(16, 32, 110) : QColor(255, 255, 255);
+    const double side = std::min(rect.width(), rect.height());
+    const QRectF die(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), std::max(1.0, side / 28)));
+    p.setBrush(body);
+    p.drawRoundedRect(die, side / 6, side / 6);
+    // The pips on a 3 x 3 raster: which of its points each face uses.
+    static constexpr std::array<std::array<bool, 9>, 6> pips{{
+        {0, 0, 0, 0, 1, 0, 0, 0, 0},
+        {0, 0, 1, 0, 0, 0, 1, 0, 0},
+        {0, 0, 1, 0, 1, 0, 1, 0, 0},
+        {1, 0, 1, 0, 0, 0, 1, 0, 1},
+        {1, 0, 1, 0, 1, 0, 1, 0, 1},
+        {1, 0, 1, 1, 0, 1, 1, 0, 1},
+    }};
+    p.setPen(Qt::NoPen);
+    p.setBrush(pip);
+    const double step = side / 4, radius = side / 10;
+    for (int i = 0; i < 9; ++i)
+        if (pips[face - 1][i])
+            p.drawEllipse(QPointF(die.left() + step * (1 + i % 3), die.top() + step * (1 + i / 3)), radius,
+                          radius);
+    p.restore();
+}
+
+// A grid's header: a die face for each section instead of its number (which stays the
+// section's text for a screen reader).
+class DieHeader : public QHeaderView {
+  public:
+    DieHeader(Qt::Orientation orientation, int margin, QWidget *parent)
+        : QHeaderView(orientation, parent), m_margin(margin) {}
+
+  protected:
+    void paintSection(QPainter *p, const QRect &rect, int logicalIndex) const override {
+        p->fillRect(rect, kPaper);
+        drawDie(*p, QRectF(rect).adjusted(m_margin, m_margin, -m_margin, -m_margin), logicalIndex + 1,
+                orientation() == Qt::Horizontal);
+    }
+
+  private:
+    int m_margin;
+};
+
+// A cell: a tile in its state's colour with its number, and the navy focus frame of the board's
+// controls on the cell the keyboard is on.
+class FactDelegate : public QStyledItemDelegate {
+  public:
+    FactDelegate(const Look &look, QObject *parent) : QStyledItemDelegate(parent), m_look(look) {}
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const int gap = m_look.px(2);
+        const QRect tile = option.rect.adjusted(gap, gap, -gap, -gap);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        // A thin dark edge keeps the light tiles apart from the paper.
+        p->setPen(QPen(QColor(0, 0, 0, 60), m_look.px(1)));
+        p->setBrush(index.data(Qt::BackgroundRole).value<QBrush>().color());
+        const double round = m_look.px(4);
+        p->drawRoundedRect(tile, round, round);
+        p->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        p->setFont(option.font);
+        p->drawText(tile, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+        if (option.state & QStyle::State_HasFocus) {
+            // Navy, with a white line inside it that shows on the dark tiles too.
+            const int frame = m_look.focusFrame(), inner = m_look.px(1);
+            p->setBrush(Qt::NoBrush);
+            p->setPen(QPen(Controls::kNavy, frame));
+            p->drawRoundedRect(QRectF(tile).adjusted(frame / 2.0, frame / 2.0, -frame / 2.0, -frame / 2.0),
+                               round, round);
+            p->setPen(QPen(Qt::white, inner));
+            const double in = frame + inner / 2.0;
+            p->drawRoundedRect(QRectF(tile).adjusted(in, in, -in, -in), round / 2, round / 2);
+        }
+        p->restore();
+    }
+
+  private:
+    const Look m_look;
+};
+
+// The answer of a fact: its sum or product.
+int answerOf(const Fact &fact) {
+    return fact.kind == 'x' ? fact.a * fact.b : fact.a + fact.b;
+}
+
+// "Je kent al 17 van de 36 plussommen.", for a child to read.
+QString countLine(int known, int total, const QString &sums) {
+    if (known == 0)
+        return QStringLiteral("Je kent nog geen van de %1 %2.").arg(total).arg(sums);
+    if (known == total)
+        return QStringLiteral("Je kent alle %1 %2!").arg(total).arg(sums);
+    return QStringLiteral("Je kent al %1 van de %2 %3.").arg(known).arg(total).arg(sums);
+}
+
+// A plain background and text colour.
+void paintWith(QLabel *label, const QColor &back, const QColor &fore) {
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::WindowText, fore);
+    label->setPalette(p);
+}
+
+QString sumsWord(char kind) {
+    return kind == 'x' ? QStringLiteral("maalsommen") : QStringLiteral("plussommen");
+}
+} // namespace
+
+QColor ProgressMap::stateColour(FactState state) {
+    switch (state) {
+    case FactState::New:
+        return QColor(0xdd, 0xdd, 0xdd); // light grey
+    case FactState::Practise:
+        return QColor(0xc6, 0x28, 0x28); // red
+    case FactState::Nearly:
+        return QColor(0xff, 0xa7, 0x26); // orange
+    case FactState::Known:
+        return QColor(0x2e, 0x7d, 0x32); // green
+    }
+    return {};
+}
+
+QColor ProgressMap::numberColour(FactState state) {
+    // Black on the light tiles, white on the dark ones: at least 5 to 1 in contrast on each.
+    return state == FactState::Practise || state == FactState::Known ? QColor(255, 255, 255)
+                                                                     : QColor(0, 0, 0);
+}
+
+ProgressMap::ProgressMap(Session &session, ProgressStore &store, QWidget *parent)
+    : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_session(session), m_store(store) {
+    const Look &look = session.look;
+    setObjectName(QStringLiteral("ProgressMap"));
+    setWindowTitle(QStringLiteral("Wat kan ik al?"));
+    setAccessibleName(QStringLiteral("Wat kan ik al?"));
+    Controls::fillBackground(this, kPaper);
+    setFixedSize(look.tw(9960), look.tw(7980));
+
+    const QFont heading = look.font(QStringLiteral("Arial"), 15.6, true);
+    const QFont text = look.font(QStringLiteral("Arial"), 12, true);
+    QLabel *plusHeading = Controls::makeLabel(look, this, "plusHeading", QStringLiteral("Plussommen"),
+                                              look.twRect(480, 240, 4200, 420), heading, Controls::kNavy);
+    QLabel *timesHeading = Controls::makeLabel(look, this, "timesHeading", QStringLiteral("Maalsommen"),
+                                               look.twRect(5280, 240, 4200, 420), heading, Controls::kNavy);
+    plusGrid = makeGrid('+', "plusGrid", 480);
+    timesGrid = makeGrid('x', "timesGrid", 5280);
+    plusHeading->setBuddy(plusGrid);
+    timesHeading->setBuddy(timesGrid);
+
+    plusCount = Controls::makeLabel(look, this, "plusCount", QString(), look.twRect(480, 5040, 4200, 720),
+                                    text, Qt::black);
+    timesCount = Controls::makeLabel(look, this, "timesCount", QString(), look.twRect(5280, 5040, 4200, 720),
+                                     text, Qt::black);
+    for (QLabel *count : {plusCount, timesCount})
+        count->setWordWrap(true);
+
+    // What the colours mean, in the words a screen reader says for the cells.
+    const struct {
+        FactState state;
+        const char *meaning;
+    } legend[] = {
+        {FactState::New, "Kleur van de sommen die je nog niet gedaan hebt"},
+        {FactState::Practise, "Kleur van de sommen die je nog moet oefenen"},
+        {FactState::Nearly, "Kleur van de sommen die je bijna kent"},
+        {FactState::Known, "Kleur van de sommen die je al goed kent"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QString word = Progress::stateWord(legend[i].state);
+        auto *chip = new QLabel(word, this);
+        chip->setObjectName(QStringLiteral("legend-") + word);
+        chip->setGeometry(look.twRect(480 + 1320 * i, 5880, 1200, 420));
+        chip->setFont(text);
+        chip->setAlignment(Qt::AlignCenter);
+        paintWith(chip, stateColour(legend[i].state), numberColour(legend[i].state));
+        chip->setAccessibleDescription(QString::fromUtf8(legend[i].meaning));
+    }
+
+    practiceBox = Controls::makeOption<QCheckBox>(
+        look, this, QStringLiteral("practiceBox"), QStringLiteral("Oefen wat nog moeilijk is"),
+        look.twRect(480, 6480, 7000, 420), look.font(QStringLiteral("Arial"), 13.8, true), Qt::black, kPaper);
+    practiceBox->setAccessibleDescription(
+        QStringLiteral("De sommen die je nog moet oefenen komen dan vaker"));
+    practiceBox->setToolTip(practiceBox->accessibleDescription());
+    connect(practiceBox, &QCheckBox::toggled, this, &ProgressMap::practiceToggled);
+
+    const QFont buttonFont = look.font(QStringLiteral("Arial"), 13.8);
+    grownUpsButton =
+        Controls::makeButton(look, this, "grownUpsButton", QStringLiteral("Voor ouders en leerkrachten"),
+                             look.twRect(480, 7080, 4200, 585), buttonFont, Controls::kLightYellow);
+    connect(grownUpsButton, &QPushButton::clicked, this, &ProgressMap::grownUpsWanted);
+    closeButton = Controls::makeButton(look, this, "closeButton", QStringLiteral("Sluiten"),
+                                       look.twRect(8160, 7080, 1320, 585), buttonFont, QColor(192, 255, 255));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    setTabOrder(plusGrid, timesGrid);
+    setTabOrder(timesGrid, practiceBox);
+    setTabOrder(practiceBox, grownUpsButton);
+    setTabOrder(grownUpsButton, closeButton);
+    plusGrid->setFocus();
+
+    // No taskbar entry: a minimised map could not be found again.
+    LastWindow::keepOnScreen(this);
+}
+
+ProgressMap::~ProgressMap() = default;
+
+QTableWidget *ProgressMap::makeGrid(char kind, const char *name, int left) {
+    const Look &look = m_session.look;
+    const int cell = look.tw(kCell);
+    auto *grid = new QTableWidget(6, 6, this);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setAccessibleName(kind == 'x' ? QStringLiteral("Maalsommen") : QStringLiteral("Plussommen"));
+    grid->setAccessibleDescription(QStringLiteral("Ga met de pijltjes langs de sommen"));
+    grid->setGeometry(look.tw(left), look.tw(720), 7 * cell, 7 * cell);
+    grid->setFrameShape(QFrame::NoFrame);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab leaves the grid; the arrows go from cell to cell.
+    grid->setTabKeyNavigation(false);
+    grid->setShowGrid(false);
+    grid->setCornerButtonEnabled(false);
+    grid->setFont(look.font(QStringLiteral("Arial"), 14.4, true));
+    grid->setItemDelegate(new FactDelegate(look, grid));
+    {
+        QPalette p = grid->palette();
+        p.setColor(QPalette::Base, kPaper);
+        p.setColor(QPalette::Window, kPaper);
+        grid->setPalette(p);
+    }
+    const int margin = look.px(4);
+    grid->setHorizontalHeader(new DieHeader(Qt::Horizontal, margin, grid));
+    grid->setVerticalHeader(new DieHeader(Qt::Vertical, margin, grid));
+    for (QHeaderView *header : {grid->horizontalHeader(), grid->verticalHeader()}) {
+        header->setMinimumSectionSize(1);
+        header->setDefaultSectionSize(cell);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+    }
+    grid->horizontalHeader()->setFixedHeight(cell);
+    grid->verticalHeader()->setFixedWidth(cell);
+    QStringList faces;
+    for (int face = 1; face <= 6; ++face)
+        faces << QString::number(face);
+    grid->setHorizontalHeaderLabels(faces);
+    grid->setVerticalHeaderLabels(faces);
+
+    // The operator in the corner, as on the board.
+    // Over the corner button, which the grid does not use.
+    auto *sign = new QLabel(QString(QLatin1Char(kind)), grid);
+    sign->setObjectName(QString::fromLatin1(name) + QStringLiteral("Sign"));
+    sign->setGeometry(0, 0, cell, cell);
+    sign->setFont(look.font(QStringLiteral("Arial"), 24, true));
+    sign->setAlignment(Qt::AlignCenter);
+    paintWith(sign, kPaper, Controls::kDarkRed);
+    sign->setAccessibleName(kind == 'x' ? QStringLiteral("keer") : QStringLiteral("plus"));
+
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 6; ++column) {
+            const Fact fact{kind, column + 1, row + 1};
+            auto *item = new QTableWidgetItem(QString::number(answerOf(fact)));
+            item->setFlags(Qt::ItemIsEnabled);
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setData(Qt::AccessibleTextRole, fact.text());
+            item->setToolTip(fact.text() + QStringLiteral(" = ") + QString::number(answerOf(fact)));
+            grid->setItem(row, column, item);
+        }
+    grid->setCurrentCell(0, 0);
+    return grid;
+}
+
+void ProgressMap::fillGrid(QTableWidget *grid, char kind, const Progress::FactStates &states) {
+    int known = 0;
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 6; ++column) {
+            const FactState state = states.state(Fact{kind, column + 1, row + 1});
+            QTableWidgetItem *item = grid->item(row, column);
+            item->setBackground(stateColour(state));
+            item->setForeground(numberColour(state));
+            item->setData(Qt::AccessibleDescriptionRole, Progress::stateWord(state));
+            known += state == FactState::Known;
+        }
+    (kind == 'x' ? timesCount : plusCount)->setText(countLine(known, 36, sumsWord(kind)));
+}
+
+void ProgressMap::refresh() {
+    const QString player = m_session.spelerNaam.isEmpty() ? QStringLiteral("vriendje") : m_session.spelerNaam;
+    Progress::FactStates states(ProgressLocation::timeLimitMs());
+    states.setHistory(m_store.lastAnswers(player));
+    fillGrid(plusGrid, '+', states);
+    fillGrid(timesGrid, 'x', states);
+    const QSignalBlocker quiet(practiceBox);
+    practiceBox->setChecked(ProgressLocation::focus());
+}
+
+void ProgressMap::openOrRaise() {
+    if (isVisible()) {
+        refresh();
+    } else {
+        // Centred on the screen the first time; where the player left it after that.
+        if (!testAttribute(Qt::WA_Moved))
+            if (QScreen *s = QGuiApplication::primaryScreen())
+                move(s->availableGeometry().center() - rect().center());
+        plusGrid->setFocus();
+    }
+    LastWindow::showInFront(this);
+}
+
+void ProgressMap::showEvent(QShowEvent *e) {
+    refresh();
+    Form::showEvent(e);
+}
+
+void ProgressMap::keyPressEvent(QKeyEvent *e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    Form::keyPressEvent(e);
+}
+
+void ProgressMap::practiceToggled(bool on) {
+    if (ProgressLocation::setFocus(on))
+        return;
+    // Not kept: the box shows what the game does, and the player hears of it once.
+    {
+        const QSignalBlocker quiet(practiceBox);
+        practiceBox->setChecked(ProgressLocation::focus());
+    }
+    if (m_focusProblemShown)
+        return;
+    m_focusProblemShown = true;
+    m_session.dialogs.msgBox(QStringLiteral("Je keuze kan niet bewaard worden in het bestand") +
+                                 QStringLiteral("\r\n\r\n") +
+                                 QDir::toNativeSeparators(TarvikConf::userFile()) +
+                                 QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."),
+                             Dialogs::Exclamation, Algemeen::appTitle());
+}
