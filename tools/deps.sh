@@ -7,7 +7,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libgif-dev fonts-liberation2 fonts-dejavu-core
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3 sqlite3
       clang clang-format libclang-rt-14-dev lld desktop-file-utils appstream linux-perf
-      dpkg-dev lintian reuse)
+      dpkg-dev lintian reuse abcmidi)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
