@@ -37,6 +37,7 @@ class QuietDialogs : public Dialogs {
         return OK;
     }
     QString inputBox(const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 };
 
 // A moving pattern in 256 colours, each frame full size with its own extension.

@@ -28,6 +28,7 @@ class QuietDialogs : public Dialogs {
   public:
     int msgBox(const QString &, int, const QString &) override { return OK; }
     QString inputBox(const QString &, const QString &) override { return QStringLiteral("bench"); }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 };
 
 void copyTree(const QString &from, const QString &to) {

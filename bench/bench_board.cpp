@@ -22,6 +22,7 @@ class QuietDialogs : public Dialogs {
   public:
     int msgBox(const QString &, int, const QString &) override { return OK; }
     QString inputBox(const QString &, const QString &) override { return QStringLiteral("bench"); }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 };
 
 long rssKiB(qint64 pid) {

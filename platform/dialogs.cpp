@@ -1,5 +1,8 @@
 #include "platform/dialogs.h"
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,4 +40,31 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &title) {
     if (dlg.exec() != QDialog::Accepted)
         return QString();
     return dlg.textValue();
+}
+
+QString QtDialogs::saveFileName(const QString &title, const QString &suggestedPath, const QString &filter) {
+    QFileDialog dlg(QApplication::activeWindow(), title, suggestedPath, filter);
+    // Qt's own dialog, so that its labels are Dutch whatever the desktop; the question before a
+    // file is replaced is ours, for the same reason.
+    dlg.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    const QString suffix = QFileInfo(suggestedPath).suffix();
+    if (!suffix.isEmpty())
+        dlg.setDefaultSuffix(suffix);
+    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Map:"));
+    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Bestandsnaam:"));
+    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Soort:"));
+    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Bewaren"));
+    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Annuleren"));
+    for (;;) {
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return QString();
+        const QString chosen = dlg.selectedFiles().constFirst();
+        if (!QFileInfo::exists(chosen) ||
+            msgBox(QStringLiteral("Het bestand %1 bestaat al.\nWil je het vervangen?")
+                       .arg(QDir::toNativeSeparators(chosen)),
+                   YesNo | Exclamation, title) == Yes)
+            return chosen;
+    }
 }

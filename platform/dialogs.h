@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-// Modal message and input boxes. main() makes the real ones and hands them to the windows; tests
+// Modal message, input and save boxes. main() makes the real ones and hands them to the windows; tests
 // hand in scripted ones that answer and record what was shown.
 class Dialogs {
   public:
@@ -13,6 +13,11 @@ class Dialogs {
     virtual int msgBox(const QString &prompt, int style, const QString &title) = 0;
     // Returns the typed text, or the empty text on Cancel.
     virtual QString inputBox(const QString &prompt, const QString &title) = 0;
+    // Asks where to save a file, starting at `suggestedPath` (a folder and a file name) and
+    // showing the files that match `filter` ("CSV-bestanden (*.csv)"). Returns the chosen path,
+    // an existing file only when the user agreed to replace it, or the empty text on Cancel.
+    virtual QString saveFileName(const QString &title, const QString &suggestedPath,
+                                 const QString &filter) = 0;
 };
 
 // The real boxes, with Dutch button texts.
@@ -20,4 +25,6 @@ class QtDialogs : public Dialogs {
   public:
     int msgBox(const QString &prompt, int style, const QString &title) override;
     QString inputBox(const QString &prompt, const QString &title) override;
+    // Qt's own file dialog with Dutch labels, and a Dutch question before a file is replaced.
+    QString saveFileName(const QString &title, const QString &suggestedPath, const QString &filter) override;
 };

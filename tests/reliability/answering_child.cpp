@@ -30,6 +30,7 @@ class Quiet : public Dialogs {
   public:
     int msgBox(const QString &, int, const QString &) override { return OK; }
     QString inputBox(const QString &, const QString &) override { return QString(); }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 };
 } // namespace
 

@@ -25,6 +25,7 @@ class ScriptedDialogs : public Dialogs {
     QList<Shown> shown;
     QList<int> msgAnswers;                     // taken in order; 1 (OK) when empty, 6 for a Yes/No box
     QStringList inputAnswers;                  // taken in order; empty (Cancel) when none left
+    QStringList saveAnswers;                   // paths taken in order; empty (Cancel) when none left
     std::function<void(const Shown &)> onShow; // runs while the box is "open"
 
     int msgBox(const QString &prompt, int style, const QString &title) override {
@@ -40,6 +41,13 @@ class ScriptedDialogs : public Dialogs {
         if (onShow)
             onShow(shown.last());
         return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
+    }
+    // Recorded with the suggested path as its prompt and style -2.
+    QString saveFileName(const QString &title, const QString &suggestedPath, const QString &) override {
+        shown.append({suggestedPath, -2, title});
+        if (onShow)
+            onShow(shown.last());
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
     QStringList titles() const {
         QStringList t;

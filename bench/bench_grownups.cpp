@@ -1,0 +1,126 @@
+// The grown-ups' view opening on a file of 100,000 answers of 30 players: made, filled from the
+// store (players, days, chart, hardest facts), shown and painted once, chart included, on the
+// offscreen platform. Once on a store that has not read yet (the file opened by the view's first
+// read, as when the view is the first to ask), and once on a store already open. The file lies in
+// the temporary folder ($TMPDIR, else /tmp).
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "benchutil.h"
+#include "core/progress/facts.h"
+#include "forms/progress/grownupsview.h"
+#include "platform/apppaths.h"
+#include "platform/dialogs.h"
+#include "platform/links.h"
+#include "platform/look.h"
+#include "platform/session.h"
+#include "platform/sound/silentsound.h"
+#include "store/progressstore.h"
+
+using Progress::Fact;
+
+namespace {
+class QuietDialogs : public Dialogs {
+  public:
+    int msgBox(const QString &, int, const QString &) override { return OK; }
+    QString inputBox(const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
+};
+
+QString playerName(int p) {
+    return QStringLiteral("Speler %1").arg(p, 2, 10, QLatin1Char('0'));
+}
+
+// 100,000 answers of 30 players over the last 120 days, a tenth of them wrong (as bench_progress).
+void fill(ProgressStore &store, const QDateTime &now) {
+    QRandomGenerator random(21);
+    QList<Answer> batch;
+    for (int i = 0; i < 100000; ++i) {
+        const Fact fact{random.bounded(2) ? 'x' : '+', 1 + int(random.bounded(6)),
+                        1 + int(random.bounded(6))};
+        const bool right = random.bounded(10) != 0;
+        batch.append(Answer{playerName(i % 30), now.addSecs(-qint64(random.bounded(120 * 24 * 3600))), fact,
+                            right ? QStringLiteral("12") : QStringLiteral("13"), right,
+                            500 + qint64(random.bounded(8000))});
+        if (batch.size() == 10000) {
+            store.record(batch);
+            batch.clear();
+        }
+    }
+}
+
+// Counts the paints of a widget.
+class PaintCount : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Makes the view, fills it, shows it and waits for the chart's first paint.
+void open(Session &session, ProgressStore &store) {
+    auto view = std::make_unique<GrownUpsView>(session, store);
+    PaintCount count;
+    auto *chart = view->findChild<QAbstractScrollArea *>(QStringLiteral("chtProgress"));
+    chart->viewport()->installEventFilter(&count);
+    view->load();
+    view->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (count.paints == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (count.paints == 0)
+        qFatal("the chart was never painted");
+    chart->viewport()->removeEventFilter(&count);
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Look::registerFontSubstitutes();
+    QuietDialogs dialogs;
+    SilentSound sound;
+    SilentPlayer player;
+    DesktopLinkOpener links;
+    const QString appDir = QStringLiteral(TARVIK_APP_DIR);
+    Session session(dialogs, sound, player, links, AppPaths::ProgramFolder(appDir), Look(1.5));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("progress.sqlite"));
+    {
+        ProgressStore filler(file);
+        fill(filler, QDateTime::currentDateTimeUtc());
+    }
+    // The first view of the process, with the SQLite driver, the chart's first use and the
+    // fonts' first load: once, not a median.
+    QElapsedTimer first;
+    first.start();
+    {
+        ProgressStore store(file);
+        open(session, store);
+    }
+    const double firstMs = first.nsecsElapsed() / 1e6;
+    const double cold = bench::medianMicros(15, [&] {
+        ProgressStore store(file);
+        open(session, store);
+    });
+    ProgressStore store(file);
+    store.players();
+    const double warm = bench::medianMicros(15, [&] { open(session, store); });
+
+    bench::row(QStringLiteral("grown-ups' view open, first in the process"), bench::ms(firstMs),
+               QStringLiteral("<= 150 ms"));
+    bench::row(QStringLiteral("grown-ups' view open, file not yet open"), bench::ms(cold / 1000),
+               QStringLiteral("<= 150 ms"));
+    bench::row(QStringLiteral("grown-ups' view open, file open"), bench::ms(warm / 1000),
+               QStringLiteral("-"));
+    return 0;
+}

@@ -1,0 +1,471 @@
+#include "forms/progress/grownupsview.h"
+
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QDateTimeAxis>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/dialogs.h"
+#include "platform/formcontrols.h"
+#include "platform/session.h"
+
+namespace {
+const QLocale kDutch(QLocale::Dutch, QLocale::Netherlands);
+const QColor kRightColour(0, 128, 0);
+const QColor kTimeColour(0, 0, 192);
+
+QString kindWords(char kind) {
+    return kind == 'x' ? QStringLiteral("keersommen") : QStringLiteral("plussommen");
+}
+
+QString seconds(qint64 ms) {
+    return kDutch.toString(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
+}
+
+// "3 x 4: 3 van 5 fout, 6,2 s"
+QString hardLine(const ProgressStore::HardFact &h) {
+    return QStringLiteral("%1: %2 van %3 fout, %4")
+        .arg(h.fact.text())
+        .arg(h.wrong)
+        .arg(h.answers)
+        .arg(seconds(h.medianMs));
+}
+
+// A file name for the player's answers: the letters and digits of the name, a dash for each run of
+// anything else, so that no name leads the save dialog into another folder.
+QString csvName(const QString &player) {
+    QString name;
+    for (const QChar c : player) {
+        if (c.isLetterOrNumber())
+            name += c;
+        else if (!name.isEmpty() && !name.endsWith(QLatin1Char('-')))
+            name += QLatin1Char('-');
+    }
+    name.truncate(40);
+    while (name.endsWith(QLatin1Char('-')))
+        name.chop(1);
+    if (name.isEmpty())
+        name = QStringLiteral("speler");
+    return QStringLiteral("tarvik-") + name + QStringLiteral(".csv");
+}
+
+// True when `path` is the store's own file or one that SQLite keeps beside it.
+bool isStoreFile(const QString &path, const QString &storeFile) {
+    const QFileInfo chosen(path);
+    const QString target = chosen.exists() ? chosen.canonicalFilePath() : chosen.absoluteFilePath();
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QFileInfo store(storeFile + QLatin1String(suffix));
+        if (target == (store.exists() ? store.canonicalFilePath() : store.absoluteFilePath()))
+            return true;
+    }
+    return false;
+}
+
+// The middle of a local day, where its point stands on the date axis.
+qint64 noonOf(const QDate &day) {
+    return QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch();
+}
+} // namespace
+
+GrownUpsView::GrownUpsView(Session &session, ProgressStore &store, QWidget *parent)
+    : Form(parent, Qt::Window), m_session(session), m_store(store), m_look(session.look) {
+    setObjectName(QStringLiteral("GrownUpsView"));
+    setWindowTitle(QStringLiteral("Voor ouders en leerkrachten"));
+    setAccessibleName(windowTitle());
+    Controls::fillBackground(this, Controls::kFormGrey);
+    resize(m_look.tw(15000), m_look.tw(9300));
+    setMinimumSize(m_look.tw(9000), m_look.tw(6750));
+
+    const QFont text = m_look.font(QStringLiteral("Arial"), 10);
+    const QFont heading = m_look.font(QStringLiteral("Arial"), 10, true);
+    const QColor navy = Controls::kNavy;
+    setFont(text);
+
+    auto label = [&](const char *name, const QString &caption, const QFont &font) {
+        return Controls::makeLabel(m_look, this, name, caption, QRect(), font, navy);
+    };
+    auto list = [&](const char *name, const QString &accessible) {
+        auto *l = new QListWidget(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(text);
+        l->setAccessibleName(accessible);
+        l->setFocusPolicy(Qt::StrongFocus);
+        return l;
+    };
+
+    // The players and their days, on the left.
+    lblPlayers = label("lblPlayers", QStringLiteral("Spe&lers"), heading);
+    lstPlayers = list("lstPlayers", QStringLiteral("Spelers"));
+    lstPlayers->setAccessibleDescription(QStringLiteral("Kies een speler om zijn of haar sommen te zien"));
+    lblPlayers->setBuddy(lstPlayers);
+    lblDays = label("lblDays", QStringLiteral("Speel&dagen"), heading);
+    lstDays = list("lstDays", QStringLiteral("Speeldagen"));
+    lstDays->setAccessibleDescription(
+        QStringLiteral("De dagen waarop de speler speelde, met het aantal sommen, hoeveel goed en de tijd"));
+    lblDays->setBuddy(lstDays);
+
+    // The kind of sum, the chart and the hardest facts, on the right.
+    optAddition = Controls::makeOption<QRadioButton>(m_look, this, QStringLiteral("optAddition"),
+                                                     QStringLiteral("&Plussommen (+)"), QRect(), text, navy,
+                                                     Controls::kFormGrey);
+    optMultiplication = Controls::makeOption<QRadioButton>(m_look, this, QStringLiteral("optMultiplication"),
+                                                           QStringLiteral("&Keersommen (x)"), QRect(), text,
+                                                           navy, Controls::kFormGrey);
+    optAddition->setAccessibleName(QStringLiteral("Plussommen"));
+    optMultiplication->setAccessibleName(QStringLiteral("Keersommen"));
+    optAddition->setChecked(true);
+    kindGroup = new QButtonGroup(this);
+    kindGroup->addButton(optAddition);
+    kindGroup->addButton(optMultiplication);
+
+    lblChart = label("lblChart", QString(), heading);
+    chart = new QChart();
+    chart->setObjectName(QStringLiteral("chart"));
+    chart->setLocale(kDutch);
+    chart->setLocalizeNumbers(true);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(m_look.px(4), m_look.px(4), m_look.px(4), m_look.px(4)));
+    chart->legend()->setFont(text);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    serShareRight = new QLineSeries(chart);
+    serShareRight->setObjectName(QStringLiteral("serShareRight"));
+    serShareRight->setName(QStringLiteral("Goed (%)"));
+    serMedianTime = new QLineSeries(chart);
+    serMedianTime->setObjectName(QStringLiteral("serMedianTime"));
+    serMedianTime->setName(QStringLiteral("Tijd per som (s, mediaan)"));
+    for (auto [series, colour] :
+         {std::pair{serShareRight, kRightColour}, std::pair{serMedianTime, kTimeColour}}) {
+        QPen pen(colour);
+        pen.setWidth(m_look.px(2));
+        series->setPen(pen);
+        series->setPointsVisible(true);
+        chart->addSeries(series);
+    }
+    axDays = new QDateTimeAxis(chart);
+    axDays->setObjectName(QStringLiteral("axDays"));
+    axShare = new QValueAxis(chart);
+    axShare->setObjectName(QStringLiteral("axShare"));
+    axShare->setRange(0, 100);
+    axShare->setTickCount(6);
+    // With the numbers localized, the format takes a precision: "%d" would show nothing.
+    axShare->setLabelFormat(QStringLiteral("%.0f"));
+    axShare->setTitleText(QStringLiteral("goed (%)"));
+    axSeconds = new QValueAxis(chart);
+    axSeconds->setObjectName(QStringLiteral("axSeconds"));
+    axSeconds->setLabelFormat(QStringLiteral("%.0f"));
+    axSeconds->setTickCount(6);
+    axSeconds->setTitleText(QStringLiteral("tijd (s)"));
+    const QFont small = m_look.font(QStringLiteral("Arial"), 8);
+    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(axDays), static_cast<QAbstractAxis *>(axShare),
+                                static_cast<QAbstractAxis *>(axSeconds)}) {
+        axis->setLabelsFont(small);
+        axis->setTitleFont(small);
+    }
+    axShare->setLabelsColor(kRightColour);
+    axShare->setTitleBrush(kRightColour);
+    axSeconds->setLabelsColor(kTimeColour);
+    axSeconds->setTitleBrush(kTimeColour);
+    chart->addAxis(axDays, Qt::AlignBottom);
+    chart->addAxis(axShare, Qt::AlignLeft);
+    chart->addAxis(axSeconds, Qt::AlignRight);
+    serShareRight->attachAxis(axDays);
+    serShareRight->attachAxis(axShare);
+    serMedianTime->attachAxis(axDays);
+    serMedianTime->attachAxis(axSeconds);
+    chtProgress = new QChartView(chart, this);
+    chtProgress->setObjectName(QStringLiteral("chtProgress"));
+    chtProgress->setRenderHint(QPainter::Antialiasing);
+    chtProgress->setFocusPolicy(Qt::NoFocus);
+    chtProgress->setAccessibleName(QStringLiteral("Grafiek: goed en tijd per dag"));
+    chtProgress->setAccessibleDescription(QStringLiteral("Dezelfde cijfers staan in de lijst Speeldagen"));
+    chtProgress->setMinimumHeight(m_look.tw(3000));
+
+    lblHardest = label("lblHardest", QStringLiteral("&Moeilijkste sommen van de laatste 30 dagen"), heading);
+    lstHardest = list("lstHardest", QStringLiteral("Moeilijkste sommen van de laatste 30 dagen"));
+    lstHardest->setAccessibleDescription(QStringLiteral("Eerst de vaakst foute, dan de traagste"));
+    lblHardest->setBuddy(lstHardest);
+    lstHardest->setFixedHeight(lstHardest->fontMetrics().height() * 5 + 2 * lstHardest->frameWidth() +
+                               m_look.px(6));
+
+    // What happens to the data, and the buttons, along the bottom.
+    lblPrivacy = label("lblPrivacy",
+                       QStringLiteral("Alles wat TARVIK bijhoudt, blijft op deze computer. "
+                                      "Er gaat niets naar internet."),
+                       text);
+    lblPrivacy->setWordWrap(true);
+    const QColor buttonFace(192, 255, 255);
+    cmdExport = Controls::makeButton(m_look, this, "cmdExport", QStringLiteral("&Bewaar als CSV..."), QRect(),
+                                     text, buttonFace);
+    cmdExport->setAccessibleName(QStringLiteral("Bewaar als CSV"));
+    cmdExport->setAccessibleDescription(
+        QStringLiteral("Bewaart alle antwoorden van de speler in een bestand"));
+    cmdErase = Controls::makeButton(m_look, this, "cmdErase", QStringLiteral("&Wis deze speler"), QRect(),
+                                    text, buttonFace);
+    cmdErase->setAccessibleName(QStringLiteral("Wis deze speler"));
+    cmdErase->setAccessibleDescription(
+        QStringLiteral("Wist alles wat TARVIK van de speler heeft bijgehouden"));
+    cmdClose =
+        Controls::makeButton(m_look, this, "cmdClose", QStringLiteral("&Sluiten"), QRect(), text, buttonFace);
+    cmdClose->setAccessibleName(QStringLiteral("Sluiten"));
+    for (QPushButton *b : {cmdExport, cmdErase, cmdClose})
+        b->setMinimumHeight(m_look.tw(450));
+
+    const int gap = m_look.px(8);
+    auto *left = new QVBoxLayout;
+    left->addWidget(lblPlayers);
+    left->addWidget(lstPlayers, 1);
+    left->addWidget(lblDays);
+    left->addWidget(lstDays, 2);
+    auto *kinds = new QHBoxLayout;
+    kinds->addWidget(optAddition);
+    kinds->addWidget(optMultiplication);
+    kinds->addStretch(1);
+    auto *right = new QVBoxLayout;
+    right->addLayout(kinds);
+    right->addWidget(lblChart);
+    right->addWidget(chtProgress, 1);
+    right->addWidget(lblHardest);
+    right->addWidget(lstHardest);
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(gap * 2);
+    columns->addLayout(left, 2);
+    columns->addLayout(right, 5);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(lblPrivacy, 1);
+    bottom->addWidget(cmdExport);
+    bottom->addWidget(cmdErase);
+    bottom->addWidget(cmdClose);
+    auto *all = new QVBoxLayout(this);
+    all->setContentsMargins(gap * 2, gap * 2, gap * 2, gap * 2);
+    all->setSpacing(gap);
+    all->addLayout(columns, 1);
+    all->addLayout(bottom);
+
+    setTabOrder(lstPlayers, lstDays);
+    setTabOrder(lstDays, optAddition);
+    setTabOrder(optAddition, optMultiplication);
+    setTabOrder(optMultiplication, lstHardest);
+    setTabOrder(lstHardest, cmdExport);
+    setTabOrder(cmdExport, cmdErase);
+    setTabOrder(cmdErase, cmdClose);
+
+    connect(lstPlayers, &QListWidget::currentRowChanged, this, &GrownUpsView::lstPlayers_Changed);
+    connect(optAddition, &QRadioButton::toggled, this, [this] { showPlayer(); });
+    connect(cmdExport, &QPushButton::clicked, this, &GrownUpsView::cmdExport_Click);
+    connect(cmdErase, &QPushButton::clicked, this, &GrownUpsView::cmdErase_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &GrownUpsView::cmdClose_Click);
+}
+
+GrownUpsView::~GrownUpsView() = default;
+
+void GrownUpsView::Form_Load() {
+    refresh();
+    lstPlayers->setFocus();
+}
+
+QString GrownUpsView::currentPlayer() const {
+    const int row = lstPlayers->currentRow();
+    return row >= 0 && row < m_players.size() ? m_players.at(row).name : QString();
+}
+
+bool GrownUpsView::choosePlayer(const QString &name) {
+    const QString key = ProgressStore::playerKey(name);
+    for (int row = 0; row < m_players.size(); ++row) {
+        if (ProgressStore::playerKey(m_players.at(row).name) == key) {
+            lstPlayers->setCurrentRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+char GrownUpsView::kind() const {
+    return optMultiplication->isChecked() ? 'x' : '+';
+}
+
+void GrownUpsView::chooseKind(char kind) {
+    (kind == 'x' ? optMultiplication : optAddition)->setChecked(true);
+}
+
+void GrownUpsView::refresh() {
+    const QString was = currentPlayer();
+    const int wasRow = lstPlayers->currentRow();
+    m_players = m_store.players();
+    {
+        // The player is shown once, below, even when the row keeps its number.
+        const QSignalBlocker quiet(lstPlayers);
+        lstPlayers->clear();
+        for (const ProgressStore::PlayerDays &p : m_players)
+            lstPlayers->addItem(p.name);
+        if (m_players.isEmpty() || !choosePlayer(was))
+            lstPlayers->setCurrentRow(m_players.isEmpty() ? -1
+                                                          : std::clamp(wasRow, 0, int(m_players.size()) - 1));
+    }
+    lstPlayers_Changed();
+}
+
+void GrownUpsView::lstPlayers_Changed() {
+    const bool any = !currentPlayer().isEmpty();
+    cmdExport->setEnabled(any);
+    cmdErase->setEnabled(any);
+    showPlayer();
+    showHardest();
+}
+
+// The days of the player, with the figures of the chosen kind, and the chart of them.
+void GrownUpsView::showPlayer() {
+    const QString player = currentPlayer();
+    const QList<ProgressStore::Day> days =
+        player.isEmpty() ? QList<ProgressStore::Day>{} : m_store.days(player, kind());
+
+    lstDays->clear();
+    const int row = lstPlayers->currentRow();
+    if (row >= 0 && row < m_players.size()) {
+        auto figures = days.cbegin();
+        // Newest first: the day a grown-up looks for is mostly the last one.
+        const QList<QDate> &played = m_players.at(row).days;
+        for (auto d = played.crbegin(); d != played.crend(); ++d) {
+            QString line = kDutch.toString(*d, QStringLiteral("d MMM yyyy"));
+            const auto found = std::find_if(figures, days.cend(), [&](const auto &x) { return x.day == *d; });
+            if (found != days.cend()) {
+                line += QStringLiteral(": %1 %2, %3 % goed, %4")
+                            .arg(found->answers)
+                            .arg(found->answers == 1 ? QStringLiteral("som") : QStringLiteral("sommen"))
+                            .arg(std::lround(found->shareRight * 100))
+                            .arg(seconds(found->medianMs));
+            } else {
+                line += QStringLiteral(": geen ") + kindWords(kind());
+            }
+            lstDays->addItem(line);
+        }
+        if (!played.isEmpty())
+            lstDays->setCurrentRow(0);
+    }
+
+    if (player.isEmpty())
+        lblChart->setText(QStringLiteral("Er zijn nog geen sommen bijgehouden."));
+    else if (days.isEmpty())
+        lblChart->setText(player + QStringLiteral(" heeft nog geen ") + kindWords(kind()) +
+                          QStringLiteral(" gemaakt."));
+    else
+        lblChart->setText(QStringLiteral("Goed en tijd per dag, ") + kindWords(kind()) +
+                          QStringLiteral(" van ") + player);
+
+    QList<QPointF> share, time;
+    qint64 slowest = 0;
+    for (const ProgressStore::Day &d : days) {
+        share.append(QPointF(noonOf(d.day), d.shareRight * 100));
+        time.append(QPointF(noonOf(d.day), d.medianMs / 1000.0));
+        slowest = std::max(slowest, d.medianMs);
+    }
+    serShareRight->replace(share);
+    serMedianTime->replace(time);
+    const QDate first = days.isEmpty() ? QDate::currentDate() : days.constFirst().day;
+    const QDate last = days.isEmpty() ? first : days.constLast().day;
+    axDays->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0)));
+    axDays->setFormat(first.year() == last.year() ? QStringLiteral("d MMM") : QStringLiteral("MMM yyyy"));
+    axDays->setTickCount(int(std::clamp<qint64>(first.daysTo(last) + 2, 2, 7)));
+    // Whole seconds on the six ticks: the top a multiple of 5 above the slowest day.
+    axSeconds->setRange(0, 5 * ((slowest / 1000) / 5 + 1));
+}
+
+void GrownUpsView::showHardest() {
+    lstHardest->clear();
+    const QString player = currentPlayer();
+    if (player.isEmpty())
+        return;
+    const QList<ProgressStore::HardFact> hardest = m_store.hardestFacts(player, 5, 30);
+    for (const ProgressStore::HardFact &h : hardest)
+        lstHardest->addItem(hardLine(h));
+    if (hardest.isEmpty())
+        lstHardest->addItem(QStringLiteral("Geen sommen in de laatste 30 dagen."));
+    lstHardest->setCurrentRow(0);
+}
+
+void GrownUpsView::cmdExport_Click() {
+    const QString player = currentPlayer();
+    if (player.isEmpty())
+        return;
+    const QString title = QStringLiteral("Bewaar als CSV");
+    const QString file = m_session.dialogs.saveFileName(title, QDir::home().filePath(csvName(player)),
+                                                        QStringLiteral("CSV-bestanden (*.csv)"));
+    if (file.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(file);
+    if (isStoreFile(file, m_store.file())) {
+        m_session.dialogs.msgBox(
+            QStringLiteral("In %1 houdt TARVIK alles bij. Dat bestand blijft zoals het is.\r\n"
+                           "Kies een andere naam voor de CSV.")
+                .arg(shown),
+            Dialogs::OkOnly | Dialogs::Exclamation, title);
+        return;
+    }
+    if (m_store.exportCsv(player, file)) {
+        m_session.dialogs.msgBox(QStringLiteral("De antwoorden van %1 staan nu in %2.").arg(player, shown),
+                                 Dialogs::OkOnly | Dialogs::Information, title);
+        return;
+    }
+    m_session.dialogs.msgBox(QStringLiteral("De antwoorden van %1 konden niet worden bewaard in %2.\r\n"
+                                            "Kies een andere map of een andere naam.")
+                                 .arg(player, shown),
+                             Dialogs::OkOnly | Dialogs::Exclamation, title);
+}
+
+void GrownUpsView::cmdErase_Click() {
+    const QString player = currentPlayer();
+    if (player.isEmpty())
+        return;
+    const QString title = QStringLiteral("Wis deze speler");
+    const int answer = m_session.dialogs.msgBox(
+        QStringLiteral("Alles wat TARVIK van %1 heeft bijgehouden, wordt gewist: elke som van elke dag.\r\n"
+                       "De andere spelers en de top 10 blijven zoals ze zijn.\r\n\r\n"
+                       "Wil je %1 echt wissen?")
+            .arg(player),
+        Dialogs::YesNo | Dialogs::Exclamation, title);
+    if (answer != Dialogs::Yes)
+        return;
+    if (!m_store.erasePlayer(player))
+        m_session.dialogs.msgBox(
+            QStringLiteral("Het wissen van %1 is niet gelukt. Er is niets gewist.").arg(player),
+            Dialogs::OkOnly | Dialogs::Exclamation, title);
+    refresh();
+    lstPlayers->setFocus();
+}
+
+void GrownUpsView::cmdClose_Click() {
+    Q_EMIT closed();
+    unload();
+}
+
+void GrownUpsView::keyPressEvent(QKeyEvent *e) {
+    if (e->key() == Qt::Key_Escape) {
+        cmdClose_Click();
+        return;
+    }
+    Form::keyPressEvent(e);
+}
+
+void GrownUpsView::closeEvent(QCloseEvent *e) {
+    // The desktop's close button leaves as "Sluiten" does.
+    if (!isUnloading()) {
+        Q_EMIT closed();
+        unloadOnClose();
+    }
+    e->accept();
+}
