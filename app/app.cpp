@@ -2,6 +2,7 @@
 
 #include "forms/board/frmintro.h"
 #include "forms/board/frmtarvik.h"
+#include "forms/progress/grownupsview.h"
 #include "forms/progress/progressmap.h"
 #include "forms/scores/frmeinde.h"
 #include "forms/scores/frmscores1.h"
@@ -19,6 +20,7 @@ App::~App() {
     unloadMuziek();
     delete m_scores.data();
     delete m_einde.data();
+    delete m_grownUps.data();
     delete m_progressMap.data();
 }
 
@@ -127,8 +129,10 @@ frmEinde *App::loadedEinde() const {
 }
 
 ProgressMap &App::progressMap() {
-    if (!m_progressMap || m_progressMap->isUnloading())
+    if (!m_progressMap || m_progressMap->isUnloading()) {
         m_progressMap = new ProgressMap(m_session, m_progress);
+        connect(m_progressMap, &ProgressMap::grownUpsWanted, this, &App::showGrownUps);
+    }
     return *m_progressMap;
 }
 
@@ -141,6 +145,28 @@ void App::showProgressMap() {
 }
 
 void App::hideProgressMap() {
+    if (GrownUpsView *view = loadedGrownUps())
+        view->unload();
     if (ProgressMap *map = loadedProgressMap())
         map->hide();
+}
+
+GrownUpsView *App::loadedGrownUps() const {
+    return ifLoaded(m_grownUps);
+}
+
+void App::showGrownUps() {
+    if (GrownUpsView *view = loadedGrownUps()) {
+        view->refresh();
+    } else {
+        m_grownUps = new GrownUpsView(m_session, m_progress);
+        connect(m_grownUps, &GrownUpsView::closed, this, [this] {
+            if (ProgressMap *map = loadedProgressMap(); map && map->isVisible())
+                map->refresh();
+        });
+        m_grownUps->load();
+    }
+    m_grownUps->show();
+    m_grownUps->raise();
+    m_grownUps->activateWindow();
 }

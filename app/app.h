@@ -12,6 +12,7 @@ class frmIntro;
 class frmMuziek;
 class frmScores1;
 class frmTarvik;
+class GrownUpsView;
 class ProgressMap;
 
 // The top of the program: makes the models (the score book, the progress store), the windows that exist at
@@ -60,6 +61,8 @@ class App : public QObject {
     ProgressMap &progressMap();
     // The map when it was made, or nullptr.
     ProgressMap *loadedProgressMap() const;
+    // The view for parents and teachers while it is loaded, or nullptr.
+    GrownUpsView *loadedGrownUps() const;
 
   private:
     // The splash's start-up: the music form (its load handler starts the tune), then the
@@ -71,8 +74,11 @@ class App : public QObject {
     // The board asked for the map: shown with the player's states as they are now, or brought to
     // the front with them.
     void showProgressMap();
-    // The board is closing: the map goes off the screen with it.
+    // The board is closing: the map and the view for grown-ups go off the screen with it.
     void hideProgressMap();
+    // The map asked for the view for parents and teachers: loaded and shown, or brought to the
+    // front read anew. When it closes, the map reads the file again (a player may be erased).
+    void showGrownUps();
     // Loads the top-10 window (hidden) with the given table.
     frmScores1 &loadScores(const TopTable &table);
     // The score book changed: the top-10 window lists the new table, loaded hidden the first time.
@@ -85,4 +91,5 @@ class App : public QObject {
     QPointer<frmScores1> m_scores;
     QPointer<frmEinde> m_einde;
     QPointer<ProgressMap> m_progressMap;
+    QPointer<GrownUpsView> m_grownUps;
 };

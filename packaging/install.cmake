@@ -30,6 +30,14 @@ if(TARGET tarvik_sound)
     file(RELATIVE_PATH sound_from_bin "/prefix/${TARVIK_INSTALL_BINDIR}" "/prefix/${TARVIK_INSTALL_LIBDIR}/libtarvik_sound.so")
     target_compile_definitions(tarvik_platform PRIVATE TARVIK_SOUND_FROM_BIN="${sound_from_bin}")
 endif()
+# The chart module of the view for grown-ups, beside the sound module.
+install(TARGETS tarvik_chart LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
+file(RELATIVE_PATH chart_from_bin "/prefix/${TARVIK_INSTALL_BINDIR}" "/prefix/${TARVIK_INSTALL_LIBDIR}/libtarvik_chart.so")
+# Given to the loader's one source file alone (other targets reuse the forms' precompiled header).
+set_property(SOURCE "${CMAKE_SOURCE_DIR}/forms/progress/daychart.cpp" TARGET_DIRECTORY tarvik_forms
+    APPEND PROPERTY COMPILE_DEFINITIONS TARVIK_CHART_FROM_BIN="${chart_from_bin}")
+set_property(SOURCE "${CMAKE_SOURCE_DIR}/forms/progress/daychart.cpp" TARGET_DIRECTORY tarvik_forms
+    PROPERTY SKIP_PRECOMPILE_HEADERS ON)
 install(DIRECTORY "${TARVIK_APP_DIR}/Beeld" "${TARVIK_APP_DIR}/Geluid" DESTINATION ${TARVIK_INSTALL_DATADIR}
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES "${TARVIK_APP_DIR}/Data/Help.txt" "${CMAKE_BINARY_DIR}/shipped/scores1.dat"

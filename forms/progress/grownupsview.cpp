@@ -1,26 +1,23 @@
 #include "forms/progress/grownupsview.h"
 
+#include "forms/progress/daychart.h"
+
 #include <QButtonGroup>
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLegend>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/diagnostics.h"
 #include "platform/dialogs.h"
 #include "platform/formcontrols.h"
 #include "platform/session.h"
@@ -78,9 +75,6 @@ bool isStoreFile(const QString &path, const QString &storeFile) {
 }
 
 // The middle of a local day, where its point stands on the date axis.
-qint64 noonOf(const QDate &day) {
-    return QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch();
-}
 } // namespace
 
 GrownUpsView::GrownUpsView(Session &session, ProgressStore &store, QWidget *parent)
@@ -135,66 +129,36 @@ GrownUpsView::GrownUpsView(Session &session, ProgressStore &store, QWidget *pare
     kindGroup->addButton(optMultiplication);
 
     lblChart = label("lblChart", QString(), heading);
-    chart = new QChart();
-    chart->setObjectName(QStringLiteral("chart"));
-    chart->setLocale(kDutch);
-    chart->setLocalizeNumbers(true);
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(m_look.px(4), m_look.px(4), m_look.px(4), m_look.px(4)));
-    chart->legend()->setFont(text);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    serShareRight = new QLineSeries(chart);
-    serShareRight->setObjectName(QStringLiteral("serShareRight"));
-    serShareRight->setName(QStringLiteral("Goed (%)"));
-    serMedianTime = new QLineSeries(chart);
-    serMedianTime->setObjectName(QStringLiteral("serMedianTime"));
-    serMedianTime->setName(QStringLiteral("Tijd per som (s, mediaan)"));
-    for (auto [series, colour] :
-         {std::pair{serShareRight, kRightColour}, std::pair{serMedianTime, kTimeColour}}) {
-        QPen pen(colour);
-        pen.setWidth(m_look.px(2));
-        series->setPen(pen);
-        series->setPointsVisible(true);
-        chart->addSeries(series);
+    {
+        DayChart::Style style;
+        style.locale = kDutch;
+        style.text = text;
+        style.small = m_look.font(QStringLiteral("Arial"), 8);
+        style.rightColour = kRightColour;
+        style.timeColour = kTimeColour;
+        style.penWidth = m_look.px(2);
+        style.margin = m_look.px(4);
+        style.minimumHeight = m_look.tw(3000);
+        QString why;
+        m_chart = DayChart::make(style, this, &why);
+        if (m_chart) {
+            chtProgress = m_chart->widget();
+        } else {
+            // Without the module the view still lists every day's figures; the chart's place
+            // says why it is empty.
+            qCWarning(Diagnostics::progress, "no chart in the view for grown-ups: %s", qPrintable(why));
+            auto *missing = label("chtProgress",
+                                  QStringLiteral("De grafiek kan niet getoond worden. De cijfers "
+                                                 "van elke dag staan in de lijst Speeldagen."),
+                                  text);
+            missing->setWordWrap(true);
+            missing->setAlignment(Qt::AlignCenter);
+            missing->setMinimumHeight(style.minimumHeight);
+            chtProgress = missing;
+        }
     }
-    axDays = new QDateTimeAxis(chart);
-    axDays->setObjectName(QStringLiteral("axDays"));
-    axShare = new QValueAxis(chart);
-    axShare->setObjectName(QStringLiteral("axShare"));
-    axShare->setRange(0, 100);
-    axShare->setTickCount(6);
-    // With the numbers localized, the format takes a precision: "%d" would show nothing.
-    axShare->setLabelFormat(QStringLiteral("%.0f"));
-    axShare->setTitleText(QStringLiteral("goed (%)"));
-    axSeconds = new QValueAxis(chart);
-    axSeconds->setObjectName(QStringLiteral("axSeconds"));
-    axSeconds->setLabelFormat(QStringLiteral("%.0f"));
-    axSeconds->setTickCount(6);
-    axSeconds->setTitleText(QStringLiteral("tijd (s)"));
-    const QFont small = m_look.font(QStringLiteral("Arial"), 8);
-    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(axDays), static_cast<QAbstractAxis *>(axShare),
-                                static_cast<QAbstractAxis *>(axSeconds)}) {
-        axis->setLabelsFont(small);
-        axis->setTitleFont(small);
-    }
-    axShare->setLabelsColor(kRightColour);
-    axShare->setTitleBrush(kRightColour);
-    axSeconds->setLabelsColor(kTimeColour);
-    axSeconds->setTitleBrush(kTimeColour);
-    chart->addAxis(axDays, Qt::AlignBottom);
-    chart->addAxis(axShare, Qt::AlignLeft);
-    chart->addAxis(axSeconds, Qt::AlignRight);
-    serShareRight->attachAxis(axDays);
-    serShareRight->attachAxis(axShare);
-    serMedianTime->attachAxis(axDays);
-    serMedianTime->attachAxis(axSeconds);
-    chtProgress = new QChartView(chart, this);
-    chtProgress->setObjectName(QStringLiteral("chtProgress"));
-    chtProgress->setRenderHint(QPainter::Antialiasing);
-    chtProgress->setFocusPolicy(Qt::NoFocus);
     chtProgress->setAccessibleName(QStringLiteral("Grafiek: goed en tijd per dag"));
     chtProgress->setAccessibleDescription(QStringLiteral("Dezelfde cijfers staan in de lijst Speeldagen"));
-    chtProgress->setMinimumHeight(m_look.tw(3000));
 
     lblHardest = label("lblHardest", QStringLiteral("&Moeilijkste sommen van de laatste 30 dagen"), heading);
     lstHardest = list("lstHardest", QStringLiteral("Moeilijkste sommen van de laatste 30 dagen"));
@@ -367,22 +331,12 @@ void GrownUpsView::showPlayer() {
         lblChart->setText(QStringLiteral("Goed en tijd per dag, ") + kindWords(kind()) +
                           QStringLiteral(" van ") + player);
 
-    QList<QPointF> share, time;
-    qint64 slowest = 0;
-    for (const ProgressStore::Day &d : days) {
-        share.append(QPointF(noonOf(d.day), d.shareRight * 100));
-        time.append(QPointF(noonOf(d.day), d.medianMs / 1000.0));
-        slowest = std::max(slowest, d.medianMs);
+    if (m_chart) {
+        QList<DayChart::Day> points;
+        for (const ProgressStore::Day &d : days)
+            points.append(DayChart::Day{d.day, d.shareRight * 100, d.medianMs / 1000.0});
+        m_chart->setDays(points);
     }
-    serShareRight->replace(share);
-    serMedianTime->replace(time);
-    const QDate first = days.isEmpty() ? QDate::currentDate() : days.constFirst().day;
-    const QDate last = days.isEmpty() ? first : days.constLast().day;
-    axDays->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0)));
-    axDays->setFormat(first.year() == last.year() ? QStringLiteral("d MMM") : QStringLiteral("MMM yyyy"));
-    axDays->setTickCount(int(std::clamp<qint64>(first.daysTo(last) + 2, 2, 7)));
-    // Whole seconds on the six ticks: the top a multiple of 5 above the slowest day.
-    axSeconds->setRange(0, 5 * ((slowest / 1000) / 5 + 1));
 }
 
 void GrownUpsView::showHardest() {

@@ -1,22 +1,19 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <memory>
 
 #include "platform/form.h"
 #include "platform/look.h"
 #include "store/progressstore.h"
 
 class QButtonGroup;
-class QChart;
-class QChartView;
-class QDateTimeAxis;
 class QKeyEvent;
 class QLabel;
-class QLineSeries;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QValueAxis;
+class DayChart;
 class Session;
 
 // "Voor ouders en leerkrachten": what the record of every answer says about each player, for a
@@ -65,11 +62,9 @@ class GrownUpsView : public Form {
     QListWidget *lstPlayers = nullptr, *lstDays = nullptr, *lstHardest = nullptr;
     QRadioButton *optAddition = nullptr, *optMultiplication = nullptr;
     QButtonGroup *kindGroup = nullptr;
-    QChartView *chtProgress = nullptr;
-    QChart *chart = nullptr;
-    QLineSeries *serShareRight = nullptr, *serMedianTime = nullptr;
-    QDateTimeAxis *axDays = nullptr;
-    QValueAxis *axShare = nullptr, *axSeconds = nullptr;
+    // The chart from the chart module, or a label that says it cannot be shown.
+    std::unique_ptr<DayChart> m_chart;
+    QWidget *chtProgress = nullptr;
     QPushButton *cmdExport = nullptr, *cmdErase = nullptr, *cmdClose = nullptr;
 
     Session &m_session;

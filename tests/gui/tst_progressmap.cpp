@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/progress/facts.h"
+#include "forms/progress/grownupsview.h"
 #include "forms/progress/progressmap.h"
 #include "store/progresslocation.h"
 #include "store/progressstore.h"
@@ -329,10 +330,23 @@ class TstProgressMap : public QObject {
         QCOMPARE(env->app.loadedProgressMap(), shown);
         QVERIFY(QTest::qWaitForWindowActive(shown));
 
-        // Closing the game takes the map off the screen.
+        // The map's button opens the view for grown-ups, with its chart from the chart module;
+        // asked again, the same view comes to the front.
+        QTest::mouseClick(control<QPushButton>(*shown, QStringLiteral("grownUpsButton")), Qt::LeftButton);
+        QPointer<GrownUpsView> view = env->app.loadedGrownUps();
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(view->windowTitle(), QStringLiteral("Voor ouders en leerkrachten"));
+        QWidget *chart = view->findChild<QWidget *>(QStringLiteral("chtProgress"));
+        QVERIFY(chart && !qobject_cast<QLabel *>(chart));
+        QTest::mouseClick(control<QPushButton>(*shown, QStringLiteral("grownUpsButton")), Qt::LeftButton);
+        QCOMPARE(env->app.loadedGrownUps(), view.data());
+
+        // Closing the game takes the map and the view off the screen.
         board->imgSluiten_Click();
         QVERIFY(!shown->isVisible());
+        QVERIFY(!env->app.loadedGrownUps());
         flushDeletes();
+        QVERIFY(!view);
     }
 };
 
