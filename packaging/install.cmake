@@ -13,14 +13,6 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 file(RELATIVE_PATH data_from_bin "/prefix/${TARVIK_INSTALL_BINDIR}" "/prefix/${TARVIK_INSTALL_DATADIR}")
 target_compile_definitions(tarvik_platform PRIVATE TARVIK_DATA_FROM_BIN="${data_from_bin}")
 
-# The empty top 10 as the program writes it: ten records of an empty name, 0 and 0. The build
-# folder's own file holds the developer's games, so the installed one is made here.
-set(empty_top10 "")
-foreach(i RANGE 1 10)
-    string(APPEND empty_top10 "\"\",0,0\r\n")
-endforeach()
-file(WRITE ${CMAKE_BINARY_DIR}/shipped/scores1.dat "${empty_top10}")
-
 # The program links system libraries only: no run path of its own once installed.
 set_target_properties(tarvik PROPERTIES INSTALL_RPATH "")
 install(TARGETS tarvik RUNTIME DESTINATION ${TARVIK_INSTALL_BINDIR})
@@ -40,7 +32,9 @@ set_property(SOURCE "${CMAKE_SOURCE_DIR}/forms/progress/daychart.cpp" TARGET_DIR
     PROPERTY SKIP_PRECOMPILE_HEADERS ON)
 install(DIRECTORY "${TARVIK_APP_DIR}/Beeld" "${TARVIK_APP_DIR}/Geluid" DESTINATION ${TARVIK_INSTALL_DATADIR}
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-install(FILES "${TARVIK_APP_DIR}/Data/Help.txt" "${CMAKE_BINARY_DIR}/shipped/scores1.dat"
+# The empty top 10 is the one kept in the tree: the build folder's own file holds the developer's
+# games.
+install(FILES "${TARVIK_APP_DIR}/Data/Help.txt" "${CMAKE_SOURCE_DIR}/assets/texts/scores1.dat"
         DESTINATION ${TARVIK_INSTALL_DATADIR}/Data)
 
 # The desktop entry starts the program by its full path, under the prefix of this install

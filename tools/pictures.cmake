@@ -1,31 +1,55 @@
-# The program folder's pictures and texts: die faces, reward pictures, the farewell dog,
-# the help text and an empty score file (made only when none exists yet).
+# The program's pictures. Each is an SVG file in assets/pictures/; tarvik_render (render/main.cpp)
+# renders it into the program folder at the size and in the format the program reads:
+#   rewards/rewardNN.svg       -> Beeld/pupN.jpg            the fourteen reward pictures
+#   dice/white-V.svg, red-V.svg -> Beeld/tarviksteenVB.jpg, tarviksteenVC.jpg  the die faces
+#   farewell-dog.svg           -> Beeld/hond.gif            the farewell dog
+#   tumbling-die/frameNN.svg   -> Beeld/tarviksteen.gif     the board's animated die
 find_package(GIF 5 REQUIRED)
 
-add_executable(tarvik_pictures
-    pictures/main.cpp pictures/pictures.h
-    pictures/art.cpp pictures/art.h pictures/puppy.cpp
-    pictures/dice.cpp pictures/scenes.cpp pictures/gifwriter.cpp)
-target_link_libraries(tarvik_pictures PRIVATE Qt6::Gui GIF::GIF)
-# A known place, so tests can run it on a scratch folder.
-set_target_properties(tarvik_pictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools")
+# It checks an animation with the program's frame cutter, compiled in here.
+add_executable(tarvik_render render/main.cpp ${CMAKE_SOURCE_DIR}/core/animation/gifsplit.cpp)
+target_include_directories(tarvik_render PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(tarvik_render PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+target_link_libraries(tarvik_render PRIVATE Qt6::Gui Qt6::Svg GIF::GIF)
+set_target_properties(tarvik_render PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools")
 
-set(pictures_help "${CMAKE_CURRENT_SOURCE_DIR}/pictures/Help.txt")
-set(pictures_out "${TARVIK_APP_DIR}/Beeld/hond.gif" "${TARVIK_APP_DIR}/Data/Help.txt")
+set(pictures_src "${CMAKE_SOURCE_DIR}/assets/pictures")
+set(pictures_out "")
+# tarvik_picture(OUT SVG... [ARGS options]): one rendered file of the program folder's Beeld/.
+function(tarvik_picture out)
+    cmake_parse_arguments(arg "" "" "SOURCES;ARGS" ${ARGN})
+    list(TRANSFORM arg_SOURCES PREPEND "${pictures_src}/")
+    add_custom_command(
+        OUTPUT "${TARVIK_APP_DIR}/Beeld/${out}"
+        COMMAND tarvik_render ${arg_ARGS} "${TARVIK_APP_DIR}/Beeld/${out}" ${arg_SOURCES}
+        DEPENDS tarvik_render ${arg_SOURCES}
+        COMMENT "Rendering Beeld/${out}"
+        VERBATIM)
+    set(pictures_out ${pictures_out} "${TARVIK_APP_DIR}/Beeld/${out}" PARENT_SCOPE)
+endfunction()
+
+# The dice are drawn at four times their size and scaled down, as the pictures were first made.
 foreach(v RANGE 1 6)
-    list(APPEND pictures_out "${TARVIK_APP_DIR}/Beeld/tarviksteen${v}B.jpg" "${TARVIK_APP_DIR}/Beeld/tarviksteen${v}C.jpg")
+    tarvik_picture(tarviksteen${v}B.jpg SOURCES dice/white-${v}.svg ARGS --supersample 4 --quality 96)
+    tarvik_picture(tarviksteen${v}C.jpg SOURCES dice/red-${v}.svg ARGS --supersample 4 --quality 96)
 endforeach()
 foreach(n RANGE 1 14)
-    list(APPEND pictures_out "${TARVIK_APP_DIR}/Beeld/pup${n}.jpg")
+    string(LENGTH "${n}" digits)
+    if(digits EQUAL 1)
+        set(nn "0${n}")
+    else()
+        set(nn "${n}")
+    endif()
+    tarvik_picture(pup${n}.jpg SOURCES rewards/reward${nn}.svg ARGS --quality 92)
 endforeach()
+tarvik_picture(hond.gif SOURCES farewell-dog.svg)
+# Ten frames, with their delays in hundredths of a second: a rest on the ground, then quick while
+# in the air.
+tarvik_picture(tarviksteen.gif
+    SOURCES tumbling-die/frame01.svg tumbling-die/frame02.svg tumbling-die/frame03.svg tumbling-die/frame04.svg
+            tumbling-die/frame05.svg tumbling-die/frame06.svg tumbling-die/frame07.svg tumbling-die/frame08.svg
+            tumbling-die/frame09.svg tumbling-die/frame10.svg
+    ARGS --supersample 4 --delays 15,12,9,8,8,8,8,9,11,13)
 
-# Data/scores1.dat is deliberately no OUTPUT: the generator only creates it when it is missing,
-# and a clean must never delete a child's scores.
-add_custom_command(
-    OUTPUT ${pictures_out}
-    COMMAND tarvik_pictures --app "${TARVIK_APP_DIR}" --help-text "${pictures_help}"
-    DEPENDS tarvik_pictures "${pictures_help}"
-    COMMENT "Drawing die faces, reward pictures, the farewell dog and the help text"
-    VERBATIM)
 add_custom_target(assets_pictures DEPENDS ${pictures_out})
 list(APPEND TARVIK_ASSET_TARGETS assets_pictures)

@@ -1,4 +1,5 @@
-// The generated program-folder files and the pictures compiled into the forms.
+// The program folder's rendered pictures and copied texts, and the pictures compiled into the forms.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/scores/scorefile.h"
 #include "platform/look.h"
 
 namespace {
@@ -19,8 +21,9 @@ namespace {
 QString app(const QString &rel) {
     return QStringLiteral(TARVIK_APP_DIR "/") + rel;
 }
-QString generator() {
-    return QStringLiteral(TARVIK_BINARY_DIR "/tools/tarvik_pictures");
+// The empty top 10 kept in the tree, which the build copies into the program folder.
+QString shippedScores() {
+    return QStringLiteral(TARVIK_SOURCE_DIR "/assets/texts/scores1.dat");
 }
 
 QImage load(const QString &path) {
@@ -80,16 +83,19 @@ int countPips(const QImage &face, bool rowDie) {
     return blobs;
 }
 
+// The empty top 10 as the program's own score-file writer writes it.
 QByteArray emptyScores() {
-    QByteArray b;
-    for (int i = 0; i < 10; ++i)
-        b += "\"\",0,0\r\n";
-    return b;
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    ScoreFile::write(buf, TopTable{});
+    return buf.data();
 }
 
-int runGenerator(const QStringList &args) {
+// Runs the build's copy of the empty top 10 to `path`, made only when path is missing.
+int copyScoresIfMissing(const QString &path) {
     QProcess p;
-    p.start(generator(), args);
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral(TARVIK_SOURCE_DIR "/tools/copy_if_missing.sh"), shippedScores(), path});
     if (!p.waitForFinished(60000))
         return -1;
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -187,7 +193,7 @@ class tst_assets : public QObject {
     void scoreFileMadeOnlyWhenMissing() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("scores1.dat"));
-        QCOMPARE(runGenerator({QStringLiteral("--scores"), path}), 0);
+        QCOMPARE(copyScoresIfMissing(path), 0);
         QFile fresh(path);
         QVERIFY(fresh.open(QIODevice::ReadOnly));
         QCOMPARE(fresh.readAll(), emptyScores());
@@ -198,7 +204,7 @@ class tst_assets : public QObject {
         QVERIFY(fresh.open(QIODevice::WriteOnly));
         fresh.write(played);
         fresh.close();
-        QCOMPARE(runGenerator({QStringLiteral("--scores"), path}), 0);
+        QCOMPARE(copyScoresIfMissing(path), 0);
         QVERIFY(fresh.open(QIODevice::ReadOnly));
         QCOMPARE(fresh.readAll(), played);
         fresh.close();
@@ -207,12 +213,12 @@ class tst_assets : public QObject {
         const QString target = dir.filePath(QStringLiteral("elsewhere.txt"));
         const QString link = dir.filePath(QStringLiteral("linked.dat"));
         QVERIFY(QFile::link(target, link));
-        QVERIFY(runGenerator({QStringLiteral("--scores"), link}) != 0);
+        QVERIFY(copyScoresIfMissing(link) != 0);
         QVERIFY(!QFileInfo::exists(target));
 
         // Something that cannot be a file is an error, not a success.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("isdir.dat")));
-        QVERIFY(runGenerator({QStringLiteral("--scores"), dir.filePath(QStringLiteral("isdir.dat"))}) != 0);
+        QVERIFY(copyScoresIfMissing(dir.filePath(QStringLiteral("isdir.dat"))) != 0);
     }
 
     void resources_data() {
