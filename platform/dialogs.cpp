@@ -43,21 +43,22 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &title) {
 }
 
 QString QtDialogs::saveFileName(const QString &title, const QString &suggestedPath, const QString &filter) {
-    QFileDialog dlg(QApplication::activeWindow(), title, suggestedPath, filter);
-    // Qt's own dialog, so that its labels are Dutch whatever the desktop; the question before a
-    // file is replaced is ours, for the same reason.
-    dlg.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    const QString suffix = QFileInfo(suggestedPath).suffix();
-    if (!suffix.isEmpty())
-        dlg.setDefaultSuffix(suffix);
-    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Map:"));
-    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Bestandsnaam:"));
-    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Soort:"));
-    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Bewaren"));
-    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Annuleren"));
+    QString suggestion = suggestedPath;
     for (;;) {
+        QFileDialog dlg(QApplication::activeWindow(), title, suggestion, filter);
+        // Qt's own dialog, so that its labels are Dutch whatever the desktop; the question before
+        // a file is replaced is ours, for the same reason.
+        dlg.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        const QString suffix = QFileInfo(suggestedPath).suffix();
+        if (!suffix.isEmpty())
+            dlg.setDefaultSuffix(suffix);
+        dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Map:"));
+        dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Bestandsnaam:"));
+        dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Soort:"));
+        dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Bewaren"));
+        dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Annuleren"));
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return QString();
         const QString chosen = dlg.selectedFiles().constFirst();
@@ -66,5 +67,10 @@ QString QtDialogs::saveFileName(const QString &title, const QString &suggestedPa
                        .arg(QDir::toNativeSeparators(chosen)),
                    YesNo | Exclamation, title) == Yes)
             return chosen;
+        // Asked again in a fresh dialog, in the same folder and without a name. The same dialog
+        // shown again would keep the refused file selected in its list, and select it anew when
+        // its folder has loaded, which can be after a new name was typed: the name would then
+        // be taken from the list, not from what was typed.
+        suggestion = QFileInfo(chosen).absolutePath() + QLatin1Char('/');
     }
 }

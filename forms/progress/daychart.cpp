@@ -29,7 +29,8 @@ std::unique_ptr<DayChart> DayChart::make(const Style &style, QWidget *parent, QS
         reasons += path + QStringLiteral(": not a chart module of this program ");
     }
     if (why)
-        *why = reasons.isEmpty() ? QStringLiteral("%1 not found beside the program").arg(QLatin1String(kModuleFile))
-                                 : reasons.trimmed();
+        *why = reasons.isEmpty()
+                   ? QStringLiteral("%1 not found beside the program").arg(QLatin1String(kModuleFile))
+                   : reasons.trimmed();
     return nullptr;
 }

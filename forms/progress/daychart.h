@@ -25,10 +25,10 @@ class DayChart {
     // What the chart takes from the window: its fonts, colours and sizes at the window's scale.
     struct Style {
         QLocale locale;
-        QFont text;          // the legend
-        QFont small;         // the axes' labels and titles
-        QColor rightColour;  // the share right
-        QColor timeColour;   // the median time
+        QFont text;         // the legend
+        QFont small;        // the axes' labels and titles
+        QColor rightColour; // the share right
+        QColor timeColour;  // the median time
         int penWidth = 2;
         int margin = 4;
         int minimumHeight = 200;

@@ -55,8 +55,9 @@ class QtDayChart : public DayChart {
         axSeconds->setLabelFormat(QStringLiteral("%.0f"));
         axSeconds->setTickCount(6);
         axSeconds->setTitleText(QStringLiteral("tijd (s)"));
-        for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(axDays), static_cast<QAbstractAxis *>(axShare),
-                                    static_cast<QAbstractAxis *>(axSeconds)}) {
+        for (QAbstractAxis *axis :
+             {static_cast<QAbstractAxis *>(axDays), static_cast<QAbstractAxis *>(axShare),
+              static_cast<QAbstractAxis *>(axSeconds)}) {
             axis->setLabelsFont(style.small);
             axis->setTitleFont(style.small);
         }
@@ -109,6 +110,6 @@ class QtDayChart : public DayChart {
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) DayChart *tarvik_chart_make(const DayChart::Style &style,
-                                                                               QWidget *parent) {
+                                                                              QWidget *parent) {
     return new QtDayChart(style, parent);
 }
