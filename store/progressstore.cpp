@@ -206,6 +206,18 @@ bool ProgressStore::openFile(QSqlError *error, QString *why) {
 // the first read of its header), and one of ours, or empty, of a version this code knows.
 bool ProgressStore::checkOwner(QSqlError *error, QString *why) {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // The version and the tables are read in one read transaction, so that both come from the
+    // same moment: read one after the other, another program making the file in between (its
+    // tables and its version committed together) looked like a database that is not ours.
+    QSqlQuery q(db);
+    if (!exec(q, QStringLiteral("BEGIN"), error))
+        return false;
+    const bool ours = checkOwnerRead(db, error, why);
+    QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+    return ours;
+}
+
+bool ProgressStore::checkOwnerRead(QSqlDatabase &db, QSqlError *error, QString *why) {
     const int version = Sqlite::schemaVersion(db, error);
     if (version < 0)
         return false;

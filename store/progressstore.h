@@ -10,6 +10,7 @@
 #include "core/progress/facts.h"
 
 class QIODevice;
+class QSqlDatabase;
 class QSqlError;
 
 // One answered exercise, right or wrong.
@@ -109,6 +110,7 @@ class ProgressStore : public QObject {
     bool ensureOpen();
     bool openFile(QSqlError *error, QString *why);
     bool checkOwner(QSqlError *error, QString *why);
+    bool checkOwnerRead(QSqlDatabase &db, QSqlError *error, QString *why);
     bool prepareSchema(QSqlError *error, QString *why);
     void close();
     bool setAside(const QString &why);
