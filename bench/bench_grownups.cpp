@@ -1,4 +1,5 @@
-// The grown-ups' view opening on a file of 100,000 answers of 30 players: made, filled from the
+// The child's map and the grown-ups' view opening on a file of 100,000 answers of 30 players.
+// The view: made, filled from the
 // store (players, days, chart, hardest facts), shown and painted once, chart included, on the
 // offscreen platform. Once on a store that has not read yet (the file opened by the view's first
 // read, as when the view is the first to ask), and once on a store already open. The file lies in
@@ -13,12 +14,14 @@
 #include "benchutil.h"
 #include "core/progress/facts.h"
 #include "forms/progress/grownupsview.h"
+#include "forms/progress/progressmap.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
 #include "platform/look.h"
 #include "platform/session.h"
 #include "platform/sound/silentsound.h"
+#include "progressfill.h"
 #include "store/progressstore.h"
 
 using Progress::Fact;
@@ -30,28 +33,6 @@ class QuietDialogs : public Dialogs {
     QString inputBox(const QString &, const QString &) override { return {}; }
     QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 };
-
-QString playerName(int p) {
-    return QStringLiteral("Speler %1").arg(p, 2, 10, QLatin1Char('0'));
-}
-
-// 100,000 answers of 30 players over the last 120 days, a tenth of them wrong (as bench_progress).
-void fill(ProgressStore &store, const QDateTime &now) {
-    QRandomGenerator random(21);
-    QList<Answer> batch;
-    for (int i = 0; i < 100000; ++i) {
-        const Fact fact{random.bounded(2) ? 'x' : '+', 1 + int(random.bounded(6)),
-                        1 + int(random.bounded(6))};
-        const bool right = random.bounded(10) != 0;
-        batch.append(Answer{playerName(i % 30), now.addSecs(-qint64(random.bounded(120 * 24 * 3600))), fact,
-                            right ? QStringLiteral("12") : QStringLiteral("13"), right,
-                            500 + qint64(random.bounded(8000))});
-        if (batch.size() == 10000) {
-            store.record(batch);
-            batch.clear();
-        }
-    }
-}
 
 // Counts the paints of a widget.
 class PaintCount : public QObject {
@@ -80,6 +61,20 @@ void open(Session &session, ProgressStore &store) {
         qFatal("the chart was never painted");
     chart->viewport()->removeEventFilter(&count);
 }
+// Makes the map for the session's player, shows it and waits for its first paint.
+void openMap(Session &session, ProgressStore &store) {
+    auto map = std::make_unique<ProgressMap>(session, store);
+    PaintCount count;
+    map->installEventFilter(&count);
+    map->openOrRaise();
+    QElapsedTimer waited;
+    waited.start();
+    while (count.paints == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (count.paints == 0)
+        qFatal("the map was never painted");
+    map->removeEventFilter(&count);
+}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -97,7 +92,7 @@ int main(int argc, char **argv) {
     const QString file = dir.filePath(QStringLiteral("progress.sqlite"));
     {
         ProgressStore filler(file);
-        fill(filler, QDateTime::currentDateTimeUtc());
+        bench::fillProgress(filler, QDateTime::currentDateTimeUtc());
     }
     // The first view of the process, with the SQLite driver, the chart's first use and the
     // fonts' first load: once, not a median.
@@ -116,6 +111,16 @@ int main(int argc, char **argv) {
     store.players();
     const double warm = bench::medianMicros(15, [&] { open(session, store); });
 
+    session.spelerNaam = bench::playerName(7);
+    const double mapCold = bench::medianMicros(15, [&] {
+        ProgressStore fresh(file);
+        openMap(session, fresh);
+    });
+    const double mapWarm = bench::medianMicros(15, [&] { openMap(session, store); });
+
+    bench::row(QStringLiteral("child's map open, file not yet open"), bench::ms(mapCold / 1000),
+               QStringLiteral("<= 150 ms"));
+    bench::row(QStringLiteral("child's map open, file open"), bench::ms(mapWarm / 1000), QStringLiteral("-"));
     bench::row(QStringLiteral("grown-ups' view open, first in the process"), bench::ms(firstMs),
                QStringLiteral("<= 150 ms"));
     bench::row(QStringLiteral("grown-ups' view open, file not yet open"), bench::ms(cold / 1000),

@@ -11,6 +11,7 @@
 
 #include "benchutil.h"
 #include "core/progress/facts.h"
+#include "progressfill.h"
 #include "store/progressstore.h"
 
 using Progress::Fact;
@@ -28,27 +29,6 @@ long statusKiB(const QByteArray &field) {
     return -1;
 }
 
-QString playerName(int p) {
-    return QStringLiteral("Speler %1").arg(p, 2, 10, QLatin1Char('0'));
-}
-
-// 100,000 answers of 30 players over the last 120 days, a tenth of them wrong.
-void fill(ProgressStore &store, const QDateTime &now) {
-    QRandomGenerator random(21);
-    QList<Answer> batch;
-    for (int i = 0; i < 100000; ++i) {
-        const Fact fact{random.bounded(2) ? 'x' : '+', 1 + int(random.bounded(6)),
-                        1 + int(random.bounded(6))};
-        const bool right = random.bounded(10) != 0;
-        batch.append(Answer{playerName(i % 30), now.addSecs(-qint64(random.bounded(120 * 24 * 3600))), fact,
-                            right ? QStringLiteral("12") : QStringLiteral("13"), right,
-                            500 + qint64(random.bounded(8000))});
-        if (batch.size() == 10000) {
-            store.record(batch);
-            batch.clear();
-        }
-    }
-}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -85,9 +65,9 @@ int main(int argc, char **argv) {
     const QString file = dir.filePath(QStringLiteral("progress.sqlite"));
     {
         ProgressStore filler(file);
-        fill(filler, now);
+        bench::fillProgress(filler, now);
     }
-    const QString sanne = playerName(7);
+    const QString sanne = bench::playerName(7);
     // The map, as a window opening on a store that has not read yet: the driver, the file and
     // the last three answers of every fact of one player.
     const double coldMap = bench::medianMicros(15, [&] {
