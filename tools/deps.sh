@@ -4,7 +4,7 @@ set -euo pipefail
 # qt6-charts-dev's CMake files need Qt OpenGL's (Qt Charts draws through it), which Debian 12
 # ships in libqt6opengl6-dev without qt6-charts-dev depending on it.
 pkgs=(build-essential cmake ninja-build pkg-config
-      qt6-base-dev qt6-svg-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+      qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libqt6sql6-psql postgresql qt6-charts-dev libqt6opengl6-dev
       libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
       libgif-dev fonts-liberation2 fonts-dejavu-core
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3 sqlite3
