@@ -23,10 +23,12 @@ class TstPgServer : public QObject {
             QSqlQuery q(db);
             // A table of this test's own, so that tests sharing the server do not meet.
             const QString table = QStringLiteral("smoke_%1").arg(QCoreApplication::applicationPid());
-            QVERIFY2(q.exec(QStringLiteral("CREATE TABLE ") + table + QStringLiteral("(id SERIAL PRIMARY KEY, player TEXT)")),
+            QVERIFY2(q.exec(QStringLiteral("CREATE TABLE ") + table +
+                            QStringLiteral("(id SERIAL PRIMARY KEY, player TEXT)")),
                      qPrintable(q.lastError().text()));
             q.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral("(player) VALUES (?)"));
-            for (const QString &name : {QStringLiteral("Sanne"), QStringLiteral("Robert'); DROP TABLE x;--")}) {
+            for (const QString &name :
+                 {QStringLiteral("Sanne"), QStringLiteral("Robert'); DROP TABLE x;--")}) {
                 q.addBindValue(name);
                 QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
             }
@@ -34,7 +36,8 @@ class TstPgServer : public QObject {
             QStringList players;
             while (q.next())
                 players << q.value(0).toString();
-            QCOMPARE(players, (QStringList{QStringLiteral("Sanne"), QStringLiteral("Robert'); DROP TABLE x;--")}));
+            QCOMPARE(players,
+                     (QStringList{QStringLiteral("Sanne"), QStringLiteral("Robert'); DROP TABLE x;--")}));
             QVERIFY(q.exec(QStringLiteral("DROP TABLE ") + table));
             db.close();
         }
