@@ -39,6 +39,8 @@ class TstPgServer : public QObject {
             QCOMPARE(players,
                      (QStringList{QStringLiteral("Sanne"), QStringLiteral("Robert'); DROP TABLE x;--")}));
             QVERIFY(q.exec(QStringLiteral("DROP TABLE ") + table));
+            q.finish();
+            q = QSqlQuery();
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("pg"));
