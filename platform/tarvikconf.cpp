@@ -17,6 +17,16 @@ QVariant value(const QString &key, const QVariant &fallback) {
     return conf.value(key, fallback);
 }
 
+QString fileSetting(const QString &key) {
+    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        QSettings conf(QSettings::NativeFormat, scope, QStringLiteral("tarvik"), QStringLiteral("tarvik"));
+        conf.setFallbacksEnabled(false);
+        if (conf.contains(key))
+            return conf.fileName();
+    }
+    return QString();
+}
+
 QString userFile() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/tarvik/tarvik.conf");

@@ -14,4 +14,6 @@ QVariant value(const QString &key, const QVariant &fallback = {});
 bool setUserValue(const QString &group, const QString &key, const QString &value);
 // The player's own file.
 QString userFile();
+// The file that sets group/key: the player's when it does, else the system's; empty when none.
+QString fileSetting(const QString &key);
 } // namespace TarvikConf

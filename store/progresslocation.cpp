@@ -43,4 +43,29 @@ bool setFocus(bool on) {
     return TarvikConf::setUserValue(QStringLiteral("progress"), QStringLiteral("focus"),
                                     on ? QStringLiteral("true") : QStringLiteral("false"));
 }
+
+std::optional<ServerAddress> server(QString *problem) {
+    const QString key = QStringLiteral("progress/database");
+    const QString text = TarvikConf::value(key).toString().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    QString why;
+    bool password = false;
+    if (std::optional<ServerAddress> address = ServerAddress::parse(text, &why, &password))
+        return address;
+    const QString file = QDir::toNativeSeparators(TarvikConf::fileSetting(key));
+    qCWarning(Diagnostics::progress, "[progress] database= in %s is not used: %s", qPrintable(file),
+              qPrintable(why));
+    if (problem)
+        *problem =
+            password
+                ? QStringLiteral("In het bestand %1 staat een wachtwoord voor de klasdatabase. TARVIK "
+                                 "gebruikt het niet: een wachtwoord hoort in ~/.pgpass. De antwoorden "
+                                 "blijven op deze computer.")
+                      .arg(file)
+                : QStringLiteral("In het bestand %1 staat bij [progress] database= geen adres dat TARVIK "
+                                 "kan gebruiken. De antwoorden blijven op deze computer.")
+                      .arg(file);
+    return std::nullopt;
+}
 } // namespace ProgressLocation

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <optional>
+
+#include "core/progress/serveraddress.h"
 
 // Where the record of every answer is kept, and the time within which a right answer counts
 // towards a known fact; both from tarvik.conf, group [progress].
@@ -17,4 +20,9 @@ qint64 timeLimitMs();
 bool focus();
 // Keeps the choice in the player's own tarvik.conf; false when it cannot be written.
 bool setFocus(bool on);
+// The class database named by "database" in [progress]; nothing when none is named, or when the
+// address cannot be used. Then *problem says so in Dutch for the player, naming the file that
+// holds it (an address with a password is refused, and the password is never repeated), and a
+// warning of tarvik.progress says it on stderr.
+std::optional<ServerAddress> server(QString *problem);
 } // namespace ProgressLocation

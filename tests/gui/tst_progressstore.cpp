@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -192,6 +193,71 @@ class TstProgressStore : public QObject {
         data.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", data);
         QCOMPARE(got, root + QLatin1Char('/') + path);
         QCOMPARE(limit, limitMs);
+    }
+
+    // The class database's address from tarvik.conf: taken from the player's file before the
+    // system's; one with a password is refused with a message that names the file it is in and
+    // never repeats the password.
+    void server_data() {
+        QTest::addColumn<QString>("userConf");
+        QTest::addColumn<QString>("systemConf");
+        QTest::addColumn<QString>("address");   // "" when none is used
+        QTest::addColumn<QString>("namedFile"); // the file the message names; "" for no message
+        QTest::newRow("none") << ""
+                              << ""
+                              << ""
+                              << "";
+        QTest::newRow("the school's")
+            << ""
+            << "database=postgresql://db.school.lan/klas?user=pc&sslmode=verify-full"
+            << "db.school.lan:5432/klas"
+            << "";
+        QTest::newRow("the player's before the school's") << "database=postgresql://thuis.lan/gezin"
+                                                          << "database=postgresql://db.school.lan/klas"
+                                                          << "thuis.lan:5432/gezin"
+                                                          << "";
+        QTest::newRow("a password in the school's file")
+            << ""
+            << "database=postgresql://pc:geheim123@db.school.lan/klas"
+            << ""
+            << "/etc-xdg/tarvik/tarvik.conf";
+        QTest::newRow("a password in the player's file")
+            << "database=postgresql://db.school.lan/klas?password=geheim123"
+            << ""
+            << ""
+            << "/config/tarvik/tarvik.conf";
+        QTest::newRow("no address") << "database=de server"
+                                    << ""
+                                    << ""
+                                    << "/config/tarvik/tarvik.conf";
+    }
+    void server() {
+        QFETCH(QString, userConf);
+        QFETCH(QString, systemConf);
+        QFETCH(QString, address);
+        QFETCH(QString, namedFile);
+        const QString root = m_dir.path();
+        for (const auto &[scope, dir, text] :
+             {std::tuple{QSettings::UserScope, QStringLiteral("/config"), userConf},
+              std::tuple{QSettings::SystemScope, QStringLiteral("/etc-xdg"), systemConf}}) {
+            QSettings::setPath(QSettings::NativeFormat, scope, root + dir);
+            QVERIFY(QDir().mkpath(root + dir + QStringLiteral("/tarvik")));
+            writeAll(root + dir + QStringLiteral("/tarvik/tarvik.conf"),
+                     "[progress]\n" + text.toUtf8() + "\n");
+        }
+        if (!namedFile.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                                   "^\\[progress\\] database= in .*tarvik.conf is not used: "
+                                                   "(?!.*geheim)")));
+        QString problem;
+        const std::optional<ServerAddress> got = ProgressLocation::server(&problem);
+        QCOMPARE(got ? got->display() : QString(), address);
+        if (namedFile.isEmpty()) {
+            QVERIFY(problem.isEmpty());
+        } else {
+            QVERIFY2(problem.contains(QDir::toNativeSeparators(root + namedFile)), qPrintable(problem));
+            QVERIFY(!problem.contains(QStringLiteral("geheim")));
+        }
     }
 
     // Every answer is one row, committed and readable by another connection at once; the reads
