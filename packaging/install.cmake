@@ -22,6 +22,9 @@ if(TARGET tarvik_sound)
     file(RELATIVE_PATH sound_from_bin "/prefix/${TARVIK_INSTALL_BINDIR}" "/prefix/${TARVIK_INSTALL_LIBDIR}/libtarvik_sound.so")
     target_compile_definitions(tarvik_platform PRIVATE TARVIK_SOUND_FROM_BIN="${sound_from_bin}")
 endif()
+# The set-up of a class database on a PostgreSQL server, for the school's administrator.
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/classroom.sql" DESTINATION ${TARVIK_INSTALL_DATADIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # The chart module of the view for grown-ups, beside the sound module.
 install(TARGETS tarvik_chart LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
 file(RELATIVE_PATH chart_from_bin "/prefix/${TARVIK_INSTALL_BINDIR}" "/prefix/${TARVIK_INSTALL_LIBDIR}/libtarvik_chart.so")

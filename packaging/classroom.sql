@@ -1,0 +1,44 @@
+-- The class database of TARVIK on a PostgreSQL server: every child's answers from every computer
+-- of a school. Run once, as the database's owner, in the database that tarvik.conf names:
+--   psql -d tarvik -f /usr/share/games/tarvik/classroom.sql
+-- It makes the table, the indexes of the child's map and of the view for grown-ups, and two
+-- roles without login, to be granted to the real login roles:
+--   tarvik_computer  the computers: add answers and read them, nothing else
+--   tarvik_teacher   the teacher: read, add and erase (a player's answers, from the grown-ups' view)
+-- Running it again changes nothing.
+
+CREATE TABLE IF NOT EXISTS answers (
+    uid        uuid PRIMARY KEY,          -- made on the computer when the answer is recorded
+    player     text NOT NULL,
+    player_key text NOT NULL,             -- the name trimmed, inner spaces made one, case folded
+    played_at  timestamptz NOT NULL,
+    played_on  date NOT NULL,             -- the computer's local day
+    kind       char(1) NOT NULL CHECK (kind IN ('+', 'x')),
+    a          smallint NOT NULL CHECK (a BETWEEN 1 AND 6),   -- column die
+    b          smallint NOT NULL CHECK (b BETWEEN 1 AND 6),   -- row die
+    given      text NOT NULL,
+    correct    smallint NOT NULL CHECK (correct IN (0, 1)),
+    ms         integer NOT NULL CHECK (ms >= 0)               -- from the click on the lit cell to OK
+);
+
+-- The map: the last answers of each fact of one player.
+CREATE INDEX IF NOT EXISTS answers_fact ON answers (player_key, kind, a, b, played_at);
+-- The view for grown-ups: the players and their days, one player's days.
+CREATE INDEX IF NOT EXISTS answers_day ON answers (player_key, played_on, player);
+-- The hardest facts of the last 30 days.
+CREATE INDEX IF NOT EXISTS answers_time ON answers (player_key, played_at);
+
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'tarvik_computer') THEN
+        CREATE ROLE tarvik_computer NOLOGIN;
+    END IF;
+    IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'tarvik_teacher') THEN
+        CREATE ROLE tarvik_teacher NOLOGIN;
+    END IF;
+END
+$$;
+
+REVOKE ALL ON answers FROM PUBLIC;
+GRANT SELECT, INSERT ON answers TO tarvik_computer;
+GRANT SELECT, INSERT, DELETE ON answers TO tarvik_teacher;
