@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 #include <algorithm>
 #include <map>
@@ -86,7 +87,12 @@ void afterErase(QSqlDatabase &db) {
 namespace {
 
 constexpr const char *kAnswerColumns =
-    "player, played_at, kind, a, b, given, correct, ms, player_key, played_on";
+    "player, played_at, kind, a, b, given, correct, ms, player_key, played_on, uid";
+
+// A new answer's own id: a random UUID, as text without braces.
+QString newUid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 QString utcText(const QDateTime &t) {
     return t.toUTC().toString(Qt::ISODateWithMs);
@@ -319,6 +325,34 @@ bool ProgressStore::prepareSchema(QSqlError *error, QString *why) {
             return giveUp({});
         version = 2;
     }
+    if (version == 2) {
+        // Version 3: every answer's own id, a UUID made when it is recorded (the rows already
+        // there get theirs now), so that a class server can take each answer once however often
+        // it is sent; and whether it has been sent.
+        if (!exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN uid TEXT"), error) ||
+            !exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN sent INTEGER NOT NULL DEFAULT 0"), error))
+            return giveUp({});
+        std::vector<qint64> ids;
+        q.setForwardOnly(true);
+        if (!exec(q, QStringLiteral("SELECT id FROM answers"), error))
+            return giveUp({});
+        while (q.next())
+            ids.push_back(q.value(0).toLongLong());
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE answers SET uid = ? WHERE id = ?"));
+        for (const qint64 id : ids) {
+            update.addBindValue(newUid());
+            update.addBindValue(id);
+            if (!update.exec()) {
+                *error = update.lastError();
+                return giveUp({});
+            }
+        }
+        if (!exec(q, QStringLiteral("CREATE UNIQUE INDEX answers_uid ON answers(uid)"), error) ||
+            !exec(q, QStringLiteral("CREATE INDEX answers_unsent ON answers(sent, id)"), error))
+            return giveUp({});
+        version = 3;
+    }
     if (!Sqlite::setSchemaVersion(db, version, error) || !exec(q, QStringLiteral("COMMIT"), error))
         return giveUp({});
     return true;
@@ -375,7 +409,7 @@ bool ProgressStore::insertAll(const QList<Answer> &answers, QSqlError *error) {
     if (!exec(q, Sqlite::beginWrite(), error))
         return false;
     q.prepare(QStringLiteral("INSERT INTO answers(") + QLatin1String(kAnswerColumns) +
-              QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+              QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const Answer &x : answers) {
         const QDateTime at = x.playedAt.isValid() ? x.playedAt : m_clock();
         q.addBindValue(x.player.trimmed());
@@ -388,6 +422,7 @@ bool ProgressStore::insertAll(const QList<Answer> &answers, QSqlError *error) {
         q.addBindValue(x.ms);
         q.addBindValue(playerKey(x.player));
         q.addBindValue(dayText(at));
+        q.addBindValue(newUid());
         if (!q.exec()) {
             *error = q.lastError();
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));

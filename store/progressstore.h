@@ -44,8 +44,9 @@ class ProgressStore : public QObject {
 
     // The schema this code writes, kept in the file (PRAGMA user_version). Version 1 had the
     // answers table alone; version 2 added the normalised player and the local day, and the
-    // indexes of the reads.
-    static constexpr int kSchemaVersion = 2;
+    // indexes of the reads; version 3 every answer's own id (a UUID) and whether it was sent
+    // to a class server.
+    static constexpr int kSchemaVersion = 3;
 
     explicit ProgressStore(const QString &file, QObject *parent = nullptr);
     ~ProgressStore() override;

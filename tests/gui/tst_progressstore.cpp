@@ -382,14 +382,19 @@ class TstProgressStore : public QObject {
         QCOMPARE(store.players()[1].days.size(), 3);
 
         Raw raw(file());
-        QCOMPARE(raw.rows(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+        QCOMPARE(raw.rows(QStringLiteral("PRAGMA user_version")),
+                 QString::number(ProgressStore::kSchemaVersion));
+        // Every answer has its own id, the old ones too, none sent yet.
+        QCOMPARE(raw.rows(QStringLiteral("SELECT count(DISTINCT uid) FROM answers WHERE length(uid) = 36")),
+                 QStringLiteral("4"));
+        QCOMPARE(raw.rows(QStringLiteral("SELECT sum(sent) FROM answers")), QStringLiteral("0"));
         QCOMPARE(raw.rows(QStringLiteral("SELECT player_key FROM answers ORDER BY id")),
                  QStringLiteral("sanne|sanne|pim|sanne"));
         QCOMPARE(raw.rows(QStringLiteral("SELECT played_on FROM answers ORDER BY id")),
                  QStringLiteral("2026-12-10|2026-12-11|2026-12-11|2026-12-16"));
         QCOMPARE(raw.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE "
                                          "'answers_%' ORDER BY name")),
-                 QStringLiteral("answers_day|answers_fact|answers_time"));
+                 QStringLiteral("answers_day|answers_fact|answers_time|answers_uid|answers_unsent"));
         QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
         QCOMPARE(problems.size(), 0);
     }
@@ -398,7 +403,8 @@ class TstProgressStore : public QObject {
     // recorded, one message.
     void notOurs_data() {
         QTest::addColumn<QString>("sql");
-        QTest::newRow("a newer schema") << "PRAGMA user_version=3";
+        QTest::newRow("a newer schema")
+            << QStringLiteral("PRAGMA user_version=%1").arg(ProgressStore::kSchemaVersion + 1);
         QTest::newRow("another program's database") << "CREATE TABLE notes(body TEXT)";
     }
     void notOurs() {
@@ -573,6 +579,8 @@ class TstProgressStore : public QObject {
         }
         Raw raw(file());
         QCOMPARE(raw.rows(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("400"));
+        // Each with its own id, made by the program that recorded it.
+        QCOMPARE(raw.rows(QStringLiteral("SELECT count(DISTINCT uid) FROM answers")), QStringLiteral("400"));
         QCOMPARE(raw.rows(QStringLiteral(
                      "SELECT count(DISTINCT given) FROM answers GROUP BY player ORDER BY player")),
                  QStringLiteral("200|200"));
