@@ -3,11 +3,13 @@
 #include "platform/diagnostics.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
@@ -22,7 +24,8 @@ namespace Sqlite {
 const QString kDriver = QStringLiteral("QSQLITE");
 // A writer waits this long for another program's transaction to end before it gives up (as
 // long as the top 10 waits for its lock).
-const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+constexpr int kBusyMs = 10000;
+const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(kBusyMs);
 // The key column: SQLite numbers the rows itself through an INTEGER PRIMARY KEY.
 const QString kIdColumn = QStringLiteral("id INTEGER PRIMARY KEY");
 // The files SQLite keeps beside the database while it works on it.
@@ -66,6 +69,13 @@ bool setSchemaVersion(QSqlDatabase &db, int version, QSqlError *error) {
 // that two programs preparing one new file do not both build its schema.
 QString beginWrite() {
     return QStringLiteral("BEGIN IMMEDIATE");
+}
+
+// SQLITE_BUSY (5) and SQLITE_LOCKED (6), also as extended codes: another connection holds the file.
+bool isBusy(const QSqlError &error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 5 || code == 6);
 }
 
 // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26), also as extended codes.
@@ -363,7 +373,19 @@ bool ProgressStore::ensureOpen() {
         return true;
     QSqlError error;
     QString why;
-    if (openFile(&error, &why))
+    // Another program opening the same new file at this moment (it turns the log to WAL, which
+    // takes the file for itself for an instant) answers "busy" even through the busy timeout:
+    // the open is tried again until it has waited as long as a writer waits.
+    QElapsedTimer waited;
+    waited.start();
+    bool opened = openFile(&error, &why);
+    while (!opened && Sqlite::isBusy(error) && waited.elapsed() < Sqlite::kBusyMs) {
+        QThread::msleep(20);
+        error = {};
+        why.clear();
+        opened = openFile(&error, &why);
+    }
+    if (opened)
         return true;
     if (Sqlite::isDamaged(error) && setAside(why)) {
         error = {};
