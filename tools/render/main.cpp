@@ -340,8 +340,8 @@ bool writeAnimation(const QString &path, const std::vector<QImage> &pictures,
 
 bool writeStill(const QString &path, const QImage &picture) {
     const Indexed indexed = quantize({picture}, 256);
-    const QByteArray bytes =
-        encode(picture.size(), indexed, {Frame{{0, 0, picture.width(), picture.height()}}}, 0, false);
+    const QByteArray bytes = encode(
+        picture.size(), indexed, {Frame{{0, 0, picture.width(), picture.height()}, QPoint(0, 0)}}, 0, false);
     return bytes.isEmpty() ? fail(QStringLiteral("cannot encode %1").arg(path)) : save(path, bytes);
 }
 
