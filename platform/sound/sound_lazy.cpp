@@ -4,13 +4,10 @@
 // The module lies beside the program (a build or a portable folder), or installed in
 // <prefix>/lib/games/tarvik. Without it the game goes on in silence and says so once, as a
 // warning of tarvik.sound.
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QString>
-#include <dlfcn.h>
 
 #include "platform/diagnostics.h"
+#include "platform/modulelibrary.h"
 #include "platform/sound/silentsound.h"
 #include "platform/sound/soundbackend.h"
 #include "platform/sound/soundmodule.h"
@@ -30,26 +27,13 @@ class ModuleLoader {
 
   private:
     static SoundModule::Make load() {
-        const QString dir = QCoreApplication::applicationDirPath();
-        const QString candidates[] = {dir + QLatin1Char('/') + QLatin1String(SoundModule::kFileName),
-                                      dir + QLatin1Char('/') + QStringLiteral(TARVIK_SOUND_FROM_BIN)};
         QString reasons;
-        for (const QString &path : candidates) {
-            if (!QFileInfo::exists(path))
-                continue;
-            // Never closed: the devices' code must stay until the end.
-            void *handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-            if (!handle) {
-                reasons += QString::fromLocal8Bit(dlerror()) + QLatin1Char(' ');
-                continue;
-            }
-            if (auto make = reinterpret_cast<SoundModule::Make>(dlsym(handle, SoundModule::kMake)))
-                return make;
-            reasons += path + QStringLiteral(": not a sound module of this program ");
-        }
+        if (auto make = reinterpret_cast<SoundModule::Make>(
+                ModuleLibrary::resolve(SoundModule::kFileName, QStringLiteral(TARVIK_SOUND_FROM_BIN),
+                                       SoundModule::kMake, "sound", &reasons)))
+            return make;
         qCWarning(Diagnostics::sound, "no sound: the sound module %s cannot be loaded%s%s",
-                  SoundModule::kFileName, reasons.isEmpty() ? " (not found)" : ": ",
-                  qPrintable(reasons.trimmed()));
+                  SoundModule::kFileName, reasons.isEmpty() ? " (not found)" : ": ", qPrintable(reasons));
         return nullptr;
     }
 
