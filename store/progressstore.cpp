@@ -104,6 +104,33 @@ QString newUid() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+// An upgrade's filling of new columns: select gives each row's id first, values() makes the
+// row's new values from it, and update takes those values and then the id.
+bool fillRows(QSqlDatabase &db, const QString &select, const QString &update,
+              const std::function<QVariantList(const QSqlQuery &)> &values, QSqlError *error) {
+    std::vector<std::pair<qint64, QVariantList>> rows;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(select)) {
+        *error = q.lastError();
+        return false;
+    }
+    while (q.next())
+        rows.emplace_back(q.value(0).toLongLong(), values(q));
+    QSqlQuery set(db);
+    set.prepare(update);
+    for (const auto &[id, row] : rows) {
+        for (const QVariant &v : row)
+            set.addBindValue(v);
+        set.addBindValue(id);
+        if (!set.exec()) {
+            *error = set.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
 QString utcText(const QDateTime &t) {
     return t.toUTC().toString(Qt::ISODateWithMs);
 }
@@ -301,31 +328,15 @@ bool ProgressStore::prepareSchema(QSqlError *error, QString *why) {
         if (!exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN player_key TEXT"), error) ||
             !exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN played_on TEXT"), error))
             return giveUp({});
-        struct Row {
-            qint64 id;
-            QString key, day;
-        };
-        std::vector<Row> rows;
-        q.setForwardOnly(true);
-        if (!exec(q, QStringLiteral("SELECT id, player, played_at FROM answers"), error))
-            return giveUp({});
-        while (q.next()) {
-            const QString at = q.value(2).toString();
+        const auto keyAndDay = [](const QSqlQuery &row) {
+            const QString at = row.value(2).toString();
             const QDateTime t = QDateTime::fromString(at, Qt::ISODateWithMs);
-            rows.push_back(Row{q.value(0).toLongLong(), playerKey(q.value(1).toString()),
-                               t.isValid() ? dayText(t) : at.left(10)});
-        }
-        QSqlQuery update(db);
-        update.prepare(QStringLiteral("UPDATE answers SET player_key = ?, played_on = ? WHERE id = ?"));
-        for (const Row &r : rows) {
-            update.addBindValue(r.key);
-            update.addBindValue(r.day);
-            update.addBindValue(r.id);
-            if (!update.exec()) {
-                *error = update.lastError();
-                return giveUp({});
-            }
-        }
+            return QVariantList{playerKey(row.value(1).toString()), t.isValid() ? dayText(t) : at.left(10)};
+        };
+        if (!fillRows(db, QStringLiteral("SELECT id, player, played_at FROM answers"),
+                      QStringLiteral("UPDATE answers SET player_key = ?, played_on = ? WHERE id = ?"),
+                      keyAndDay, error))
+            return giveUp({});
         if (!exec(q,
                   QStringLiteral("CREATE INDEX answers_fact ON answers(player_key, kind, a, b, played_at)"),
                   error) ||
@@ -342,22 +353,11 @@ bool ProgressStore::prepareSchema(QSqlError *error, QString *why) {
         if (!exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN uid TEXT"), error) ||
             !exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN sent INTEGER NOT NULL DEFAULT 0"), error))
             return giveUp({});
-        std::vector<qint64> ids;
-        q.setForwardOnly(true);
-        if (!exec(q, QStringLiteral("SELECT id FROM answers"), error))
+        if (!fillRows(
+                db, QStringLiteral("SELECT id FROM answers"),
+                QStringLiteral("UPDATE answers SET uid = ? WHERE id = ?"),
+                [](const QSqlQuery &) { return QVariantList{newUid()}; }, error))
             return giveUp({});
-        while (q.next())
-            ids.push_back(q.value(0).toLongLong());
-        QSqlQuery update(db);
-        update.prepare(QStringLiteral("UPDATE answers SET uid = ? WHERE id = ?"));
-        for (const qint64 id : ids) {
-            update.addBindValue(newUid());
-            update.addBindValue(id);
-            if (!update.exec()) {
-                *error = update.lastError();
-                return giveUp({});
-            }
-        }
         if (!exec(q, QStringLiteral("CREATE UNIQUE INDEX answers_uid ON answers(uid)"), error) ||
             !exec(q, QStringLiteral("CREATE INDEX answers_unsent ON answers(sent, id)"), error))
             return giveUp({});
