@@ -130,6 +130,22 @@ class TstProgressStore : public QObject {
         return m_dir.filePath(name);
     }
 
+    // The player's tarvik.conf in <folder>/config, the system's in <folder>/etc-xdg, each with
+    // [progress] and the given lines.
+    bool useConfs(const QString &userConf, const QString &systemConf) {
+        const QString root = m_dir.path();
+        for (const auto &[scope, dir, text] :
+             {std::tuple{QSettings::UserScope, QStringLiteral("/config"), userConf},
+              std::tuple{QSettings::SystemScope, QStringLiteral("/etc-xdg"), systemConf}}) {
+            QSettings::setPath(QSettings::NativeFormat, scope, root + dir);
+            if (!QDir().mkpath(root + dir + QStringLiteral("/tarvik")))
+                return false;
+            writeAll(root + dir + QStringLiteral("/tarvik/tarvik.conf"),
+                     "[progress]\n" + text.toUtf8() + "\n");
+        }
+        return true;
+    }
+
   private Q_SLOTS:
     void init() {
         QDir dir(m_dir.path());
@@ -176,14 +192,7 @@ class TstProgressStore : public QObject {
         QFETCH(QString, path);
         QFETCH(qint64, limitMs);
         const QString root = m_dir.path();
-        for (const auto &[scope, dir, text] :
-             {std::tuple{QSettings::UserScope, QStringLiteral("/config"), userConf},
-              std::tuple{QSettings::SystemScope, QStringLiteral("/etc-xdg"), systemConf}}) {
-            QSettings::setPath(QSettings::NativeFormat, scope, root + dir);
-            QVERIFY(QDir().mkpath(root + dir + QStringLiteral("/tarvik")));
-            writeAll(root + dir + QStringLiteral("/tarvik/tarvik.conf"),
-                     "[progress]\n" + text.toUtf8() + "\n");
-        }
+        QVERIFY(useConfs(userConf, systemConf));
         const QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME");
         qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
@@ -237,14 +246,7 @@ class TstProgressStore : public QObject {
         QFETCH(QString, address);
         QFETCH(QString, namedFile);
         const QString root = m_dir.path();
-        for (const auto &[scope, dir, text] :
-             {std::tuple{QSettings::UserScope, QStringLiteral("/config"), userConf},
-              std::tuple{QSettings::SystemScope, QStringLiteral("/etc-xdg"), systemConf}}) {
-            QSettings::setPath(QSettings::NativeFormat, scope, root + dir);
-            QVERIFY(QDir().mkpath(root + dir + QStringLiteral("/tarvik")));
-            writeAll(root + dir + QStringLiteral("/tarvik/tarvik.conf"),
-                     "[progress]\n" + text.toUtf8() + "\n");
-        }
+        QVERIFY(useConfs(userConf, systemConf));
         if (!namedFile.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
                                                    "^\\[progress\\] database= in .*tarvik.conf is not used: "
