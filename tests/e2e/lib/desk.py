@@ -100,6 +100,12 @@ def wait_active(what, wid, seconds=PATIENCE):
          saw=lambda: f'the focus in {active_window()} "{xdo("getwindowname", active_window())}"')
 
 
+def keys_to(what, name, seconds=PATIENCE):
+    """Waits for the window named `name` and until the window manager has given it the focus,
+    without giving it: keys typed from then on go to it, as they would for a user."""
+    wait_active(what, wait(what, lambda: window(name), seconds), seconds)
+
+
 def focus_window(what, name, seconds=PATIENCE):
     """Waits for the window named `name`, gives it the focus and waits until it has it."""
     wid = wait(what, lambda: window(name), seconds)

@@ -7,7 +7,7 @@ import os, sys, time
 sys.path.insert(0, os.path.dirname(__file__))
 import screen
 from screen import near
-from desk import GREEN, fail, shot, wait, window, key, type_text, board_window, wait_active
+from desk import keys_to, GREEN, fail, shot, wait, window, key, type_text, board_window, wait_active
 import desk
 
 WORK, SCREENS = sys.argv[1], sys.argv[2]
@@ -28,11 +28,6 @@ rol_ze_shown = board.rol_ze_shown
 def keys_to_board():
     """Waits until the window manager has given the board the focus again (after a box)."""
     wait_active('the board', board_id)
-
-
-def keys_to(what, name):
-    """Waits for the box named `name` and until the window manager has given it the focus."""
-    wait_active(what, wait(what, lambda: window(name)))
 
 
 # Where the focus frame of "Rol ze !" is read: on its left edge, half-way down.

@@ -8,7 +8,7 @@ import os, subprocess, sys
 sys.path.insert(0, os.path.dirname(__file__))
 import screen
 from screen import near
-from desk import fail, shot, wait, window, key, type_text, board_window, wait_active, geometry
+from desk import keys_to, fail, shot, wait, window, key, type_text, board_window, wait_active, geometry
 import desk
 
 WORK, SCREENS = sys.argv[1], sys.argv[2]
@@ -34,10 +34,6 @@ board = desk.Board(*area)
 board.cell_inset = board.tw(735) // 4
 TW, pixel, cell_rect = board.tw, board.pixel, board.cell_rect
 ROL_ZE_FRAME = TW(2880) + 1, TW(4080) + TW(735) // 2
-
-
-def keys_to(what, name):
-    wait_active(what, wait(what, lambda: window(name)))
 
 
 # The game: every fourth answer wrong. What each sum got, in order: (a, b) -> [right, ...].
