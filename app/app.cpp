@@ -1,5 +1,8 @@
 #include "app/app.h"
 
+#include "core/algemeen.h"
+#include "platform/dialogs.h"
+
 #include "forms/board/frmintro.h"
 #include "forms/board/frmtarvik.h"
 #include "forms/progress/grownupsview.h"
@@ -14,6 +17,27 @@ App::App(Session &session, const QString &progressFile, QObject *parent)
     : QObject(parent), m_session(session), m_book(session.paths), m_progress(progressFile) {
     setObjectName(QStringLiteral("app"));
     connect(&m_book, &ScoreBook::changed, this, &App::listScores);
+    if (const std::optional<ServerAddress> server = ProgressLocation::server(&m_classProblem)) {
+        m_class = std::make_unique<ClassServer>(*server, &m_progress);
+        m_sender = std::make_unique<ClassSender>(*server, m_progress.file());
+        connect(&m_progress, &ProgressStore::recorded, m_sender.get(), &ClassSender::sendSoon);
+        connect(m_sender.get(), &ClassSender::problem, this, &App::tellClassProblem);
+        connect(m_class.get(), &ClassServer::problem, this, &App::tellClassProblem);
+    }
+}
+
+AnswerSource &App::answers() {
+    if (m_class)
+        return *m_class;
+    return m_progress;
+}
+
+void App::tellClassProblem(const QString &message) {
+    if (m_classTold)
+        return;
+    m_classTold = true;
+    m_classProblem.clear();
+    m_session.dialogs.msgBox(message, Dialogs::Exclamation, Algemeen::appTitle());
 }
 
 App::~App() {
@@ -58,6 +82,8 @@ void App::showBoard() {
     frmTarvik *board = makeBoard();
     board->showMaximized();
     board->raise();
+    if (!m_classProblem.isEmpty())
+        tellClassProblem(m_classProblem);
 }
 
 frmTarvik *App::makeBoard() {
@@ -130,7 +156,7 @@ frmEinde *App::loadedEinde() const {
 
 ProgressMap &App::progressMap() {
     if (!m_progressMap || m_progressMap->isUnloading()) {
-        m_progressMap = new ProgressMap(m_session, m_progress);
+        m_progressMap = new ProgressMap(m_session, answers());
         connect(m_progressMap, &ProgressMap::grownUpsWanted, this, &App::showGrownUps);
     }
     return *m_progressMap;
@@ -159,7 +185,7 @@ void App::showGrownUps() {
     if (GrownUpsView *view = loadedGrownUps()) {
         view->refresh();
     } else {
-        m_grownUps = new GrownUpsView(m_session, m_progress);
+        m_grownUps = new GrownUpsView(m_session, answers());
         connect(m_grownUps, &GrownUpsView::closed, this, [this] {
             if (ProgressMap *map = loadedProgressMap(); map && map->isVisible())
                 map->refresh();

@@ -1,7 +1,10 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
+#include "store/classsender.h"
+#include "store/classserver.h"
 #include "store/progresslocation.h"
 #include "store/progressstore.h"
 #include "store/scorebook.h"
@@ -40,6 +43,11 @@ class App : public QObject {
     ScoreBook &scoreBook() { return m_book; }
     // The record of every answer; opened on the first answer.
     ProgressStore &progress() { return m_progress; }
+    // What the map and the view for grown-ups read: the class database when tarvik.conf names
+    // one ([progress] database=), else the progress file.
+    AnswerSource &answers();
+    // The sender of answers to the class database, or nullptr when none is named.
+    ClassSender *classSender() const { return m_sender.get(); }
 
     // The hidden music form; loading it runs its load handler, which starts the music.
     frmMuziek &muziek();
@@ -79,6 +87,9 @@ class App : public QObject {
     // The map asked for the view for parents and teachers: loaded and shown, or brought to the
     // front read anew. When it closes, the map reads the file again (a player may be erased).
     void showGrownUps();
+    // A problem with the class database, shown once per run: the server cannot be reached or
+    // refuses, or tarvik.conf names it in a way that is not used.
+    void tellClassProblem(const QString &message);
     // Loads the top-10 window (hidden) with the given table.
     frmScores1 &loadScores(const TopTable &table);
     // The score book changed: the top-10 window lists the new table, loaded hidden the first time.
@@ -87,6 +98,11 @@ class App : public QObject {
     Session &m_session;
     ScoreBook m_book;
     ProgressStore m_progress;
+    std::unique_ptr<ClassServer> m_class;
+    std::unique_ptr<ClassSender> m_sender;
+    // Told before there was a window to show it in: shown with the board.
+    QString m_classProblem;
+    bool m_classTold = false;
     QPointer<frmMuziek> m_muziek;
     QPointer<frmScores1> m_scores;
     QPointer<frmEinde> m_einde;

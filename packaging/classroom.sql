@@ -1,7 +1,7 @@
 -- The class database of TARVIK on a PostgreSQL server: every child's answers from every computer
 -- of a school. Run once, as the database's owner, in the database that tarvik.conf names:
 --   psql -d tarvik -f /usr/share/games/tarvik/classroom.sql
--- It makes the table, the indexes of the child's map and of the view for grown-ups, and two
+-- It makes the tables, the indexes of the child's map and of the view for grown-ups, and two
 -- roles without login, to be granted to the real login roles:
 --   tarvik_computer  the computers: add answers and read them, nothing else
 --   tarvik_teacher   the teacher: read, add and erase (a player's answers, from the grown-ups' view)
@@ -28,6 +28,36 @@ CREATE INDEX IF NOT EXISTS answers_day ON answers (player_key, played_on, player
 -- The hardest facts of the last 30 days.
 CREATE INDEX IF NOT EXISTS answers_time ON answers (player_key, played_at);
 
+-- The view for grown-ups: one row per player and day played, kept by the trigger below, so that
+-- the list of players does not read every answer of the school.
+CREATE TABLE IF NOT EXISTS player_days (
+    player_key text NOT NULL,
+    played_on  date NOT NULL,
+    player     text NOT NULL,             -- the name as written that day
+    PRIMARY KEY (player_key, played_on)
+);
+
+-- Runs as the owner of the tables: the computers add answers, and their days come with them.
+CREATE OR REPLACE FUNCTION tarvik_note_day() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    EXECUTE format('INSERT INTO %I.player_days AS d (player_key, played_on, player) VALUES ($1, $2, $3)'
+                   ' ON CONFLICT (player_key, played_on) DO UPDATE SET player = EXCLUDED.player'
+                   ' WHERE d.player < EXCLUDED.player', TG_TABLE_SCHEMA)
+        USING NEW.player_key, NEW.played_on, NEW.player;
+    RETURN NULL;
+END
+$$;
+REVOKE ALL ON FUNCTION tarvik_note_day() FROM PUBLIC;
+
+CREATE OR REPLACE TRIGGER answers_note_day AFTER INSERT ON answers
+    FOR EACH ROW EXECUTE FUNCTION tarvik_note_day();
+
+-- The days of answers that were there before the table of days.
+INSERT INTO player_days (player_key, played_on, player)
+    SELECT player_key, played_on, max(player) FROM answers GROUP BY player_key, played_on
+    ON CONFLICT (player_key, played_on) DO NOTHING;
+
 DO $$
 BEGIN
     IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'tarvik_computer') THEN
@@ -39,6 +69,8 @@ BEGIN
 END
 $$;
 
-REVOKE ALL ON answers FROM PUBLIC;
+REVOKE ALL ON answers, player_days FROM PUBLIC;
 GRANT SELECT, INSERT ON answers TO tarvik_computer;
+GRANT SELECT ON player_days TO tarvik_computer;
 GRANT SELECT, INSERT, DELETE ON answers TO tarvik_teacher;
+GRANT SELECT, DELETE ON player_days TO tarvik_teacher;

@@ -138,24 +138,6 @@ QString dayText(const QDateTime &t) {
     return t.toLocalTime().date().toString(Qt::ISODate);
 }
 
-QString csvText(const QString &s) {
-    QString quoted = s;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-qint64 median(std::vector<qint64> &v) {
-    if (v.empty())
-        return 0;
-    const size_t mid = v.size() / 2;
-    std::nth_element(v.begin(), v.begin() + mid, v.end());
-    const qint64 upper = v[mid];
-    if (v.size() % 2)
-        return upper;
-    const qint64 lower = *std::max_element(v.begin(), v.begin() + mid);
-    return (lower + upper) / 2;
-}
-
 bool exec(QSqlQuery &q, const QString &sql, QSqlError *error) {
     if (q.exec(sql))
         return true;
@@ -178,10 +160,6 @@ ProgressStore::~ProgressStore() {
     close();
     if (QSqlDatabase::contains(m_connection))
         QSqlDatabase::removeDatabase(m_connection);
-}
-
-QString ProgressStore::playerKey(const QString &name) {
-    return name.simplified().normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
 void ProgressStore::tell(const QString &dutch) {
@@ -474,8 +452,10 @@ bool ProgressStore::record(const QList<Answer> &answers) {
         if (!ensureOpen())
             return false;
         QSqlError error;
-        if (insertAll(answers, &error))
+        if (insertAll(answers, &error)) {
+            Q_EMIT recorded();
             return true;
+        }
         if (attempt == 0 && Sqlite::isDamaged(error) && setAside(error.text()))
             continue;
         fail(QStringLiteral("cannot record an answer in"), error.text());
@@ -492,6 +472,90 @@ bool ProgressStore::read(const std::function<bool(QSqlError *)> &query, const ch
         return true;
     if (!Sqlite::isDamaged(error) || !setAside(error.text()))
         fail(QString::fromLatin1(what), error.text());
+    return false;
+}
+
+QList<StoredAnswer> ProgressStore::waiting(int max, const QString &player) {
+    QList<StoredAnswer> result;
+    if (!m_open && !QFileInfo::exists(m_file))
+        return result;
+    const bool ok = read(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            q.prepare(
+                QStringLiteral("SELECT uid, player, played_at, played_on, kind, a, b, given, correct, ms"
+                               " FROM answers WHERE sent = 0") +
+                (player.isNull() ? QString() : QStringLiteral(" AND player_key = ?")) +
+                QStringLiteral(" ORDER BY id LIMIT ?"));
+            if (!player.isNull())
+                q.addBindValue(playerKey(player));
+            q.addBindValue(max);
+            if (!q.exec()) {
+                *error = q.lastError();
+                return false;
+            }
+            while (q.next()) {
+                StoredAnswer x;
+                x.uid = q.value(0).toString();
+                x.answer.player = q.value(1).toString();
+                x.answer.playedAt = QDateTime::fromString(q.value(2).toString(), Qt::ISODateWithMs);
+                x.playedOn = QDate::fromString(q.value(3).toString(), Qt::ISODate);
+                const QString kind = q.value(4).toString();
+                x.answer.fact = {kind.isEmpty() ? '?' : kind.at(0).toLatin1(), q.value(5).toInt(),
+                                 q.value(6).toInt()};
+                x.answer.given = q.value(7).toString();
+                x.answer.correct = q.value(8).toInt() != 0;
+                x.answer.ms = q.value(9).toLongLong();
+                result.append(x);
+            }
+            return true;
+        },
+        "cannot read the answers waiting to be sent from");
+    if (!ok)
+        result.clear();
+    return result;
+}
+
+int ProgressStore::waitingCount() {
+    int count = 0;
+    if (!m_open && !QFileInfo::exists(m_file))
+        return 0;
+    read(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            if (!exec(q, QStringLiteral("SELECT COUNT(*) FROM answers WHERE sent = 0"), error) || !q.next())
+                return false;
+            count = q.value(0).toInt();
+            return true;
+        },
+        "cannot count the answers waiting to be sent in");
+    return count;
+}
+
+bool ProgressStore::markSent(const QStringList &uids) {
+    if (!ensureOpen())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlError error;
+    QSqlQuery q(db);
+    if (exec(q, Sqlite::beginWrite(), &error)) {
+        q.prepare(QStringLiteral("UPDATE answers SET sent = 1 WHERE uid = ?"));
+        bool all = true;
+        for (const QString &uid : uids) {
+            q.addBindValue(uid);
+            if (!q.exec()) {
+                error = q.lastError();
+                all = false;
+                break;
+            }
+        }
+        if (all && exec(q, QStringLiteral("COMMIT"), &error))
+            return true;
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    }
+    qCWarning(Diagnostics::progress, "cannot mark answers as sent in %s: %s", qPrintable(m_file),
+              qPrintable(error.text()));
     return false;
 }
 
@@ -678,28 +742,6 @@ bool ProgressStore::exportCsv(const QString &player, QIODevice &out) {
         qCWarning(Diagnostics::progress, "cannot write the exported answers: %s",
                   qPrintable(out.errorString()));
     return ok && written;
-}
-
-bool ProgressStore::exportCsv(const QString &player, const QString &csvFile) {
-    if (QFileInfo(csvFile).isSymLink()) {
-        qCWarning(Diagnostics::progress, "cannot export to %s: it is a symbolic link", qPrintable(csvFile));
-        return false;
-    }
-    QSaveFile f(csvFile);
-    if (!f.open(QIODevice::WriteOnly)) {
-        qCWarning(Diagnostics::progress, "cannot export to %s: %s", qPrintable(csvFile),
-                  qPrintable(f.errorString()));
-        return false;
-    }
-    if (!exportCsv(player, f) || !f.flush()) {
-        f.cancelWriting();
-        return false;
-    }
-    if (f.commit())
-        return true;
-    qCWarning(Diagnostics::progress, "cannot export to %s: %s", qPrintable(csvFile),
-              qPrintable(f.errorString()));
-    return false;
 }
 
 bool ProgressStore::erasePlayer(const QString &player) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/progress/facts.h"
+#include "store/answersource.h"
 
 class QIODevice;
 class QSqlDatabase;
@@ -27,6 +28,14 @@ struct Answer {
     qint64 ms = 0;
 };
 
+// An answer as the file keeps it: with its own id (a UUID made when it was recorded) and the
+// local day on which it was played.
+struct StoredAnswer {
+    Answer answer;
+    QString uid;
+    QDate playedOn;
+};
+
 // The record of every answer: one row per answered exercise in an SQLite file, through Qt SQL.
 // Like the score book, a model the application makes once and hands on; it knows no window.
 // The file is opened on the first record or read, never by the constructor, so the start-up
@@ -37,7 +46,7 @@ struct Answer {
 //
 // The player is the name trimmed, and names that differ only in case (or in the spaces between
 // words) are one player: every read and the erase take any spelling of the name.
-class ProgressStore : public QObject {
+class ProgressStore : public QObject, public AnswerSource {
     Q_OBJECT
   public:
     using Clock = std::function<QDateTime()>;
@@ -51,7 +60,8 @@ class ProgressStore : public QObject {
     explicit ProgressStore(const QString &file, QObject *parent = nullptr);
     ~ProgressStore() override;
 
-    const QString &file() const { return m_file; }
+    QString file() const override { return m_file; }
+    QString place() const override { return m_file; }
     // The clock of answers without a time, of "the last 30 days" and of a damaged file's new
     // name; by default the system's, in UTC.
     void setClock(Clock clock) { m_clock = std::move(clock); }
@@ -61,49 +71,39 @@ class ProgressStore : public QObject {
     // Records all the answers in one transaction: all or none.
     bool record(const QList<Answer> &answers);
 
+    // The answers not yet sent to a class server, oldest first: at most `max` of them, of every
+    // player or (with a name) of one. Nothing when the file does not exist: it is not made here.
+    QList<StoredAnswer> waiting(int max, const QString &player = {});
+    // How many answers wait to be sent.
+    int waitingCount();
+    // The answers with these ids have arrived at the class server.
+    bool markSent(const QStringList &uids);
+
     // Per fact of the player, its last `perFact` answers, newest first.
-    QHash<Progress::Fact, QList<Progress::Attempt>> lastAnswers(const QString &player, int perFact = 3);
+    QHash<Progress::Fact, QList<Progress::Attempt>> lastAnswers(const QString &player,
+                                                                int perFact = 3) override;
 
-    struct PlayerDays {
-        QString name;      // as written in the player's newest day
-        QList<QDate> days; // local days, oldest first
-    };
     // Every player in the file, by name, and the days each one played.
-    QList<PlayerDays> players();
+    QList<PlayerDays> players() override;
 
-    struct Day {
-        QDate day;
-        int answers = 0;
-        int right = 0;
-        double shareRight = 0; // 0..1
-        qint64 medianMs = 0;
-    };
     // Per day for one player and kind ('+' or 'x'), oldest first.
-    QList<Day> days(const QString &player, char kind);
+    QList<Day> days(const QString &player, char kind) override;
 
-    struct HardFact {
-        Progress::Fact fact;
-        int answers = 0;
-        int wrong = 0;
-        qint64 medianMs = 0;
-    };
     // The `count` hardest facts of the player's answers in the last `lastDays` days: most wrong
     // first, then slowest (median time).
-    QList<HardFact> hardestFacts(const QString &player, int count = 5, int lastDays = 30);
+    QList<HardFact> hardestFacts(const QString &player, int count = 5, int lastDays = 30) override;
 
     // The player's answers as CSV: a header line, then the columns of the answers table, oldest
     // first, UTF-8, lines ending in CRLF, text fields quoted.
-    bool exportCsv(const QString &player, QIODevice &out);
-    // The same into a file, written aside and renamed over it; never through a symbolic link.
-    bool exportCsv(const QString &player, const QString &csvFile);
+    bool exportCsv(const QString &player, QIODevice &out) override;
+    using AnswerSource::exportCsv;
 
     // Erases every answer of the player, and nothing else.
-    bool erasePlayer(const QString &player);
-
-    // The key under which a name is kept: trimmed, inner spaces made one, case folded.
-    static QString playerKey(const QString &name);
+    bool erasePlayer(const QString &player) override;
 
   Q_SIGNALS:
+    // Answers were committed to the file (by record()).
+    void recorded();
     // A Dutch message for the player, naming the file; once per instance.
     void problem(const QString &message);
 

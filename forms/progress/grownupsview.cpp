@@ -36,7 +36,7 @@ QString seconds(qint64 ms) {
 }
 
 // "3 x 4: 3 van 5 fout, 6,2 s"
-QString hardLine(const ProgressStore::HardFact &h) {
+QString hardLine(const AnswerSource::HardFact &h) {
     return QStringLiteral("%1: %2 van %3 fout, %4")
         .arg(h.fact.text())
         .arg(h.wrong)
@@ -77,7 +77,7 @@ bool isStoreFile(const QString &path, const QString &storeFile) {
 // The middle of a local day, where its point stands on the date axis.
 } // namespace
 
-GrownUpsView::GrownUpsView(Session &session, ProgressStore &store, QWidget *parent)
+GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, QWidget *parent)
     : Form(parent, Qt::Window), m_session(session), m_store(store), m_look(session.look) {
     setObjectName(QStringLiteral("GrownUpsView"));
     setWindowTitle(QStringLiteral("Voor ouders en leerkrachten"));
@@ -249,9 +249,9 @@ QString GrownUpsView::currentPlayer() const {
 }
 
 bool GrownUpsView::choosePlayer(const QString &name) {
-    const QString key = ProgressStore::playerKey(name);
+    const QString key = AnswerSource::playerKey(name);
     for (int row = 0; row < m_players.size(); ++row) {
-        if (ProgressStore::playerKey(m_players.at(row).name) == key) {
+        if (AnswerSource::playerKey(m_players.at(row).name) == key) {
             lstPlayers->setCurrentRow(row);
             return true;
         }
@@ -275,7 +275,7 @@ void GrownUpsView::refresh() {
         // The player is shown once, below, even when the row keeps its number.
         const QSignalBlocker quiet(lstPlayers);
         lstPlayers->clear();
-        for (const ProgressStore::PlayerDays &p : m_players)
+        for (const AnswerSource::PlayerDays &p : m_players)
             lstPlayers->addItem(p.name);
         if (m_players.isEmpty() || !choosePlayer(was))
             lstPlayers->setCurrentRow(m_players.isEmpty() ? -1
@@ -295,8 +295,8 @@ void GrownUpsView::lstPlayers_Changed() {
 // The days of the player, with the figures of the chosen kind, and the chart of them.
 void GrownUpsView::showPlayer() {
     const QString player = currentPlayer();
-    const QList<ProgressStore::Day> days =
-        player.isEmpty() ? QList<ProgressStore::Day>{} : m_store.days(player, kind());
+    const QList<AnswerSource::Day> days =
+        player.isEmpty() ? QList<AnswerSource::Day>{} : m_store.days(player, kind());
 
     lstDays->clear();
     const int row = lstPlayers->currentRow();
@@ -333,7 +333,7 @@ void GrownUpsView::showPlayer() {
 
     if (m_chart) {
         QList<DayChart::Day> points;
-        for (const ProgressStore::Day &d : days)
+        for (const AnswerSource::Day &d : days)
             points.append(DayChart::Day{d.day, d.shareRight * 100, d.medianMs / 1000.0});
         m_chart->setDays(points);
     }
@@ -344,8 +344,8 @@ void GrownUpsView::showHardest() {
     const QString player = currentPlayer();
     if (player.isEmpty())
         return;
-    const QList<ProgressStore::HardFact> hardest = m_store.hardestFacts(player, 5, 30);
-    for (const ProgressStore::HardFact &h : hardest)
+    const QList<AnswerSource::HardFact> hardest = m_store.hardestFacts(player, 5, 30);
+    for (const AnswerSource::HardFact &h : hardest)
         lstHardest->addItem(hardLine(h));
     if (hardest.isEmpty())
         lstHardest->addItem(QStringLiteral("Geen sommen in de laatste 30 dagen."));

@@ -5,7 +5,7 @@
 
 #include "platform/form.h"
 #include "platform/look.h"
-#include "store/progressstore.h"
+#include "store/answersource.h"
 
 class QButtonGroup;
 class QKeyEvent;
@@ -26,7 +26,7 @@ class Session;
 class GrownUpsView : public Form {
     Q_OBJECT
   public:
-    GrownUpsView(Session &session, ProgressStore &store, QWidget *parent = nullptr);
+    GrownUpsView(Session &session, AnswerSource &store, QWidget *parent = nullptr);
     ~GrownUpsView() override;
 
     // The player shown, as the store writes the name; empty when the file holds no one.
@@ -68,8 +68,8 @@ class GrownUpsView : public Form {
     QPushButton *cmdExport = nullptr, *cmdErase = nullptr, *cmdClose = nullptr;
 
     Session &m_session;
-    ProgressStore &m_store;
+    AnswerSource &m_store;
     const Look m_look;
     // The players and their days, as last read.
-    QList<ProgressStore::PlayerDays> m_players;
+    QList<AnswerSource::PlayerDays> m_players;
 };

@@ -168,7 +168,7 @@ QColor ProgressMap::numberColour(FactState state) {
                                                                      : QColor(0, 0, 0);
 }
 
-ProgressMap::ProgressMap(Session &session, ProgressStore &store, QWidget *parent)
+ProgressMap::ProgressMap(Session &session, AnswerSource &store, QWidget *parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_session(session), m_store(store) {
     const Look &look = session.look;

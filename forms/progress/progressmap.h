@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 class QShowEvent;
 class QTableWidget;
-class ProgressStore;
+class AnswerSource;
 class Session;
 
 // The child's map, "Wat kan ik al?": two 6 x 6 grids, one for the sums and one for the products,
@@ -28,7 +28,7 @@ class Session;
 class ProgressMap : public Form {
     Q_OBJECT
   public:
-    ProgressMap(Session &session, ProgressStore &store, QWidget *parent = nullptr);
+    ProgressMap(Session &session, AnswerSource &store, QWidget *parent = nullptr);
     ~ProgressMap() override;
 
     // Reads the states anew and shows the window in front, with the focus in the sums' grid
@@ -55,7 +55,7 @@ class ProgressMap : public Form {
     void practiceToggled(bool on);
 
     Session &m_session;
-    ProgressStore &m_store;
+    AnswerSource &m_store;
 
     QTableWidget *plusGrid = nullptr;
     QTableWidget *timesGrid = nullptr;

@@ -262,8 +262,8 @@ class TstProgressStore : public QObject {
         }
     }
 
-    // Every answer is one row, committed and readable by another connection at once; the reads
-    // take the name in any spelling; nothing is opened before the first answer.
+    // Every answer is one row, committed and readable by another connection at once; nothing is
+    // opened before the first answer.
     void recordAndRead() {
         const QStringList connections = QSqlDatabase::connectionNames();
         ProgressStore store(file());
@@ -309,51 +309,8 @@ class TstProgressStore : public QObject {
         QCOMPARE(raw.rows(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
         QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 
-        // The last three answers per fact, newest first, and the states they give.
-        const auto last = store.lastAnswers(QStringLiteral("sAnNe"));
-        QCOMPARE(last.size(), 3);
-        QCOMPARE(last[f34].size(), 3);
-        QCOMPARE(last[f34][0].ms, 1100);
-        QCOMPARE(last[f34][2].ms, 900);
-        QCOMPARE(last[m66].size(), 2);
-        Progress::FactStates states;
-        states.setHistory(last);
-        QCOMPARE(states.state(f34), Progress::FactState::Known);
-        QCOMPARE(states.state(f43), Progress::FactState::Nearly);
-        QCOMPARE(states.state(m66), Progress::FactState::Practise);
-        QCOMPARE(states.state(Fact{'x', 1, 1}), Progress::FactState::New);
-
-        // The players, each once, and their days.
-        const auto players = store.players();
-        QCOMPARE(players.size(), 2);
-        QCOMPARE(players[0].name, QStringLiteral("Pim"));
-        QCOMPARE(players[0].days, (QList<QDate>{noon(-40).date(), noon().date()}));
-        QCOMPARE(players[1].name.toLower(), QStringLiteral("sanne"));
-        QCOMPARE(players[1].days, (QList<QDate>{noon(-2).date(), noon(-1).date(), noon().date()}));
-
-        // Per day and kind: the share right and the median time.
-        const auto days = store.days(QStringLiteral("Sanne"), '+');
-        QCOMPARE(days.size(), 3);
-        QCOMPARE(days[0].answers, 1);
-        QCOMPARE(days[0].shareRight, 0.0);
-        QCOMPARE(days[1].day, noon(-1).date());
-        QCOMPARE(days[1].shareRight, 1.0);
-        QCOMPARE(days[1].medianMs, (1200 + 6000) / 2);
-        QCOMPARE(days[2].answers, 3);
-        QCOMPARE(days[2].medianMs, 1000);
-        QCOMPARE(store.days(QStringLiteral("Sanne"), 'x').first().shareRight, 0.0);
-
-        // The hardest facts of the last 30 days: most wrong, then slowest; Pim's wrong answer
-        // of 40 days ago no longer counts.
-        const auto hard = store.hardestFacts(QStringLiteral("SANNE"));
-        QCOMPARE(hard.size(), 3);
-        QCOMPARE(hard[0].fact, m66);
-        QCOMPARE(hard[0].wrong, 2);
-        QCOMPARE(hard[1].fact, f34);
-        QCOMPARE(hard[2].fact, f43);
-        QCOMPARE(store.hardestFacts(QStringLiteral("Pim"), 5).size(), 1);
-        QCOMPARE(store.hardestFacts(QStringLiteral("Sanne"), 1).size(), 1);
-        QVERIFY(store.lastAnswers(QStringLiteral("Niemand")).isEmpty());
+        // What the reads make of these answers: tst_classserver, for the file and the server.
+        QCOMPARE(store.lastAnswers(QStringLiteral("sAnNe")).size(), 3);
         QCOMPARE(problems.size(), 0);
     }
 
@@ -542,26 +499,6 @@ class TstProgressStore : public QObject {
         QVERIFY(QFile::link(csv, link));
         QVERIFY(!store.exportCsv(QStringLiteral("Pim"), link));
         QCOMPARE(readAll(csv), out.data());
-    }
-
-    // Erasing a player takes every row of that child, whatever the spelling, and nothing else.
-    void erasePlayer() {
-        ProgressStore store(file());
-        store.setClock(fixedClock());
-        for (const QString &name : {QStringLiteral("Sanne"), QStringLiteral("sanne"), QStringLiteral("Pim"),
-                                    QStringLiteral("Sanneke")})
-            for (int i = 0; i < 3; ++i)
-                QVERIFY(store.record(answer(name, -i, Fact{'+', 1 + i, 2}, i != 1, 900)));
-        QVERIFY(store.erasePlayer(QStringLiteral(" SANNE ")));
-        const auto players = store.players();
-        QCOMPARE(players.size(), 2);
-        QCOMPARE(players[0].name, QStringLiteral("Pim"));
-        QCOMPARE(players[1].name, QStringLiteral("Sanneke"));
-        QVERIFY(store.lastAnswers(QStringLiteral("Sanne")).isEmpty());
-        Raw raw(file());
-        QCOMPARE(raw.rows(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("6"));
-        QVERIFY(store.erasePlayer(QStringLiteral("Niemand")));
-        QCOMPARE(raw.rows(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("6"));
     }
 
     // Two programs recording 200 answers each into one new file at the same moment: all 400 are

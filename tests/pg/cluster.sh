@@ -4,6 +4,8 @@
 #   cluster.sh start   prints the lines TARVIK_PG_DIR=..., TARVIK_PG_HOST=..., TARVIK_PG_PORT=...,
 #                      TARVIK_PG_DB=..., TARVIK_PG_USER=... for the caller to export; exits 77
 #                      with the reason on stderr when no server can be started here
+#   cluster.sh down DIR stops the server of DIR at once, keeping its data
+#   cluster.sh up DIR   starts it again
 #   cluster.sh stop DIR stops the server of DIR and removes the folder
 # initdb refuses to run as root: run by root, the server runs as uid 65534 (setpriv).
 set -u
@@ -18,6 +20,16 @@ if [ "$(id -u)" -eq 0 ]; then
     as_owner=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent)
 fi
 
+up() {
+    "${as_owner[@]}" "$bindir/pg_ctl" -D "$1/data" -l "$1/server.log" -w -t 60 \
+        -o "-p $(cat "$1/port") -k $1 -h 127.0.0.1 -c fsync=off" start >/dev/null
+}
+stop() {
+    case "$1" in */tarvik-pg.*) ;; *) echo "cluster.sh: $1 is no cluster of ours" >&2; exit 2 ;; esac
+    [ -d "$1/data" ] && "${as_owner[@]}" "$bindir/pg_ctl" -D "$1/data" -m immediate -w stop >/dev/null 2>&1
+    rm -rf "$1"
+}
+
 case "${1:-}" in
 start)
     dir=$(mktemp -d "${TMPDIR:-/tmp}/tarvik-pg.XXXXXX") || skip "no temporary folder"
@@ -31,28 +43,38 @@ start)
         rm -rf "$dir"
         skip "initdb failed"
     fi
-    if ! "${as_owner[@]}" "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-            -o "-p $port -k $dir -h 127.0.0.1 -c fsync=off" start >/dev/null; then
+    # The administrator and the socket are trusted; every other role signs in over TCP with a
+    # password, as a school's server asks of its computers (libpq finds it in ~/.pgpass).
+    printf '%s\n' 'local all all trust' 'host all tarvik_admin 127.0.0.1/32 trust' \
+        'host all all 127.0.0.1/32 scram-sha-256' | "${as_owner[@]}" tee "$dir/data/pg_hba.conf" >/dev/null
+    echo "$port" >"$dir/port"
+    if ! up "$dir"; then
         cat "$dir/server.log" >&2
         rm -rf "$dir"
         skip "the server did not start"
     fi
     "${as_owner[@]}" "$bindir/createdb" -h "$dir" -p "$port" -U tarvik_admin tarvik_test ||
-        { "$0" stop "$dir"; skip "createdb failed"; }
+        { stop "$dir"; skip "createdb failed"; }
     echo "TARVIK_PG_DIR=$dir"
     echo "TARVIK_PG_HOST=127.0.0.1"
     echo "TARVIK_PG_PORT=$port"
     echo "TARVIK_PG_DB=tarvik_test"
     echo "TARVIK_PG_USER=tarvik_admin"
     ;;
+up)
+    # Starts the server of DIR (again), at its port.
+    up "${2:?usage: cluster.sh up DIR}"
+    ;;
+down)
+    # Stops the server of DIR at once, as a crash or a pulled cable would; its data stay.
+    dir=${2:?usage: cluster.sh down DIR}
+    "${as_owner[@]}" "$bindir/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null
+    ;;
 stop)
-    dir=${2:?usage: cluster.sh stop DIR}
-    case "$dir" in */tarvik-pg.*) ;; *) echo "cluster.sh: $dir is no cluster of ours" >&2; exit 2 ;; esac
-    [ -d "$dir/data" ] && "${as_owner[@]}" "$bindir/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1
-    rm -rf "$dir"
+    stop "${2:?usage: cluster.sh stop DIR}"
     ;;
 *)
-    echo "usage: cluster.sh start | stop DIR" >&2
+    echo "usage: cluster.sh start | up DIR | down DIR | stop DIR" >&2
     exit 2
     ;;
 esac

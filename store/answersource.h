@@ -1,0 +1,66 @@
+#pragma once
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <vector>
+
+#include "core/progress/facts.h"
+
+class QIODevice;
+
+// What the windows read of the record of every answer, wherever it is kept: the account's own
+// file (ProgressStore) or a class's database server (ClassServer). Names are taken in any
+// spelling: trimmed, inner spaces made one, case folded.
+class AnswerSource {
+  public:
+    struct PlayerDays {
+        QString name;      // as written in the player's newest day
+        QList<QDate> days; // local days, oldest first
+    };
+    struct Day {
+        QDate day;
+        int answers = 0;
+        int right = 0;
+        double shareRight = 0; // 0..1
+        qint64 medianMs = 0;
+    };
+    struct HardFact {
+        Progress::Fact fact;
+        int answers = 0;
+        int wrong = 0;
+        qint64 medianMs = 0;
+    };
+
+    virtual ~AnswerSource() = default;
+
+    // Per fact of the player, its last `perFact` answers, newest first.
+    virtual QHash<Progress::Fact, QList<Progress::Attempt>> lastAnswers(const QString &player,
+                                                                        int perFact = 3) = 0;
+    // Every player, by name, and the days each one played.
+    virtual QList<PlayerDays> players() = 0;
+    // Per day for one player and kind ('+' or 'x'), oldest first.
+    virtual QList<Day> days(const QString &player, char kind) = 0;
+    // The `count` hardest facts of the player's answers in the last `lastDays` days: most wrong
+    // first, then slowest (median time).
+    virtual QList<HardFact> hardestFacts(const QString &player, int count = 5, int lastDays = 30) = 0;
+    // The player's answers as CSV: a header line, then one line per answer, oldest first, UTF-8,
+    // lines ending in CRLF, text fields quoted.
+    virtual bool exportCsv(const QString &player, QIODevice &out) = 0;
+    // The same into a file, written aside and renamed over it; never through a symbolic link.
+    bool exportCsv(const QString &player, const QString &csvFile);
+    // Erases every answer of the player, and nothing else.
+    virtual bool erasePlayer(const QString &player) = 0;
+    // The file that holds the answers, when they are kept in one on this computer.
+    virtual QString file() const { return {}; }
+    // Where the answers are kept, for the grown-ups: a file's name or a server's address.
+    virtual QString place() const = 0;
+
+    // The key under which a name is kept: trimmed, inner spaces made one, case folded.
+    static QString playerKey(const QString &name);
+    // The median of the values (the mean of the middle two, rounded down, when they are even);
+    // 0 for none. Reorders v.
+    static qint64 median(std::vector<qint64> &v);
+    // Quoted for CSV: in double quotes, a double quote doubled.
+    static QString csvText(const QString &s);
+};

@@ -1,0 +1,107 @@
+#include "store/classsender.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "store/classserver.h"
+#include "store/progressstore.h"
+
+// Lives in the sender's thread, with a connection to the file and one to the server of its own.
+class ClassSenderWorker : public QObject {
+    Q_OBJECT
+  public:
+    ClassSenderWorker(const ServerAddress &address, const QString &file, int retryMs,
+                      std::atomic<bool> &asked)
+        : m_address(address), m_file(file), m_retryMs(retryMs), m_asked(asked) {}
+
+    // Made in the thread, so that their connections belong to it.
+    void start() {
+        m_local = new ProgressStore(m_file, this);
+        m_server = new ClassServer(m_address, nullptr, this);
+        m_server->setHoldOffMs(0);
+        connect(m_server, &ClassServer::problem, this, &ClassSenderWorker::problem);
+        m_retry = new QTimer(this);
+        m_retry->setSingleShot(true);
+        connect(m_retry, &QTimer::timeout, this, &ClassSenderWorker::round);
+        round();
+    }
+
+    void round() {
+        m_asked = false;
+        m_retry->stop();
+        int arrived = 0;
+        bool failed = false;
+        while (!QThread::currentThread()->isInterruptionRequested()) {
+            const QList<StoredAnswer> batch = m_local->waiting(kBatch);
+            if (batch.isEmpty())
+                break;
+            if (!m_server->send(batch)) {
+                failed = true;
+                break;
+            }
+            QStringList uids;
+            uids.reserve(batch.size());
+            for (const StoredAnswer &x : batch)
+                uids.append(x.uid);
+            // Not marked (the file busy too long): sent again in the next round, kept once.
+            if (!m_local->markSent(uids)) {
+                failed = true;
+                break;
+            }
+            arrived += int(batch.size());
+        }
+        const int waiting = m_local->waitingCount();
+        if (failed) {
+            m_pauseMs = m_pauseMs ? std::min(m_pauseMs * 2, m_retryMs * 10) : m_retryMs;
+            m_retry->start(m_pauseMs);
+        } else {
+            m_pauseMs = 0;
+            if (waiting > 0)
+                m_retry->start(0);
+        }
+        Q_EMIT roundDone(arrived, waiting);
+    }
+
+  Q_SIGNALS:
+    void problem(const QString &message);
+    void roundDone(int arrived, int waiting);
+
+  private:
+    static constexpr int kBatch = 500;
+    const ServerAddress m_address;
+    const QString m_file;
+    const int m_retryMs;
+    std::atomic<bool> &m_asked;
+    ProgressStore *m_local = nullptr;
+    ClassServer *m_server = nullptr;
+    QTimer *m_retry = nullptr;
+    int m_pauseMs = 0;
+};
+
+ClassSender::ClassSender(const ServerAddress &address, const QString &progressFile, int retryMs,
+                         QObject *parent)
+    : QObject(parent) {
+    setObjectName(QStringLiteral("classSender"));
+    m_thread.setObjectName(QStringLiteral("tarvik-class-sender"));
+    m_worker = new ClassSenderWorker(address, progressFile, std::max(1, retryMs), m_asked);
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::started, m_worker, &ClassSenderWorker::start);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &ClassSenderWorker::problem, this, &ClassSender::problem);
+    connect(m_worker, &ClassSenderWorker::roundDone, this, &ClassSender::roundDone);
+    m_asked = true;
+    m_thread.start();
+}
+
+ClassSender::~ClassSender() {
+    m_thread.requestInterruption();
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void ClassSender::sendSoon() {
+    if (!m_asked.exchange(true))
+        QMetaObject::invokeMethod(m_worker, &ClassSenderWorker::round, Qt::QueuedConnection);
+}
+
+#include "classsender.moc"

@@ -1,0 +1,42 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <atomic>
+
+#include "core/progress/serveraddress.h"
+
+class ClassSenderWorker;
+
+// Sends the answers of the account's progress file to the class's database server, in a thread
+// of its own: the game records each answer in the file first and never waits for the network.
+// A round takes the waiting answers oldest first, in batches, sends each batch in one
+// transaction and then marks it sent in the file; an answer sent but not marked (the program
+// stopped in between) is sent again, and the server keeps it once. A round runs when the sender
+// starts, soon after each sendSoon(), and while answers wait and the server fails, again after a
+// pause that grows from retryMs to ten times it.
+class ClassSender : public QObject {
+    Q_OBJECT
+  public:
+    // Starts the thread and a first round (the answers left from an earlier run).
+    ClassSender(const ServerAddress &address, const QString &progressFile, int retryMs = 15000,
+                QObject *parent = nullptr);
+    // Stops after the batch in flight, if any.
+    ~ClassSender() override;
+
+    // A round soon: new answers were recorded. Safe from any thread; rounds asked for while one
+    // is waiting to run are one.
+    void sendSoon();
+
+  Q_SIGNALS:
+    // A Dutch message for the player when the server cannot be reached or refuses; once per
+    // sender.
+    void problem(const QString &message);
+    // A round ended: `arrived` answers reached the server, `waiting` still wait in the file.
+    void roundDone(int arrived, int waiting);
+
+  private:
+    QThread m_thread;
+    ClassSenderWorker *m_worker = nullptr;
+    std::atomic<bool> m_asked{false};
+};

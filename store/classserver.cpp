@@ -1,0 +1,411 @@
+#include "store/classserver.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+#include "platform/diagnostics.h"
+
+namespace {
+const QString kDriver = QStringLiteral("QPSQL");
+// How long a connection may take before the server counts as away, in seconds (libpq's
+// connect_timeout). The windows read the server when they open, so this is the longest a
+// window waits for a server that does not answer at all.
+constexpr int kConnectSeconds = 3;
+
+QString utcText(const QDateTime &t) {
+    return t.toUTC().toString(Qt::ISODateWithMs);
+}
+
+Progress::Fact factOf(const QSqlQuery &q, int first) {
+    const QString kind = q.value(first).toString();
+    return {kind.isEmpty() ? '?' : kind.at(0).toLatin1(), q.value(first + 1).toInt(),
+            q.value(first + 2).toInt()};
+}
+
+// The server answered, and said no: a wrong password or none, an unknown role or database, no
+// right to the table, or no table. The rest (no route, refused, timed out, a connection lost on
+// the way) is a server that cannot be reached.
+bool isRefusal(const QSqlError &error) {
+    const QString state = error.nativeErrorCode();
+    if (state.startsWith(QLatin1String("28")) || state.startsWith(QLatin1String("42")) ||
+        state.startsWith(QLatin1String("3D")))
+        return true;
+    // A failed connection carries no SQLSTATE: libpq's message tells whether the server spoke.
+    const QString text = error.driverText() + QLatin1Char(' ') + error.databaseText();
+    return state.isEmpty() &&
+           (text.contains(QLatin1String("FATAL")) || text.contains(QLatin1String("fe_sendauth")));
+}
+} // namespace
+
+ClassServer::ClassServer(const ServerAddress &address, ProgressStore *local, QObject *parent)
+    : QObject(parent), m_address(address), m_local(local),
+      m_connection(QStringLiteral("tarvik-class-") + QString::number(reinterpret_cast<quintptr>(this), 16)),
+      m_clock([] { return QDateTime::currentDateTimeUtc(); }) {
+    setObjectName(QStringLiteral("classServer"));
+}
+
+ClassServer::~ClassServer() {
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+QString ClassServer::place() const {
+    return m_address.display();
+}
+
+QString ClassServer::message(Outcome outcome, const ServerAddress &address) {
+    if (outcome == Outcome::Refused)
+        return QStringLiteral("De klasdatabase %1 laat TARVIK niet binnen. Vraag de beheerder om dat na "
+                              "te kijken. TARVIK bewaart de antwoorden op deze computer. Je kunt gewoon "
+                              "verder spelen.")
+            .arg(address.display());
+    return QStringLiteral("De klasdatabase %1 is niet bereikbaar. TARVIK bewaart de antwoorden op deze "
+                          "computer en stuurt ze later. Je kunt gewoon verder spelen.")
+        .arg(address.display());
+}
+
+bool ClassServer::ensureOpen() {
+    if (m_outcome == Outcome::Unreachable && m_sinceFailure.isValid() &&
+        !m_sinceFailure.hasExpired(m_holdOffMs))
+        return false;
+    if (!QSqlDatabase::contains(m_connection)) {
+        if (!QSqlDatabase::isDriverAvailable(kDriver)) {
+            qCWarning(Diagnostics::progress,
+                      "class database %s: Qt's PostgreSQL driver is missing (Debian: "
+                      "libqt6sql6-psql)",
+                      qPrintable(m_address.display()));
+            m_outcome = Outcome::Unreachable;
+            return false;
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, m_connection);
+        db.setHostName(m_address.host);
+        db.setPort(m_address.port);
+        db.setDatabaseName(m_address.database);
+        if (!m_address.user.isEmpty())
+            db.setUserName(m_address.user);
+        db.setConnectOptions(m_address.connectOptions() + QStringLiteral(";connect_timeout=") +
+                             QString::number(kConnectSeconds) + QStringLiteral(";application_name=tarvik"));
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (db.isOpen())
+        return true;
+    if (db.open())
+        return true;
+    failed("cannot connect to", db.lastError());
+    return false;
+}
+
+void ClassServer::failed(const char *what, const QSqlError &error) {
+    const Outcome was = m_outcome;
+    m_outcome = isRefusal(error) ? Outcome::Refused : Outcome::Unreachable;
+    m_sinceFailure.start();
+    // Once per change, not once per try: a server away for an hour is one line.
+    if (was != m_outcome)
+        qCWarning(Diagnostics::progress, "class database %s: %s: %s", qPrintable(m_address.display()), what,
+                  qPrintable(error.text()));
+    // The connection is made anew on the next use: after a lost one, the old is no good.
+    if (QSqlDatabase::contains(m_connection))
+        QSqlDatabase::database(m_connection, false).close();
+    if (!m_told) {
+        m_told = true;
+        Q_EMIT problem(message(m_outcome, m_address));
+    }
+}
+
+bool ClassServer::run(const std::function<bool(QSqlError *)> &work, const char *what) {
+    if (!ensureOpen())
+        return false;
+    QSqlError error;
+    if (work(&error)) {
+        if (m_outcome != Outcome::Done)
+            qCInfo(Diagnostics::progress, "class database %s: reached", qPrintable(m_address.display()));
+        m_outcome = Outcome::Done;
+        return true;
+    }
+    failed(what, error);
+    return false;
+}
+
+bool ClassServer::send(const QList<StoredAnswer> &answers) {
+    if (answers.isEmpty())
+        return true;
+    return run(
+        [&](QSqlError *error) {
+            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            if (!db.transaction()) {
+                *error = db.lastError();
+                return false;
+            }
+            QSqlQuery q(db);
+            if (!q.prepare(QStringLiteral(
+                    "INSERT INTO answers(uid, player, player_key, played_at, played_on, kind, a, b, given,"
+                    " correct, ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING"))) {
+                *error = q.lastError();
+                db.rollback();
+                return false;
+            }
+            for (const StoredAnswer &x : answers) {
+                q.addBindValue(x.uid);
+                q.addBindValue(x.answer.player.trimmed());
+                q.addBindValue(playerKey(x.answer.player));
+                q.addBindValue(utcText(x.answer.playedAt));
+                q.addBindValue(x.playedOn.toString(Qt::ISODate));
+                q.addBindValue(QString(QLatin1Char(x.answer.fact.kind)));
+                q.addBindValue(x.answer.fact.a);
+                q.addBindValue(x.answer.fact.b);
+                q.addBindValue(x.answer.given);
+                q.addBindValue(x.answer.correct ? 1 : 0);
+                q.addBindValue(x.answer.ms);
+                if (!q.exec()) {
+                    *error = q.lastError();
+                    db.rollback();
+                    return false;
+                }
+            }
+            if (db.commit())
+                return true;
+            *error = db.lastError();
+            db.rollback();
+            return false;
+        },
+        "cannot send answers to");
+}
+
+QHash<Progress::Fact, QList<Progress::Attempt>> ClassServer::lastAnswers(const QString &player, int perFact) {
+    // Per fact, the newest answers from the server and from the local file's waiting ones, by
+    // time; an answer sent but not yet marked so is in both, and counts once.
+    struct Row {
+        QDateTime at;
+        QString uid;
+        Progress::Attempt attempt;
+    };
+    QHash<Progress::Fact, QList<Row>> rows;
+    const bool ok = run(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            // One short walk down the index per fact, instead of every answer of the player.
+            if (!q.prepare(QStringLiteral(
+                    "SELECT f.kind, f.a, f.b, r.correct, r.ms, r.uid::text,"
+                    " to_char(r.played_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')"
+                    " FROM (SELECT k::char(1) AS kind, x::smallint AS a, y::smallint AS b"
+                    "       FROM unnest(ARRAY['+', 'x']) AS k, generate_series(1, 6) AS x,"
+                    "            generate_series(1, 6) AS y) AS f"
+                    " CROSS JOIN LATERAL (SELECT correct, ms, uid, played_at FROM answers"
+                    "   WHERE player_key = ? AND kind = f.kind AND a = f.a AND b = f.b"
+                    "   ORDER BY played_at DESC, uid DESC LIMIT ?) AS r"))) {
+                *error = q.lastError();
+                return false;
+            }
+            q.addBindValue(playerKey(player));
+            q.addBindValue(perFact);
+            if (!q.exec()) {
+                *error = q.lastError();
+                return false;
+            }
+            while (q.next())
+                rows[factOf(q, 0)].append(Row{
+                    QDateTime::fromString(q.value(6).toString(), Qt::ISODateWithMs), q.value(5).toString(),
+                    Progress::Attempt{q.value(3).toInt() != 0, q.value(4).toLongLong()}});
+            return true;
+        },
+        "cannot read the last answers from");
+    if (!ok)
+        rows.clear();
+    if (m_local) {
+        for (const StoredAnswer &x : m_local->waiting(std::numeric_limits<int>::max(), player)) {
+            QList<Row> &list = rows[x.answer.fact];
+            if (std::none_of(list.cbegin(), list.cend(), [&](const Row &r) { return r.uid == x.uid; }))
+                list.append(Row{x.answer.playedAt, x.uid, Progress::Attempt{x.answer.correct, x.answer.ms}});
+        }
+    }
+    QHash<Progress::Fact, QList<Progress::Attempt>> result;
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        QList<Row> &list = it.value();
+        std::stable_sort(list.begin(), list.end(), [](const Row &x, const Row &y) { return x.at > y.at; });
+        QList<Progress::Attempt> &attempts = result[it.key()];
+        for (int i = 0; i < list.size() && i < perFact; ++i)
+            attempts.append(list[i].attempt);
+    }
+    return result;
+}
+
+QList<AnswerSource::PlayerDays> ClassServer::players() {
+    QList<PlayerDays> result;
+    const bool ok = run(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            // player_days holds a row per player and day, kept by a trigger on answers.
+            if (!q.exec(QStringLiteral("SELECT (array_agg(player ORDER BY played_on DESC))[1],"
+                                       " string_agg(to_char(played_on, 'YYYY-MM-DD'), ',' ORDER BY played_on)"
+                                       " FROM player_days GROUP BY player_key"))) {
+                *error = q.lastError();
+                return false;
+            }
+            while (q.next()) {
+                PlayerDays p{q.value(0).toString(), {}};
+                for (const QString &day : q.value(1).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    p.days.append(QDate::fromString(day, Qt::ISODate));
+                result.append(p);
+            }
+            return true;
+        },
+        "cannot read the players from");
+    if (!ok)
+        result.clear();
+    std::sort(result.begin(), result.end(), [](const PlayerDays &x, const PlayerDays &y) {
+        return QString::localeAwareCompare(x.name, y.name) < 0;
+    });
+    return result;
+}
+
+QList<AnswerSource::Day> ClassServer::days(const QString &player, char kind) {
+    QList<Day> result;
+    const bool ok = run(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            // The median as the file's reads take it: the mean of the middle two, rounded down.
+            if (!q.prepare(QStringLiteral("SELECT to_char(played_on, 'YYYY-MM-DD'), count(*), sum(correct),"
+                                          " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
+                                          " FROM answers WHERE player_key = ? AND kind = ? GROUP BY "
+                                          "played_on ORDER BY played_on"))) {
+                *error = q.lastError();
+                return false;
+            }
+            q.addBindValue(playerKey(player));
+            q.addBindValue(QString(QLatin1Char(kind)));
+            if (!q.exec()) {
+                *error = q.lastError();
+                return false;
+            }
+            while (q.next()) {
+                Day d{QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toInt(),
+                      q.value(2).toInt()};
+                d.shareRight = d.answers ? double(d.right) / d.answers : 0;
+                d.medianMs = q.value(3).toLongLong();
+                result.append(d);
+            }
+            return true;
+        },
+        "cannot read the days from");
+    if (!ok)
+        result.clear();
+    return result;
+}
+
+QList<AnswerSource::HardFact> ClassServer::hardestFacts(const QString &player, int count, int lastDays) {
+    QList<HardFact> result;
+    const bool ok = run(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            if (!q.prepare(QStringLiteral("SELECT kind, a, b, count(*), count(*) - sum(correct),"
+                                          " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
+                                          " FROM answers WHERE player_key = ? AND played_at >= ?::timestamptz"
+                                          " GROUP BY kind, a, b ORDER BY kind COLLATE \"C\", a, b"))) {
+                *error = q.lastError();
+                return false;
+            }
+            q.addBindValue(playerKey(player));
+            q.addBindValue(utcText(m_clock().addDays(-lastDays)));
+            if (!q.exec()) {
+                *error = q.lastError();
+                return false;
+            }
+            while (q.next())
+                result.append(
+                    HardFact{factOf(q, 0), q.value(3).toInt(), q.value(4).toInt(), q.value(5).toLongLong()});
+            return true;
+        },
+        "cannot read the hardest facts from");
+    if (!ok)
+        return {};
+    std::stable_sort(result.begin(), result.end(), [](const HardFact &x, const HardFact &y) {
+        return x.wrong != y.wrong ? x.wrong > y.wrong : x.medianMs > y.medianMs;
+    });
+    if (result.size() > count)
+        result.resize(std::max(0, count));
+    return result;
+}
+
+bool ClassServer::exportCsv(const QString &player, QIODevice &out) {
+    QByteArray text = "uid,player,played_at,kind,a,b,given,correct,ms\r\n";
+    const bool ok = run(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            if (!q.prepare(QStringLiteral(
+                    "SELECT uid::text, player,"
+                    " to_char(played_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'),"
+                    " kind, a, b, given, correct, ms FROM answers WHERE player_key = ? ORDER BY played_at, "
+                    "uid"))) {
+                *error = q.lastError();
+                return false;
+            }
+            q.addBindValue(playerKey(player));
+            if (!q.exec()) {
+                *error = q.lastError();
+                return false;
+            }
+            while (q.next()) {
+                const QString line =
+                    q.value(0).toString() + QLatin1Char(',') + csvText(q.value(1).toString()) +
+                    QLatin1Char(',') + q.value(2).toString() + QLatin1Char(',') +
+                    csvText(q.value(3).toString()) + QLatin1Char(',') + q.value(4).toString() +
+                    QLatin1Char(',') + q.value(5).toString() + QLatin1Char(',') +
+                    csvText(q.value(6).toString()) + QLatin1Char(',') + q.value(7).toString() +
+                    QLatin1Char(',') + q.value(8).toString() + QStringLiteral("\r\n");
+                text += line.toUtf8();
+            }
+            return true;
+        },
+        "cannot read the answers to export from");
+    if (!ok)
+        return false;
+    if (out.write(text) == text.size())
+        return true;
+    qCWarning(Diagnostics::progress, "cannot write the exported answers: %s", qPrintable(out.errorString()));
+    return false;
+}
+
+bool ClassServer::erasePlayer(const QString &player) {
+    const bool ok = run(
+        [&](QSqlError *error) {
+            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            if (!db.transaction()) {
+                *error = db.lastError();
+                return false;
+            }
+            QSqlQuery q(db);
+            for (const char *table : {"answers", "player_days"}) {
+                if (!q.prepare(QStringLiteral("DELETE FROM ") + QLatin1String(table) +
+                               QStringLiteral(" WHERE player_key = ?"))) {
+                    *error = q.lastError();
+                    db.rollback();
+                    return false;
+                }
+                q.addBindValue(playerKey(player));
+                if (!q.exec()) {
+                    *error = q.lastError();
+                    db.rollback();
+                    return false;
+                }
+            }
+            if (db.commit())
+                return true;
+            *error = db.lastError();
+            db.rollback();
+            return false;
+        },
+        "cannot erase a player's answers in");
+    // The answers still waiting here would otherwise bring the player back.
+    return ok && (!m_local || m_local->erasePlayer(player));
+}
