@@ -55,6 +55,9 @@ class AnswerSource {
     virtual QString file() const { return {}; }
     // Where the answers are kept, for the grown-ups: a file's name or a server's address.
     virtual QString place() const = 0;
+    // The class database the answers go to (host:port/database), or empty when they stay on
+    // this computer.
+    virtual QString classDatabase() const { return {}; }
 
     // The key under which a name is kept: trimmed, inner spaces made one, case folded.
     static QString playerKey(const QString &name);

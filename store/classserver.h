@@ -49,6 +49,7 @@ class ClassServer : public QObject, public AnswerSource {
     // Erases on the server (a right of the teacher's role) and in the local store.
     bool erasePlayer(const QString &player) override;
     QString place() const override;
+    QString classDatabase() const override { return m_address.display(); }
     // The local store's file, where the waiting answers are.
     QString file() const override { return m_local ? m_local->file() : QString(); }
 

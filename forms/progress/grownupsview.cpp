@@ -168,10 +168,15 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, QWidget *paren
                                m_look.px(6));
 
     // What happens to the data, and the buttons, along the bottom.
-    lblPrivacy = label("lblPrivacy",
-                       QStringLiteral("Alles wat TARVIK bijhoudt, blijft op deze computer. "
-                                      "Er gaat niets naar internet."),
-                       text);
+    const QString server = m_store.classDatabase();
+    lblPrivacy =
+        label("lblPrivacy",
+              server.isEmpty() ? QStringLiteral("Alles wat TARVIK bijhoudt, blijft op deze computer. "
+                                                "Er gaat niets naar internet.")
+                               : QStringLiteral("Wat TARVIK bijhoudt, staat op deze computer en in de "
+                                                "klasdatabase %1. Hier staan alle spelers van de klas.")
+                                     .arg(server),
+              text);
     lblPrivacy->setWordWrap(true);
     const QColor buttonFace(192, 255, 255);
     cmdExport = Controls::makeButton(m_look, this, "cmdExport", QStringLiteral("&Bewaar als CSV..."), QRect(),
@@ -396,7 +401,10 @@ void GrownUpsView::cmdErase_Click() {
         return;
     if (!m_store.erasePlayer(player))
         m_session.dialogs.msgBox(
-            QStringLiteral("Het wissen van %1 is niet gelukt. Er is niets gewist.").arg(player),
+            QStringLiteral("Het wissen van %1 is niet gelukt. Er is niets gewist.").arg(player) +
+                (m_store.classDatabase().isEmpty()
+                     ? QString()
+                     : QStringLiteral("\r\nIn de klasdatabase mag alleen de leerkracht wissen.")),
             Dialogs::OkOnly | Dialogs::Exclamation, title);
     refresh();
     lstPlayers->setFocus();
