@@ -23,6 +23,9 @@ App::App(Session &session, const QString &progressFile, QObject *parent)
         connect(&m_progress, &ProgressStore::recorded, m_sender.get(), &ClassSender::sendSoon);
         connect(m_sender.get(), &ClassSender::problem, this, &App::tellClassProblem);
         connect(m_class.get(), &ClassServer::problem, this, &App::tellClassProblem);
+    } else if (!m_classProblem.isEmpty()) {
+        // An address that is not used: said with the first answer, which stays on this computer.
+        connect(&m_progress, &ProgressStore::recorded, this, [this] { tellClassProblem(m_classProblem); });
     }
 }
 
@@ -36,8 +39,10 @@ void App::tellClassProblem(const QString &message) {
     if (m_classTold)
         return;
     m_classTold = true;
+    // message may be m_classProblem itself.
+    const QString text = message;
     m_classProblem.clear();
-    m_session.dialogs.msgBox(message, Dialogs::Exclamation, Algemeen::appTitle());
+    m_session.dialogs.msgBox(text, Dialogs::Exclamation, Algemeen::appTitle());
 }
 
 App::~App() {
@@ -82,8 +87,6 @@ void App::showBoard() {
     frmTarvik *board = makeBoard();
     board->showMaximized();
     board->raise();
-    if (!m_classProblem.isEmpty())
-        tellClassProblem(m_classProblem);
 }
 
 frmTarvik *App::makeBoard() {

@@ -100,7 +100,7 @@ class App : public QObject {
     ProgressStore m_progress;
     std::unique_ptr<ClassServer> m_class;
     std::unique_ptr<ClassSender> m_sender;
-    // Told before there was a window to show it in: shown with the board.
+    // What is wrong with the address in tarvik.conf: told with the first answer.
     QString m_classProblem;
     bool m_classTold = false;
     QPointer<frmMuziek> m_muziek;

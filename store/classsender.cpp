@@ -17,6 +17,7 @@ class ClassSenderWorker : public QObject {
     // Made in the thread, so that their connections belong to it.
     void start() {
         m_local = new ProgressStore(m_file, this);
+        m_local->setRepairs(false);
         m_server = new ClassServer(m_address, nullptr, this);
         m_server->setHoldOffMs(0);
         connect(m_server, &ClassServer::problem, this, &ClassSenderWorker::problem);

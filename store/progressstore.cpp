@@ -378,6 +378,11 @@ bool ProgressStore::ensureOpen() {
 // Moves a damaged file aside as <file>.broken-<UTC date>, with -2, -3... after an earlier one of
 // the same day, together with its log; the next open starts a new file.
 bool ProgressStore::setAside(const QString &why) {
+    if (!m_repairs) {
+        qCWarning(Diagnostics::progress, "the progress file %s is damaged (%s)", qPrintable(m_file),
+                  qPrintable(why));
+        return false;
+    }
     close();
     const QString base = m_file + QStringLiteral(".broken-") + m_clock().toUTC().date().toString(Qt::ISODate);
     QString aside = base;

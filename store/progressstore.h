@@ -66,6 +66,10 @@ class ProgressStore : public QObject, public AnswerSource {
     // name; by default the system's, in UTC.
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
+    // Whether a damaged file is moved aside and a new one started (by default it is). A second
+    // store on the same file in the same program (the sender's) leaves that to the first.
+    void setRepairs(bool on) { m_repairs = on; }
+
     // Records one answer, committed before it returns. False when it could not be recorded.
     bool record(const Answer &answer);
     // Records all the answers in one transaction: all or none.
@@ -126,4 +130,5 @@ class ProgressStore : public QObject, public AnswerSource {
     Clock m_clock;
     bool m_open = false;
     bool m_told = false;
+    bool m_repairs = true;
 };

@@ -21,7 +21,7 @@ if [ -z "${TARVIK_IN_X:-}" ]; then
     dpkg-deb -f "$deb" Section Depends
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in section games"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for d in timgm6mb-soundfont fonts-liberation2 libqt6svg6 libqt6sql6-sqlite libqt6widgets6 libqt6charts6 libsdl2-mixer-2.0-0; do
+    for d in timgm6mb-soundfont fonts-liberation2 libqt6svg6 libqt6sql6-sqlite libqt6sql6-psql libqt6widgets6 libqt6charts6 libsdl2-mixer-2.0-0; do
         [[ $depends == *"$d"* ]] || fail "$d is no dependency"
     done
     lintian --fail-on error --allow-root --tag-display-limit 0 "$deb" || fail "lintian reports errors"

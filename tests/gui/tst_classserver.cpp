@@ -4,6 +4,7 @@
 // twice is kept once; the child's map takes the answers still waiting in the file; a server that
 // is away or says no; and the sender, in its thread, from the file to the server.
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -434,6 +435,31 @@ class TstClassServer : public QObject {
         QVERIFY(problems.first().first().toString().contains(QStringLiteral("niet bereikbaar")));
         QCOMPARE(rounds.last().at(0).toInt(), 0);
         QCOMPARE(store.waitingCount(), 2);
+    }
+
+    // A damaged file is the game's to move aside (its store tells the player); the sender leaves
+    // it where it is.
+    void senderLeavesDamagedFileToTheGame() {
+        const QString file = newFile();
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        const QByteArray bytes(8192, 'x');
+        damaged.write(bytes);
+        damaged.close();
+        ServerAddress away;
+        away.host = QStringLiteral("127.0.0.1");
+        away.port = closedPort();
+        away.database = QStringLiteral("klas");
+        // Each of the round's two reads: the file is damaged, and so it cannot be opened.
+        for (int i = 0; i < 4; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged|cannot open")));
+        ClassSender sender(away, file, 20);
+        QSignalSpy rounds(&sender, &ClassSender::roundDone);
+        QVERIFY(rounds.wait());
+        QFile again(file);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), bytes);
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.broken-*")}), QStringList());
     }
 };
 

@@ -3,7 +3,9 @@
 # of its own: tarvik.conf names the class database and ~/.pgpass holds the computer's password,
 # as at a school. classroom_child plays the whole application on the offscreen platform.
 #  1. Two computers record into one server; the teacher's view lists both children.
-#  2. Four programs of one account answer 100 times each at once, into one progress file: the
+#  2. A password written in tarvik.conf is refused: the player is told once, naming the file and
+#     never the password, and the answers stay on the computer.
+#  3. Four programs of one account answer 100 times each at once, into one progress file: the
 #     server holds 400 answers, 100 of each child, none twice, and the file has sent them all.
 # Skips (77) without the server.
 set -u
@@ -64,7 +66,20 @@ grep -q "^privacy: .*klasdatabase $TARVIK_PG_HOST:$TARVIK_PG_PORT/$db" "$work/ju
     { cat "$work/juf.out"; fail "the teacher's view does not say where the answers are"; }
 echo "PASS: two computers record into one server; the teacher's view lists Anna and Bram"
 
-# 2. Four programs, one account, 100 answers each, at once.
+# 2. A password in tarvik.conf.
+p=$(home wachtwoord pc_$$ pc-wachtwoord)
+rm "$p/.pgpass"
+printf '[progress]\ndatabase=postgresql://pc_%s:pc-wachtwoord@%s:%s/%s\n' $$ "$TARVIK_PG_HOST" "$TARVIK_PG_PORT" "$db" \
+    >"$p/.config/tarvik/tarvik.conf"
+run "$p" play Pim 3 >"$work/pim.out" 2>&1 && fail "answers left the computer with a password from tarvik.conf"
+grep -q '^waiting 3$' "$work/pim.out" || { cat "$work/pim.out"; fail "the answers are not kept on the computer"; }
+[ "$(grep -c '^box:.*klasdatabase' "$work/pim.out")" = 1 ] || { cat "$work/pim.out"; fail "not one message"; }
+grep -q "^box:.*$p/.config/tarvik/tarvik.conf.*wachtwoord" "$work/pim.out" || { cat "$work/pim.out"; fail "the message does not name the file"; }
+grep -q 'pc-wachtwoord' "$work/pim.out" && fail "the password was shown or logged"
+[ "$(count "SELECT count(*) FROM answers WHERE player = 'Pim'")" = 0 ] || fail "Pim's answers reached the server"
+echo "PASS: a password in tarvik.conf is refused, named once, never shown; the answers stay"
+
+# 3. Four programs, one account, 100 answers each, at once.
 s=$(home samen pc_$$ pc-wachtwoord)
 pids=()
 for k in 1 2 3 4; do
