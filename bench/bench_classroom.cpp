@@ -519,9 +519,10 @@ int main(int argc, char **argv) {
                            "   ORDER BY played_at DESC, uid DESC LIMIT 3) AS r")
                 .arg(mapKey));
     explain(QStringLiteral("players()"),
-            QStringLiteral("SELECT (array_agg(player ORDER BY played_on DESC))[1],"
-                           " string_agg(to_char(played_on, 'YYYY-MM-DD'), ',' ORDER BY played_on)"
-                           " FROM player_days GROUP BY player_key"));
+            QStringLiteral("SELECT (SELECT d.player FROM player_days AS d WHERE d.player_key = p.player_key"
+                           "        ORDER BY d.played_on DESC LIMIT 1),"
+                           " string_agg((p.played_on - DATE '2000-01-01')::text, ',' ORDER BY p.played_on)"
+                           " FROM player_days AS p GROUP BY p.player_key"));
     explain(QStringLiteral("days('Leerling 0001', '+')"),
             QStringLiteral("SELECT to_char(played_on, 'YYYY-MM-DD'), count(*), sum(correct),"
                            " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
