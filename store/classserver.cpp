@@ -242,17 +242,25 @@ QList<AnswerSource::PlayerDays> ClassServer::players() {
         [&](QSqlError *error) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
-            // player_days holds a row per player and day, kept by a trigger on answers.
-            if (!q.exec(QStringLiteral("SELECT (array_agg(player ORDER BY played_on DESC))[1],"
-                                       " string_agg(to_char(played_on, 'YYYY-MM-DD'), ',' ORDER BY played_on)"
-                                       " FROM player_days GROUP BY player_key"))) {
+            // player_days holds a row per player and day, kept by a trigger on answers: a
+            // school's year is some 200,000 rows. The days come as numbers (days since
+            // 2000-01-01), read from the key alone; the newest day's name is one step down the
+            // key per player. Written out with to_char, and the name taken from a second
+            // aggregate sorted per player, the same took four times as long.
+            if (!q.exec(QStringLiteral(
+                    "SELECT (SELECT d.player FROM player_days AS d WHERE d.player_key = p.player_key"
+                    "        ORDER BY d.played_on DESC LIMIT 1),"
+                    " string_agg((p.played_on - DATE '2000-01-01')::text, ',' ORDER BY p.played_on)"
+                    " FROM player_days AS p GROUP BY p.player_key"))) {
                 *error = q.lastError();
                 return false;
             }
+            const QDate epoch(2000, 1, 1);
             while (q.next()) {
                 PlayerDays p{q.value(0).toString(), {}};
-                for (const QString &day : q.value(1).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
-                    p.days.append(QDate::fromString(day, Qt::ISODate));
+                const QString days = q.value(1).toString();
+                for (const QStringView day : QStringView(days).split(u',', Qt::SkipEmptyParts))
+                    p.days.append(epoch.addDays(day.toInt()));
                 result.append(p);
             }
             return true;
