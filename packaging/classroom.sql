@@ -23,8 +23,12 @@ CREATE TABLE IF NOT EXISTS answers (
 
 -- The map: the last answers of each fact of one player.
 CREATE INDEX IF NOT EXISTS answers_fact ON answers (player_key, kind, a, b, played_at);
--- The view for grown-ups: the players and their days, one player's days.
-CREATE INDEX IF NOT EXISTS answers_day ON answers (player_key, played_on, player);
+-- The view for grown-ups: one player's days of one kind, with what they are counted from, read
+-- from the index alone (a pupil's answers of a year lie on thousands of the table's pages).
+-- It takes the place of an index of player, day and name, which the table of days below made
+-- unneeded.
+DROP INDEX IF EXISTS answers_day;
+CREATE INDEX IF NOT EXISTS answers_days ON answers (player_key, kind, played_on) INCLUDE (correct, ms);
 -- The hardest facts of the last 30 days.
 CREATE INDEX IF NOT EXISTS answers_time ON answers (player_key, played_at);
 
