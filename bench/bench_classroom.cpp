@@ -208,7 +208,7 @@ void fill(const QString &maintenance) {
     run(kFilling, script);
     run(kFilling, QStringLiteral("SET maintenance_work_mem = '1GB'; SET work_mem = '256MB'"));
     // The table alone, without its key and indexes, and without the trigger's row per answer.
-    run(kFilling, QStringLiteral("DROP INDEX answers_fact, answers_day, answers_time;"
+    run(kFilling, QStringLiteral("DROP INDEX IF EXISTS answers_fact, answers_day, answers_days, answers_time;"
                                  " ALTER TABLE answers DROP CONSTRAINT answers_pkey;"
                                  " ALTER TABLE answers DISABLE TRIGGER answers_note_day"));
     step(kFilling, QStringLiteral("10,000,000 answers, INSERT ... SELECT"),
@@ -472,6 +472,42 @@ int main(int argc, char **argv) {
         direct.ms.push_back(t.nsecsElapsed() / 1e6);
         eraseSent(lastDay);
     }
+    // One answer recorded (commit and sync), as the game does at OK, while the sender's thread
+    // sends each one as it comes: 300 answers one after the other, so that the sender is always
+    // at work on the same file, the worst case of a game (a child answers every few seconds).
+    Times recordSending;
+    {
+        const QString file = dir.filePath(QStringLiteral("playing.sqlite"));
+        ProgressStore store(file);
+        int n = 0;
+        const auto answer = [&] {
+            const Progress::Fact fact{n % 2 ? 'x' : '+', 1 + n % 6, 1 + n / 6 % 6};
+            const int result = fact.kind == '+' ? fact.a + fact.b : fact.a * fact.b;
+            ++n;
+            return Answer{QStringLiteral("Leerling 0999"),
+                          QDateTime(lastDay.addDays(1), QTime(11, 0).addSecs(n), Qt::UTC),
+                          fact,
+                          QString::number(result),
+                          true,
+                          1500};
+        };
+        if (!store.record(answer())) // the file made before the sender starts, as in a game
+            qFatal("cannot record");
+        ClassSender s(computer, file);
+        QObject::connect(&store, &ProgressStore::recorded, &s, &ClassSender::sendSoon);
+        recordSending = timed(300, [&] {
+            if (!store.record(answer()))
+                qFatal("cannot record");
+            QCoreApplication::processEvents();
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (store.waitingCount() > 0 && !waited.hasExpired(120000))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (store.waitingCount() > 0)
+            qFatal("the sender did not send the answers of the game");
+    }
+    eraseSent(lastDay);
     if (value(kDatabase, QStringLiteral("SELECT count(*) FROM answers WHERE played_on > '") +
                              lastDay.toString(Qt::ISODate) + QStringLiteral("'")) != QLatin1String("0"))
         qFatal("the sent answers were not erased");
@@ -505,6 +541,8 @@ int main(int argc, char **argv) {
                QStringLiteral("<= 10 s"));
     bench::row(QStringLiteral("10,000 sent by send(), batches of 500"), direct.text(),
                QStringLiteral("<= 10 s"));
+    bench::row(QStringLiteral("record one answer while the sender sends"), recordSending.text(),
+               QStringLiteral("<= 5 ms"));
 
     // The server's plans of the reads, the bound values written in.
     const QString mapKey = AnswerSource::playerKey(kMapPupil);
