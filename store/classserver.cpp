@@ -216,8 +216,11 @@ QHash<Progress::Fact, QList<Progress::Attempt>> ClassServer::lastAnswers(const Q
             return true;
         },
         "cannot read the last answers from");
+    // Without the server, the map shows what this computer knows: all of its own answers, sent
+    // or not, rather than only the waiting ones.
     if (!ok)
-        rows.clear();
+        return m_local ? m_local->lastAnswers(player, perFact)
+                       : QHash<Progress::Fact, QList<Progress::Attempt>>{};
     if (m_local) {
         for (const StoredAnswer &x : m_local->waiting(std::numeric_limits<int>::max(), player)) {
             QList<Row> &list = rows[x.answer.fact];

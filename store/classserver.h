@@ -13,7 +13,7 @@ class QSqlError;
 // makes it: every child's answers from every computer of a school. Answers are added by their
 // own id, once however often they are sent; the reads are those of the windows, over every
 // computer's answers. With a local store, the map's last answers also take the player's answers
-// that still wait in that file.
+// that still wait in that file, and all of the file's answers while the server cannot be read.
 //
 // The connection is made on the first use, in the thread that uses it, and made again after it
 // was lost. No password is ever set here: libpq takes it from ~/.pgpass or pg_service.conf, or

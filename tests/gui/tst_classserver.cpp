@@ -256,6 +256,16 @@ class TstClassServer : public QObject {
         for (const Progress::Attempt &a : last[f])
             times << a.ms;
         QCOMPARE(times, (QList<qint64>{2000, 1000, 3000}));
+        // Without the server, the file's answers alone, sent or not.
+        ServerAddress away = database.address();
+        away.port = closedPort();
+        ClassServer offline(away, &store);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^class database .*: cannot connect")));
+        const auto local = offline.lastAnswers(QStringLiteral("Sanne"));
+        QCOMPARE(local[f].size(), 3);
+        QCOMPARE(local[f].first().ms, 2000);
+        QCOMPARE(local[f].last().ms, 3000);
         // Without the file, the server's answers alone.
         ClassServer alone(database.address());
         QCOMPARE(alone.lastAnswers(QStringLiteral("Sanne"))[f].size(), 3);
