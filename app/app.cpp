@@ -99,6 +99,12 @@ frmTarvik *App::makeBoard() {
     connect(board, &frmTarvik::topTenWanted, this, [this] { scores().showCentred(); });
     connect(board, &frmTarvik::farewellWanted, this, &App::showFarewell);
     connect(board, &frmTarvik::progressWanted, this, &App::showProgressMap);
+    // With a class database, the facts' states come from every computer of the class: read in
+    // the sender's thread, while the board shows.
+    if (m_sender) {
+        connect(m_sender.get(), &ClassSender::historyRead, board, &frmTarvik::takeHistory);
+        m_sender->readHistory(board->playerName());
+    }
     connect(board, &frmTarvik::topTenWanted, this, &App::hideProgressMap);
     connect(board, &frmTarvik::farewellWanted, this, &App::hideProgressMap);
     return board;

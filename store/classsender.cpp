@@ -18,7 +18,7 @@ class ClassSenderWorker : public QObject {
     void start() {
         m_local = new ProgressStore(m_file, this);
         m_local->setRepairs(false);
-        m_server = new ClassServer(m_address, nullptr, this);
+        m_server = new ClassServer(m_address, m_local, this);
         m_server->setHoldOffMs(0);
         connect(m_server, &ClassServer::problem, this, &ClassSenderWorker::problem);
         m_retry = new QTimer(this);
@@ -63,7 +63,10 @@ class ClassSenderWorker : public QObject {
         Q_EMIT roundDone(arrived, waiting);
     }
 
+    void readHistory(const QString &player) { Q_EMIT historyRead(player, m_server->lastAnswers(player)); }
+
   Q_SIGNALS:
+    void historyRead(const QString &player, const Progress::History &history);
     void problem(const QString &message);
     void roundDone(int arrived, int waiting);
 
@@ -90,6 +93,7 @@ ClassSender::ClassSender(const ServerAddress &address, const QString &progressFi
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &ClassSenderWorker::problem, this, &ClassSender::problem);
     connect(m_worker, &ClassSenderWorker::roundDone, this, &ClassSender::roundDone);
+    connect(m_worker, &ClassSenderWorker::historyRead, this, &ClassSender::historyRead);
     m_asked = true;
     m_thread.start();
 }
@@ -98,6 +102,11 @@ ClassSender::~ClassSender() {
     m_thread.requestInterruption();
     m_thread.quit();
     m_thread.wait();
+}
+
+void ClassSender::readHistory(const QString &player) {
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, player] { worker->readHistory(player); }, Qt::QueuedConnection);
 }
 
 void ClassSender::sendSoon() {

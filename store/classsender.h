@@ -4,6 +4,7 @@
 #include <QThread>
 #include <atomic>
 
+#include "core/progress/facts.h"
 #include "core/progress/serveraddress.h"
 
 class ClassSenderWorker;
@@ -28,7 +29,14 @@ class ClassSender : public QObject {
     // is waiting to run are one.
     void sendSoon();
 
+    // Reads the player's last answers per fact in the sender's thread: from the server, with
+    // the answers still waiting in the file (or from the file alone while the server cannot be
+    // read). historyRead() brings them.
+    void readHistory(const QString &player);
+
   Q_SIGNALS:
+    // The last answers of the player, from every computer of the class, as readHistory() asked.
+    void historyRead(const QString &player, const Progress::History &history);
     // A Dutch message for the player when the server cannot be reached or refuses; once per
     // sender.
     void problem(const QString &message);

@@ -35,6 +35,9 @@ struct Attempt {
     qint64 ms = 0;
 };
 
+// The last answers of a player per fact, newest first.
+using History = QHash<Fact, QList<Attempt>>;
+
 enum class FactState {
     New,      // nieuw: never answered
     Practise, // oefenen: one of its last three answers was wrong

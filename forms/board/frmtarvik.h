@@ -77,6 +77,12 @@ class frmTarvik : public Form {
     void cmdInstellen_Click();
     void imgInfo_Click();
 
+    // What the player knows, read elsewhere (from a class database, in the background): the
+    // facts' states follow it from now on, when it is the player of this board.
+    void takeHistory(const QString &player, const Progress::History &history);
+    // The player's name as the top 10 and the progress store take it: "vriendje" when none.
+    QString playerName() const;
+
     // The child's map: asked for through progressWanted().
     void imgProgress_Click();
 
@@ -206,8 +212,6 @@ class frmTarvik : public Form {
     // Tells the player, the first time only, that the top 10 cannot be saved in the file; the
     // game goes on.
     void showSaveFailure(const QString &file);
-    // The player's name as the top 10 and the progress store take it: "vriendje" when none.
-    QString playerName() const;
     // The fact of the lit cell: its kind, column die and row die; none before the dice rolled.
     std::optional<Progress::Fact> litFact() const;
     // The states of the facts for the current player, read from the store the first time.

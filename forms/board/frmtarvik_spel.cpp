@@ -193,6 +193,18 @@ const Progress::FactStates &frmTarvik::factStates() {
     return m_facts;
 }
 
+void frmTarvik::takeHistory(const QString &player, const Progress::History &history) {
+    const QString key = ProgressStore::playerKey(player);
+    if (key != ProgressStore::playerKey(playerName()))
+        return;
+    // The facts answered wrong in this game keep needing practice.
+    if (!m_factsRead || key != m_factsPlayer)
+        m_facts = Progress::FactStates(m_facts.limitMs());
+    m_facts.setHistory(history);
+    m_factsPlayer = key;
+    m_factsRead = true;
+}
+
 void frmTarvik::recordAnswer(bool right) {
     const std::optional<Progress::Fact> fact = litFact();
     if (!fact)

@@ -1,10 +1,13 @@
 // Practice aimed at weak sums, on the board: with [progress] focus=true the facts that need
 // practice light up far more often than the others; without it, the board draws the lit cell
 // exactly as the game always did.
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "classdatabase.h"
 #include "core/board/gamerules.h"
+#include "store/classserver.h"
 #include "testsupport.h"
 
 namespace {
@@ -62,11 +65,11 @@ class TstFocus : public QObject {
     QTemporaryDir config;
     QByteArray oldConfig;
 
-    void setFocus(const char *value) {
+    void setFocus(const char *value, const QByteArray &more = {}) {
         QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("tarvik"))));
         QFile conf(config.filePath(QStringLiteral("tarvik/tarvik.conf")));
         QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        conf.write(QByteArray("[progress]\nfocus=") + value + "\n");
+        conf.write(QByteArray("[progress]\nfocus=") + value + "\n" + more);
     }
 
   private Q_SLOTS:
@@ -99,6 +102,40 @@ class TstFocus : public QObject {
         // Never the same fact twice in a row while the table shows another.
         for (int i = 1; i < lit[1].size(); ++i)
             QVERIFY2(!(lit[1][i] == lit[1][i - 1]), qPrintable(QString::number(i)));
+    }
+
+    // With a class database, practice follows the child from computer to computer: what was
+    // answered on another one (on the server only) makes the facts that need practice light up
+    // on this one, whose own file is empty.
+    void practiceFollowsTheChild() {
+        if (!ClassDatabase::missing().isEmpty())
+            QSKIP(qPrintable(ClassDatabase::missing()));
+        ClassDatabase database;
+        QVERIFY(database.ok());
+        {
+            QTemporaryDir other;
+            ProgressStore elsewhere(other.filePath(QStringLiteral("progress.sqlite")));
+            QVERIFY(elsewhere.record(history(QStringLiteral("Sanne"), '+')));
+            ClassServer server(database.address());
+            QVERIFY(server.send(elsewhere.waiting(1000)));
+        }
+        const ServerAddress a = database.address();
+        setFocus("true", QStringLiteral("database=postgresql://%1:%2/%3?user=%4&sslmode=disable\n")
+                             .arg(a.host, QString::number(a.port), a.database, a.user)
+                             .toUtf8());
+        BoardEnv env;
+        env.session.random = Session::seededRandom(20261216);
+        env.session.spelerNaam = QStringLiteral("Sanne");
+        QVERIFY(env.app.classSender());
+        QSignalSpy read(env.app.classSender(), &ClassSender::historyRead);
+        QPointer<frmTarvik> board = env.app.makeBoard();
+        QVERIFY(read.wait());
+        QCOMPARE(read.first().first().toString(), QStringLiteral("Sanne"));
+        board->Form_Load();
+        const double on = sharePractised(draws(*board));
+        QVERIFY2(on > 0.3, qPrintable(QString::number(on)));
+        QCOMPARE(env.app.progress().waitingCount(), 0); // nothing recorded here
+        delete board.data();
     }
 
     // Off, the lit cell is the game's own draw: int(r x 30) of the one draw it takes, whatever
