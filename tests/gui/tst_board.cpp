@@ -18,7 +18,7 @@
 #include "testsupport.h"
 
 namespace {
-const QColor grey(192, 192, 192), yellow(255, 255, 192), cyan(0, 255, 255), green(0, 255, 0), red(255, 0, 0);
+const QColor grey(192, 192, 192), yellow(255, 255, 192), cyan(0, 255, 255), red(255, 0, 0);
 
 int enabledCell(const frmTarvik &b) {
     int found = -1;
