@@ -23,6 +23,8 @@ App::App(Session &session, const QString &progressFile, QObject *parent)
         connect(&m_progress, &ProgressStore::recorded, m_sender.get(), &ClassSender::sendSoon);
         connect(m_sender.get(), &ClassSender::problem, this, &App::tellClassProblem);
         connect(m_class.get(), &ClassServer::problem, this, &App::tellClassProblem);
+        // A window opening while the sender finds the server away does not wait for it too.
+        connect(m_sender.get(), &ClassSender::away, m_class.get(), &ClassServer::noteAway);
     } else if (!m_classProblem.isEmpty()) {
         // An address that is not used: said with the first answer, which stays on this computer.
         connect(&m_progress, &ProgressStore::recorded, this, [this] { tellClassProblem(m_classProblem); });

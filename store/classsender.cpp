@@ -52,6 +52,8 @@ class ClassSenderWorker : public QObject {
             arrived += int(batch.size());
         }
         const int waiting = m_local->waitingCount();
+        if (failed && m_server->lastOutcome() == ClassServer::Outcome::Unreachable)
+            Q_EMIT away();
         if (failed) {
             m_pauseMs = m_pauseMs ? std::min(m_pauseMs * 2, m_retryMs * 10) : m_retryMs;
             m_retry->start(m_pauseMs);
@@ -66,6 +68,7 @@ class ClassSenderWorker : public QObject {
     void readHistory(const QString &player) { Q_EMIT historyRead(player, m_server->lastAnswers(player)); }
 
   Q_SIGNALS:
+    void away();
     void historyRead(const QString &player, const Progress::History &history);
     void problem(const QString &message);
     void roundDone(int arrived, int waiting);
@@ -93,6 +96,7 @@ ClassSender::ClassSender(const ServerAddress &address, const QString &progressFi
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &ClassSenderWorker::problem, this, &ClassSender::problem);
     connect(m_worker, &ClassSenderWorker::roundDone, this, &ClassSender::roundDone);
+    connect(m_worker, &ClassSenderWorker::away, this, &ClassSender::away);
     connect(m_worker, &ClassSenderWorker::historyRead, this, &ClassSender::historyRead);
     m_asked = true;
     m_thread.start();

@@ -40,6 +40,8 @@ class ClassSender : public QObject {
     // A Dutch message for the player when the server cannot be reached or refuses; once per
     // sender.
     void problem(const QString &message);
+    // A round could not reach the server (it did not answer, or not in time).
+    void away();
     // A round ended: `arrived` answers reached the server, `waiting` still wait in the file.
     void roundDone(int arrived, int waiting);
 

@@ -101,6 +101,11 @@ bool ClassServer::ensureOpen() {
     return false;
 }
 
+void ClassServer::noteAway() {
+    m_outcome = Outcome::Unreachable;
+    m_sinceFailure.start();
+}
+
 void ClassServer::failed(const char *what, const QSqlError &error) {
     const Outcome was = m_outcome;
     m_outcome = isRefusal(error) ? Outcome::Refused : Outcome::Unreachable;

@@ -57,6 +57,10 @@ class ClassServer : public QObject, public AnswerSource {
     // again (a window opening against a server that is away waits once, not per read).
     void setHoldOffMs(int ms) { m_holdOffMs = ms; }
 
+    // Another connection found the server away (the sender's): the reads do not try it for the
+    // hold-off either.
+    void noteAway();
+
     // The clock of "the last 30 days"; by default the system's.
     void setClock(ProgressStore::Clock clock) { m_clock = std::move(clock); }
 

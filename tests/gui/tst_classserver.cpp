@@ -266,6 +266,12 @@ class TstClassServer : public QObject {
         QCOMPARE(local[f].size(), 3);
         QCOMPARE(local[f].first().ms, 2000);
         QCOMPARE(local[f].last().ms, 3000);
+        // Told that the server is away, the map does not try it, and shows the file's answers.
+        ClassServer told(database.address(), &store);
+        told.noteAway();
+        QCOMPARE(told.lastAnswers(QStringLiteral("Sanne"))[f].first().ms, 2000);
+        QCOMPARE(told.lastAnswers(QStringLiteral("Sanne"))[f].last().ms, 3000);
+        QCOMPARE(told.lastOutcome(), ClassServer::Outcome::Unreachable);
         // Without the file, the server's answers alone.
         ClassServer alone(database.address());
         QCOMPARE(alone.lastAnswers(QStringLiteral("Sanne"))[f].size(), 3);
@@ -438,9 +444,11 @@ class TstClassServer : public QObject {
         ClassSender sender(away, store.file(), 20);
         QSignalSpy problems(&sender, &ClassSender::problem);
         QSignalSpy rounds(&sender, &ClassSender::roundDone);
+        QSignalSpy aways(&sender, &ClassSender::away);
         connect(&store, &ProgressStore::recorded, &sender, &ClassSender::sendSoon);
         QVERIFY(store.record(answer(QStringLiteral("Sanne"), 0, Fact{'+', 2, 2}, true, 900)));
         QTRY_VERIFY(rounds.size() >= 4);
+        QVERIFY(aways.size() >= rounds.size()); // each failed round says so before it ends
         QCOMPARE(problems.size(), 1);
         QVERIFY(problems.first().first().toString().contains(QStringLiteral("niet bereikbaar")));
         QCOMPARE(rounds.last().at(0).toInt(), 0);
