@@ -58,6 +58,7 @@
 #include "platform/look.h"
 #include "platform/session.h"
 #include "platform/sound/silentsound.h"
+#include "progresswindows.h"
 #include "store/classsender.h"
 #include "store/classserver.h"
 #include "store/progressstore.h"
@@ -108,48 +109,6 @@ class QuietDialogs : public Dialogs {
     QString inputBox(const QString &, const QString &) override { return {}; }
     QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 };
-
-// Counts the paints of a widget.
-class PaintCount : public QObject {
-  public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-void waitForPaint(const PaintCount &count, const char *what) {
-    QElapsedTimer waited;
-    waited.start();
-    while (count.paints == 0 && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (count.paints == 0)
-        qFatal("the %s was never painted", what);
-}
-
-// Makes the view, fills it from the source, shows it and waits for the chart's first paint.
-void openView(Session &session, AnswerSource &source) {
-    auto view = std::make_unique<GrownUpsView>(session, source);
-    PaintCount count;
-    auto *chart = view->findChild<QAbstractScrollArea *>(QStringLiteral("chtProgress"));
-    chart->viewport()->installEventFilter(&count);
-    view->load();
-    view->show();
-    waitForPaint(count, "chart");
-    chart->viewport()->removeEventFilter(&count);
-}
-
-// Makes the map of the session's player, shows it and waits for its first paint.
-void openMap(Session &session, AnswerSource &source) {
-    auto map = std::make_unique<ProgressMap>(session, source);
-    PaintCount count;
-    map->installEventFilter(&count);
-    map->openOrRaise();
-    waitForPaint(count, "map");
-    map->removeEventFilter(&count);
-}
 
 // The administrator's connection to a database of the server.
 QSqlDatabase admin(const QString &database) {
@@ -394,12 +353,12 @@ int main(int argc, char **argv) {
     const auto mapServer = server(computer, &local, now);
     mapServer->lastAnswers(kMapPupil);
     const Times mapWarm = timed(kRuns, [&] { mapServer->lastAnswers(kMapPupil); });
-    openMap(session, *mapServer); // the window's first paint of the process: not measured
+    bench::openMap(session, *mapServer); // the window's first paint of the process: not measured
     const Times mapWindowCold = timed(kRuns, [&] {
         const auto s = server(computer, &local, now);
-        openMap(session, *s);
+        bench::openMap(session, *s);
     });
-    const Times mapWindowWarm = timed(kRuns, [&] { openMap(session, *mapServer); });
+    const Times mapWindowWarm = timed(kRuns, [&] { bench::openMap(session, *mapServer); });
 
     // The grown-ups' view: the players, the first one's days of sums and hardest facts.
     const auto readView = [](ClassServer &s) {
@@ -421,13 +380,13 @@ int main(int argc, char **argv) {
     const Times hardestWarm =
         timed(kRuns, [&] { viewServer->hardestFacts(QStringLiteral("Leerling 0001")); });
     clock.start();
-    openView(session, *viewServer); // the chart module's first load
+    bench::openView(session, *viewServer); // the chart module's first load
     const double viewWindowFirst = clock.nsecsElapsed() / 1e6;
     const Times viewWindowCold = timed(kRuns, [&] {
         const auto s = server(teacher, nullptr, now);
-        openView(session, *s);
+        bench::openView(session, *s);
     });
-    const Times viewWindowWarm = timed(kRuns, [&] { openView(session, *viewServer); });
+    const Times viewWindowWarm = timed(kRuns, [&] { bench::openView(session, *viewServer); });
 
     // 10,000 waiting answers sent by the sender's thread, from its start until nothing waits.
     Times sender;

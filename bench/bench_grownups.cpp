@@ -22,6 +22,7 @@
 #include "platform/session.h"
 #include "platform/sound/silentsound.h"
 #include "progressfill.h"
+#include "progresswindows.h"
 #include "store/progressstore.h"
 
 using Progress::Fact;
@@ -34,47 +35,6 @@ class QuietDialogs : public Dialogs {
     QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 };
 
-// Counts the paints of a widget.
-class PaintCount : public QObject {
-  public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-// Makes the view, fills it, shows it and waits for the chart's first paint.
-void open(Session &session, ProgressStore &store) {
-    auto view = std::make_unique<GrownUpsView>(session, store);
-    PaintCount count;
-    auto *chart = view->findChild<QAbstractScrollArea *>(QStringLiteral("chtProgress"));
-    chart->viewport()->installEventFilter(&count);
-    view->load();
-    view->show();
-    QElapsedTimer waited;
-    waited.start();
-    while (count.paints == 0 && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (count.paints == 0)
-        qFatal("the chart was never painted");
-    chart->viewport()->removeEventFilter(&count);
-}
-// Makes the map for the session's player, shows it and waits for its first paint.
-void openMap(Session &session, ProgressStore &store) {
-    auto map = std::make_unique<ProgressMap>(session, store);
-    PaintCount count;
-    map->installEventFilter(&count);
-    map->openOrRaise();
-    QElapsedTimer waited;
-    waited.start();
-    while (count.paints == 0 && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (count.paints == 0)
-        qFatal("the map was never painted");
-    map->removeEventFilter(&count);
-}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -100,23 +60,23 @@ int main(int argc, char **argv) {
     first.start();
     {
         ProgressStore store(file);
-        open(session, store);
+        bench::openView(session, store);
     }
     const double firstMs = first.nsecsElapsed() / 1e6;
     const double cold = bench::medianMicros(15, [&] {
         ProgressStore store(file);
-        open(session, store);
+        bench::openView(session, store);
     });
     ProgressStore store(file);
     store.players();
-    const double warm = bench::medianMicros(15, [&] { open(session, store); });
+    const double warm = bench::medianMicros(15, [&] { bench::openView(session, store); });
 
     session.spelerNaam = bench::playerName(7);
     const double mapCold = bench::medianMicros(15, [&] {
         ProgressStore fresh(file);
-        openMap(session, fresh);
+        bench::openMap(session, fresh);
     });
-    const double mapWarm = bench::medianMicros(15, [&] { openMap(session, store); });
+    const double mapWarm = bench::medianMicros(15, [&] { bench::openMap(session, store); });
 
     bench::row(QStringLiteral("child's map open, file not yet open"), bench::ms(mapCold / 1000),
                QStringLiteral("<= 150 ms"));

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <vector>
 
 #include "core/progress/facts.h"
 
@@ -61,9 +60,4 @@ class AnswerSource {
 
     // The key under which a name is kept: trimmed, inner spaces made one, case folded.
     static QString playerKey(const QString &name);
-    // The median of the values (the mean of the middle two, rounded down, when they are even);
-    // 0 for none. Reorders v.
-    static qint64 median(std::vector<qint64> &v);
-    // Quoted for CSV: in double quotes, a double quote doubled.
-    static QString csvText(const QString &s);
 };

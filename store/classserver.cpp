@@ -8,6 +8,11 @@
 #include <algorithm>
 
 #include "platform/diagnostics.h"
+#include "store/sqlrows.h"
+
+using SqlRows::exec;
+using SqlRows::factOf;
+using SqlRows::utcText;
 
 namespace {
 const QString kDriver = QStringLiteral("QPSQL");
@@ -16,14 +21,20 @@ const QString kDriver = QStringLiteral("QPSQL");
 // window waits for a server that does not answer at all.
 constexpr int kConnectSeconds = 3;
 
-QString utcText(const QDateTime &t) {
-    return t.toUTC().toString(Qt::ISODateWithMs);
-}
-
-Progress::Fact factOf(const QSqlQuery &q, int first) {
-    const QString kind = q.value(first).toString();
-    return {kind.isEmpty() ? '?' : kind.at(0).toLatin1(), q.value(first + 1).toInt(),
-            q.value(first + 2).toInt()};
+// Runs work in one transaction of db: committed when it succeeds, rolled back when a step fails
+// (work then sets *error).
+bool inTransaction(QSqlDatabase db, QSqlError *error, const std::function<bool()> &work) {
+    if (!db.transaction()) {
+        *error = db.lastError();
+        return false;
+    }
+    if (work()) {
+        if (db.commit())
+            return true;
+        *error = db.lastError();
+    }
+    db.rollback();
+    return false;
 }
 
 // The server answered, and said no: a wrong password or none, an unknown role or database, no
@@ -143,41 +154,26 @@ bool ClassServer::send(const QList<StoredAnswer> &answers) {
     return run(
         [&](QSqlError *error) {
             QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-            if (!db.transaction()) {
-                *error = db.lastError();
-                return false;
-            }
-            QSqlQuery q(db);
-            if (!q.prepare(QStringLiteral(
-                    "INSERT INTO answers(uid, player, player_key, played_at, played_on, kind, a, b, given,"
-                    " correct, ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING"))) {
-                *error = q.lastError();
-                db.rollback();
-                return false;
-            }
-            for (const StoredAnswer &x : answers) {
-                q.addBindValue(x.uid);
-                q.addBindValue(x.answer.player.trimmed());
-                q.addBindValue(playerKey(x.answer.player));
-                q.addBindValue(utcText(x.answer.playedAt));
-                q.addBindValue(x.playedOn.toString(Qt::ISODate));
-                q.addBindValue(QString(QLatin1Char(x.answer.fact.kind)));
-                q.addBindValue(x.answer.fact.a);
-                q.addBindValue(x.answer.fact.b);
-                q.addBindValue(x.answer.given);
-                q.addBindValue(x.answer.correct ? 1 : 0);
-                q.addBindValue(x.answer.ms);
-                if (!q.exec()) {
+            return inTransaction(db, error, [&] {
+                QSqlQuery q(db);
+                if (!q.prepare(QStringLiteral(
+                        "INSERT INTO answers(uid, player, player_key, played_at, played_on, kind, a, b,"
+                        " given, correct, ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                        " ON CONFLICT (uid) DO NOTHING"))) {
                     *error = q.lastError();
-                    db.rollback();
                     return false;
                 }
-            }
-            if (db.commit())
+                for (const StoredAnswer &x : answers)
+                    if (!SqlRows::execBound(q,
+                                            {x.uid, x.answer.player.trimmed(), playerKey(x.answer.player),
+                                             utcText(x.answer.playedAt), x.playedOn.toString(Qt::ISODate),
+                                             QString(QLatin1Char(x.answer.fact.kind)), x.answer.fact.a,
+                                             x.answer.fact.b, x.answer.given, x.answer.correct ? 1 : 0,
+                                             x.answer.ms},
+                                            error))
+                        return false;
                 return true;
-            *error = db.lastError();
-            db.rollback();
-            return false;
+            });
         },
         "cannot send answers to");
 }
@@ -196,24 +192,18 @@ QHash<Progress::Fact, QList<Progress::Attempt>> ClassServer::lastAnswers(const Q
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
             // One short walk down the index per fact, instead of every answer of the player.
-            if (!q.prepare(QStringLiteral(
-                    "SELECT f.kind, f.a, f.b, r.correct, r.ms, r.uid::text,"
-                    " to_char(r.played_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')"
-                    " FROM (SELECT k::char(1) AS kind, x::smallint AS a, y::smallint AS b"
-                    "       FROM unnest(ARRAY['+', 'x']) AS k, generate_series(1, 6) AS x,"
-                    "            generate_series(1, 6) AS y) AS f"
-                    " CROSS JOIN LATERAL (SELECT correct, ms, uid, played_at FROM answers"
-                    "   WHERE player_key = ? AND kind = f.kind AND a = f.a AND b = f.b"
-                    "   ORDER BY played_at DESC, uid DESC LIMIT ?) AS r"))) {
-                *error = q.lastError();
+            if (!exec(q,
+                      QStringLiteral(
+                          "SELECT f.kind, f.a, f.b, r.correct, r.ms, r.uid::text,"
+                          " to_char(r.played_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')"
+                          " FROM (SELECT k::char(1) AS kind, x::smallint AS a, y::smallint AS b"
+                          "       FROM unnest(ARRAY['+', 'x']) AS k, generate_series(1, 6) AS x,"
+                          "            generate_series(1, 6) AS y) AS f"
+                          " CROSS JOIN LATERAL (SELECT correct, ms, uid, played_at FROM answers"
+                          "   WHERE player_key = ? AND kind = f.kind AND a = f.a AND b = f.b"
+                          "   ORDER BY played_at DESC, uid DESC LIMIT ?) AS r"),
+                      {playerKey(player), perFact}, error))
                 return false;
-            }
-            q.addBindValue(playerKey(player));
-            q.addBindValue(perFact);
-            if (!q.exec()) {
-                *error = q.lastError();
-                return false;
-            }
             while (q.next())
                 rows[factOf(q, 0)].append(Row{
                     QDateTime::fromString(q.value(6).toString(), Qt::ISODateWithMs), q.value(5).toString(),
@@ -255,14 +245,14 @@ QList<AnswerSource::PlayerDays> ClassServer::players() {
             // 2000-01-01), read from the key alone; the newest day's name is one step down the
             // key per player. Written out with to_char, and the name taken from a second
             // aggregate sorted per player, the same took four times as long.
-            if (!q.exec(QStringLiteral(
-                    "SELECT (SELECT d.player FROM player_days AS d WHERE d.player_key = p.player_key"
-                    "        ORDER BY d.played_on DESC LIMIT 1),"
-                    " string_agg((p.played_on - DATE '2000-01-01')::text, ',' ORDER BY p.played_on)"
-                    " FROM player_days AS p GROUP BY p.player_key"))) {
-                *error = q.lastError();
+            if (!exec(q,
+                      QStringLiteral(
+                          "SELECT (SELECT d.player FROM player_days AS d WHERE d.player_key = p.player_key"
+                          "        ORDER BY d.played_on DESC LIMIT 1),"
+                          " string_agg((p.played_on - DATE '2000-01-01')::text, ',' ORDER BY p.played_on)"
+                          " FROM player_days AS p GROUP BY p.player_key"),
+                      error))
                 return false;
-            }
             const QDate epoch(2000, 1, 1);
             while (q.next()) {
                 PlayerDays p{q.value(0).toString(), {}};
@@ -289,19 +279,13 @@ QList<AnswerSource::Day> ClassServer::days(const QString &player, char kind) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
             // The median as the file's reads take it: the mean of the middle two, rounded down.
-            if (!q.prepare(QStringLiteral("SELECT to_char(played_on, 'YYYY-MM-DD'), count(*), sum(correct),"
-                                          " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
-                                          " FROM answers WHERE player_key = ? AND kind = ? GROUP BY "
-                                          "played_on ORDER BY played_on"))) {
-                *error = q.lastError();
+            if (!exec(q,
+                      QStringLiteral("SELECT to_char(played_on, 'YYYY-MM-DD'), count(*), sum(correct),"
+                                     " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
+                                     " FROM answers WHERE player_key = ? AND kind = ?"
+                                     " GROUP BY played_on ORDER BY played_on"),
+                      {playerKey(player), QString(QLatin1Char(kind))}, error))
                 return false;
-            }
-            q.addBindValue(playerKey(player));
-            q.addBindValue(QString(QLatin1Char(kind)));
-            if (!q.exec()) {
-                *error = q.lastError();
-                return false;
-            }
             while (q.next()) {
                 Day d{QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toInt(),
                       q.value(2).toInt()};
@@ -323,19 +307,13 @@ QList<AnswerSource::HardFact> ClassServer::hardestFacts(const QString &player, i
         [&](QSqlError *error) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
-            if (!q.prepare(QStringLiteral("SELECT kind, a, b, count(*), count(*) - sum(correct),"
-                                          " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
-                                          " FROM answers WHERE player_key = ? AND played_at >= ?::timestamptz"
-                                          " GROUP BY kind, a, b ORDER BY kind COLLATE \"C\", a, b"))) {
-                *error = q.lastError();
+            if (!exec(q,
+                      QStringLiteral("SELECT kind, a, b, count(*), count(*) - sum(correct),"
+                                     " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
+                                     " FROM answers WHERE player_key = ? AND played_at >= ?::timestamptz"
+                                     " GROUP BY kind, a, b ORDER BY kind COLLATE \"C\", a, b"),
+                      {playerKey(player), utcText(m_clock().addDays(-lastDays))}, error))
                 return false;
-            }
-            q.addBindValue(playerKey(player));
-            q.addBindValue(utcText(m_clock().addDays(-lastDays)));
-            if (!q.exec()) {
-                *error = q.lastError();
-                return false;
-            }
             while (q.next())
                 result.append(
                     HardFact{factOf(q, 0), q.value(3).toInt(), q.value(4).toInt(), q.value(5).toLongLong()});
@@ -358,29 +336,16 @@ bool ClassServer::exportCsv(const QString &player, QIODevice &out) {
         [&](QSqlError *error) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
-            if (!q.prepare(QStringLiteral(
-                    "SELECT uid::text, player,"
-                    " to_char(played_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'),"
-                    " kind, a, b, given, correct, ms FROM answers WHERE player_key = ? ORDER BY played_at, "
-                    "uid"))) {
-                *error = q.lastError();
+            if (!exec(q,
+                      QStringLiteral(
+                          "SELECT uid::text, player,"
+                          " to_char(played_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'),"
+                          " kind, a, b, given, correct, ms FROM answers WHERE player_key = ?"
+                          " ORDER BY played_at, uid"),
+                      {playerKey(player)}, error))
                 return false;
-            }
-            q.addBindValue(playerKey(player));
-            if (!q.exec()) {
-                *error = q.lastError();
-                return false;
-            }
-            while (q.next()) {
-                const QString line =
-                    q.value(0).toString() + QLatin1Char(',') + csvText(q.value(1).toString()) +
-                    QLatin1Char(',') + q.value(2).toString() + QLatin1Char(',') +
-                    csvText(q.value(3).toString()) + QLatin1Char(',') + q.value(4).toString() +
-                    QLatin1Char(',') + q.value(5).toString() + QLatin1Char(',') +
-                    csvText(q.value(6).toString()) + QLatin1Char(',') + q.value(7).toString() +
-                    QLatin1Char(',') + q.value(8).toString() + QStringLiteral("\r\n");
-                text += line.toUtf8();
-            }
+            while (q.next())
+                text += SqlRows::csvLine(q);
             return true;
         },
         "cannot read the answers to export from");
@@ -396,30 +361,16 @@ bool ClassServer::erasePlayer(const QString &player) {
     const bool ok = run(
         [&](QSqlError *error) {
             QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-            if (!db.transaction()) {
-                *error = db.lastError();
-                return false;
-            }
-            QSqlQuery q(db);
-            for (const char *table : {"answers", "player_days"}) {
-                if (!q.prepare(QStringLiteral("DELETE FROM ") + QLatin1String(table) +
-                               QStringLiteral(" WHERE player_key = ?"))) {
-                    *error = q.lastError();
-                    db.rollback();
-                    return false;
-                }
-                q.addBindValue(playerKey(player));
-                if (!q.exec()) {
-                    *error = q.lastError();
-                    db.rollback();
-                    return false;
-                }
-            }
-            if (db.commit())
+            return inTransaction(db, error, [&] {
+                QSqlQuery q(db);
+                for (const char *table : {"answers", "player_days"})
+                    if (!exec(q,
+                              QStringLiteral("DELETE FROM ") + QLatin1String(table) +
+                                  QStringLiteral(" WHERE player_key = ?"),
+                              {playerKey(player)}, error))
+                        return false;
                 return true;
-            *error = db.lastError();
-            db.rollback();
-            return false;
+            });
         },
         "cannot erase a player's answers in");
     // The answers still waiting here would otherwise bring the player back.

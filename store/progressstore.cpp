@@ -1,6 +1,7 @@
 #include "store/progressstore.h"
 
 #include "platform/diagnostics.h"
+#include "store/sqlrows.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +17,11 @@
 #include <map>
 #include <tuple>
 #include <vector>
+
+using SqlRows::exec;
+using SqlRows::factOf;
+using SqlRows::median;
+using SqlRows::utcText;
 
 // ---------------------------------------------------------------------------------------------
 // SQLite only. Everything below this line and above the next one is particular to SQLite; the
@@ -131,19 +137,10 @@ bool fillRows(QSqlDatabase &db, const QString &select, const QString &update,
     return true;
 }
 
-QString utcText(const QDateTime &t) {
-    return t.toUTC().toString(Qt::ISODateWithMs);
-}
 QString dayText(const QDateTime &t) {
     return t.toLocalTime().date().toString(Qt::ISODate);
 }
 
-bool exec(QSqlQuery &q, const QString &sql, QSqlError *error) {
-    if (q.exec(sql))
-        return true;
-    *error = q.lastError();
-    return false;
-}
 } // namespace
 
 ProgressStore::ProgressStore(const QString &file, QObject *parent)
@@ -506,9 +503,7 @@ QList<StoredAnswer> ProgressStore::waiting(int max, const QString &player) {
                 x.answer.player = q.value(1).toString();
                 x.answer.playedAt = QDateTime::fromString(q.value(2).toString(), Qt::ISODateWithMs);
                 x.playedOn = QDate::fromString(q.value(3).toString(), Qt::ISODate);
-                const QString kind = q.value(4).toString();
-                x.answer.fact = {kind.isEmpty() ? '?' : kind.at(0).toLatin1(), q.value(5).toInt(),
-                                 q.value(6).toInt()};
+                x.answer.fact = factOf(q, 4);
                 x.answer.given = q.value(7).toString();
                 x.answer.correct = q.value(8).toInt() != 0;
                 x.answer.ms = q.value(9).toLongLong();
@@ -584,10 +579,8 @@ QHash<Progress::Fact, QList<Progress::Attempt>> ProgressStore::lastAnswers(const
                 return false;
             }
             while (q.next()) {
-                const QString kind = q.value(0).toString();
-                const Progress::Fact fact{kind.isEmpty() ? '?' : kind.at(0).toLatin1(), q.value(1).toInt(),
-                                          q.value(2).toInt()};
-                result[fact].append(Progress::Attempt{q.value(3).toInt() != 0, q.value(4).toLongLong()});
+                result[factOf(q, 0)].append(
+                    Progress::Attempt{q.value(3).toInt() != 0, q.value(4).toLongLong()});
             }
             return true;
         },
@@ -688,9 +681,7 @@ QList<ProgressStore::HardFact> ProgressStore::hardestFacts(const QString &player
                 return false;
             }
             while (q.next()) {
-                const QString kind = q.value(0).toString();
-                const Progress::Fact fact{kind.isEmpty() ? '?' : kind.at(0).toLatin1(), q.value(1).toInt(),
-                                          q.value(2).toInt()};
+                const Progress::Fact fact = factOf(q, 0);
                 auto &[hard, times] = facts[{fact.kind, fact.a, fact.b}];
                 hard.fact = fact;
                 ++hard.answers;
@@ -729,16 +720,8 @@ bool ProgressStore::exportCsv(const QString &player, QIODevice &out) {
                 return false;
             }
             QByteArray text = "id,player,played_at,kind,a,b,given,correct,ms\r\n";
-            while (q.next()) {
-                const QString line =
-                    q.value(0).toString() + QLatin1Char(',') + csvText(q.value(1).toString()) +
-                    QLatin1Char(',') + q.value(2).toString() + QLatin1Char(',') +
-                    csvText(q.value(3).toString()) + QLatin1Char(',') + q.value(4).toString() +
-                    QLatin1Char(',') + q.value(5).toString() + QLatin1Char(',') +
-                    csvText(q.value(6).toString()) + QLatin1Char(',') + q.value(7).toString() +
-                    QLatin1Char(',') + q.value(8).toString() + QStringLiteral("\r\n");
-                text += line.toUtf8();
-            }
+            while (q.next())
+                text += SqlRows::csvLine(q);
             written = out.write(text) == text.size();
             return true;
         },

@@ -83,26 +83,15 @@ class ProgressStore : public QObject, public AnswerSource {
     // The answers with these ids have arrived at the class server.
     bool markSent(const QStringList &uids);
 
-    // Per fact of the player, its last `perFact` answers, newest first.
+    // The reads and the erase, over the answers in this file.
     QHash<Progress::Fact, QList<Progress::Attempt>> lastAnswers(const QString &player,
                                                                 int perFact = 3) override;
-
-    // Every player in the file, by name, and the days each one played.
     QList<PlayerDays> players() override;
-
-    // Per day for one player and kind ('+' or 'x'), oldest first.
     QList<Day> days(const QString &player, char kind) override;
-
-    // The `count` hardest facts of the player's answers in the last `lastDays` days: most wrong
-    // first, then slowest (median time).
     QList<HardFact> hardestFacts(const QString &player, int count = 5, int lastDays = 30) override;
-
-    // The player's answers as CSV: a header line, then the columns of the answers table, oldest
-    // first, UTF-8, lines ending in CRLF, text fields quoted.
+    // Its first column is the row's number in the file.
     bool exportCsv(const QString &player, QIODevice &out) override;
     using AnswerSource::exportCsv;
-
-    // Erases every answer of the player, and nothing else.
     bool erasePlayer(const QString &player) override;
 
   Q_SIGNALS:

@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "answerfixtures.h"
 #include "classdatabase.h"
 #include "store/classsender.h"
 #include "store/classserver.h"
@@ -23,20 +24,6 @@
 using Progress::Fact;
 
 namespace {
-QDateTime noon(int day = 0) {
-    return QDateTime(QDate(2026, 12, 16).addDays(day), QTime(12, 0), Qt::UTC);
-}
-
-Answer answer(const QString &player, int day, Fact fact, bool correct, qint64 ms, const QString &given = {}) {
-    const int solution = fact.kind == 'x' ? fact.a * fact.b : fact.a + fact.b;
-    const QString typed = given.isEmpty() ? QString::number(correct ? solution : solution + 1) : given;
-    return Answer{player, noon(day).addMSecs(ms), fact, typed, correct, ms};
-}
-
-ProgressStore::Clock fixedClock() {
-    return [] { return noon(); };
-}
-
 QStringList uidsOf(const QList<StoredAnswer> &answers) {
     QStringList uids;
     for (const StoredAnswer &x : answers)

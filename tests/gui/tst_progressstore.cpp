@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "answerfixtures.h"
 #include "core/progress/facts.h"
 #include "store/progresslocation.h"
 #include "store/progressstore.h"
@@ -25,22 +26,6 @@
 using Progress::Fact;
 
 namespace {
-// Noon UTC of 16 December 2026 and the days around it: the same local day in every time zone
-// from -11 to +11 hours.
-QDateTime noon(int day = 0) {
-    return QDateTime(QDate(2026, 12, 16).addDays(day), QTime(12, 0), Qt::UTC);
-}
-
-Answer answer(const QString &player, int day, Fact fact, bool correct, qint64 ms, const QString &given = {}) {
-    const int solution = fact.kind == 'x' ? fact.a * fact.b : fact.a + fact.b;
-    const QString typed = given.isEmpty() ? QString::number(correct ? solution : solution + 1) : given;
-    return Answer{player, noon(day).addMSecs(ms), fact, typed, correct, ms};
-}
-
-ProgressStore::Clock fixedClock() {
-    return [] { return noon(); };
-}
-
 // A connection of the test's own, beside the store's, for what the file holds.
 class Raw {
   public:
