@@ -48,8 +48,23 @@ class AnswerSource {
     virtual bool exportCsv(const QString &player, QIODevice &out) = 0;
     // The same into a file, written aside and renamed over it; never through a symbolic link.
     bool exportCsv(const QString &player, const QString &csvFile);
-    // Erases every answer of the player, and nothing else.
-    virtual bool erasePlayer(const QString &player) = 0;
+    // What an erase reached, place by place.
+    struct Erasure {
+        enum class Outcome { NotAsked, Done, Failed, NotAllowed };
+        // The class database (only with one; NotAllowed for a role that may not erase there).
+        Outcome server = Outcome::NotAsked;
+        // This computer's file, with its .broken-* copies.
+        Outcome local = Outcome::NotAsked;
+        // Damaged copies (.broken-*) that held the player and were cleared or removed.
+        int brokenCopies = 0;
+        bool complete() const {
+            return server != Outcome::Failed && server != Outcome::NotAllowed && local == Outcome::Done;
+        }
+    };
+    // Erases every answer of the player, and nothing else, wherever this source keeps them.
+    virtual Erasure erase(const QString &player) = 0;
+    // The same; true when every place was erased.
+    bool erasePlayer(const QString &player) { return erase(player).complete(); }
     // The file that holds the answers, when they are kept in one on this computer.
     virtual QString file() const { return {}; }
     // Where the answers are kept, for the grown-ups: a file's name or a server's address.

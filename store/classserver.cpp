@@ -357,7 +357,8 @@ bool ClassServer::exportCsv(const QString &player, QIODevice &out) {
     return false;
 }
 
-bool ClassServer::erasePlayer(const QString &player) {
+AnswerSource::Erasure ClassServer::erase(const QString &player) {
+    Erasure result;
     const bool ok = run(
         [&](QSqlError *error) {
             QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -373,6 +374,28 @@ bool ClassServer::erasePlayer(const QString &player) {
             });
         },
         "cannot erase a player's answers in");
+    result.server = ok ? Erasure::Outcome::Done : Erasure::Outcome::Failed;
     // The answers still waiting here would otherwise bring the player back.
-    return ok && (!m_local || m_local->erasePlayer(player));
+    if (ok && m_local) {
+        const Erasure local = m_local->erase(player);
+        result.local = local.local;
+        result.brokenCopies = local.brokenCopies;
+    } else if (ok) {
+        result.local = Erasure::Outcome::Done;
+    }
+    return result;
+}
+
+bool ClassServer::canReadClass() {
+    bool can = false;
+    run(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            if (!exec(q, QStringLiteral("SELECT has_table_privilege('answers', 'SELECT')"), error))
+                return false;
+            can = q.next() && q.value(0).toBool();
+            return true;
+        },
+        "cannot ask the class database what this computer may read in");
+    return can;
 }

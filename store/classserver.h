@@ -47,7 +47,10 @@ class ClassServer : public QObject, public AnswerSource {
     bool exportCsv(const QString &player, QIODevice &out) override;
     using AnswerSource::exportCsv;
     // Erases on the server (a right of the teacher's role) and in the local store.
-    bool erasePlayer(const QString &player) override;
+    Erasure erase(const QString &player) override;
+    // Whether this computer's role may read the whole class (the teacher's). False for a
+    // pupil's computer, and while the server cannot be read.
+    bool canReadClass();
     QString place() const override;
     QString classDatabase() const override { return m_address.display(); }
     // The local store's file, where the waiting answers are.

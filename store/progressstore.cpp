@@ -732,7 +732,13 @@ bool ProgressStore::exportCsv(const QString &player, QIODevice &out) {
     return ok && written;
 }
 
-bool ProgressStore::erasePlayer(const QString &player) {
+AnswerSource::Erasure ProgressStore::erase(const QString &player) {
+    Erasure result;
+    result.local = erasePlayerHere(player) ? Erasure::Outcome::Done : Erasure::Outcome::Failed;
+    return result;
+}
+
+bool ProgressStore::erasePlayerHere(const QString &player) {
     if (!ensureOpen())
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -749,4 +755,23 @@ bool ProgressStore::erasePlayer(const QString &player) {
         return true;
     fail(QStringLiteral("cannot erase a player's answers in"), error.text());
     return false;
+}
+
+bool ProgressStore::putAside(const QList<std::pair<QString, QString>> &) {
+    return false;
+}
+
+int ProgressStore::refusedCount() {
+    return 0;
+}
+
+bool ProgressStore::dropErased(const QString &, const QDateTime &) {
+    return false;
+}
+
+QStringList ProgressStore::playerNames() {
+    QStringList names;
+    for (const PlayerDays &p : players())
+        names.append(p.name);
+    return names;
 }

@@ -92,7 +92,19 @@ class ProgressStore : public QObject, public AnswerSource {
     // Its first column is the row's number in the file.
     bool exportCsv(const QString &player, QIODevice &out) override;
     using AnswerSource::exportCsv;
-    bool erasePlayer(const QString &player) override;
+    // Erases the player in the file and in the damaged copies beside it (.broken-*).
+    Erasure erase(const QString &player) override;
+
+    // Sets aside answers that the class server refused for good, each with the server's
+    // reason: they stay in the file, no longer wait, and are counted by refusedCount().
+    bool putAside(const QList<std::pair<QString, QString>> &uidAndReason);
+    // How many answers the class server refused.
+    int refusedCount();
+    // Drops every answer of the player (any spelling) played at or before `until`: the player
+    // was erased on the class server then.
+    bool dropErased(const QString &player, const QDateTime &until);
+    // One spelling of each player's name in the file.
+    QStringList playerNames();
 
   Q_SIGNALS:
     // Answers were committed to the file (by record()).
@@ -112,6 +124,7 @@ class ProgressStore : public QObject, public AnswerSource {
     // Runs a read; a damaged file found on the way is moved aside and the read gives nothing.
     bool read(const std::function<bool(QSqlError *)> &query, const char *what);
     void fail(const QString &what, const QString &why);
+    bool erasePlayerHere(const QString &player);
     void tell(const QString &dutch);
 
     QString m_file;
