@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "core/algemeen.h"
+#include "core/progress/grownupsgate.h"
 #include "platform/dialogs.h"
 
 #include "forms/board/frmintro.h"
@@ -17,17 +18,30 @@ App::App(Session &session, const QString &progressFile, QObject *parent)
     : QObject(parent), m_session(session), m_book(session.paths), m_progress(progressFile) {
     setObjectName(QStringLiteral("app"));
     connect(&m_book, &ScoreBook::changed, this, &App::listScores);
-    if (const std::optional<ServerAddress> server = ProgressLocation::server(&m_classProblem)) {
+    // What goes wrong with the class database is for the grown-ups: it is shown as a mark on the
+    // map's icon and said in their view, never in a box over the game.
+    QString problem;
+    if (const std::optional<ServerAddress> server = ProgressLocation::server(&problem)) {
+        m_status.setAddress(server->display());
         m_class = std::make_unique<ClassServer>(*server, &m_progress);
         m_sender = std::make_unique<ClassSender>(*server, m_progress.file());
         connect(&m_progress, &ProgressStore::recorded, m_sender.get(), &ClassSender::sendSoon);
-        connect(m_sender.get(), &ClassSender::problem, this, &App::tellClassProblem);
-        connect(m_class.get(), &ClassServer::problem, this, &App::tellClassProblem);
+        connect(m_sender.get(), &ClassSender::problem, &m_status, &ClassStatus::setProblem);
+        connect(m_class.get(), &ClassServer::problem, &m_status, &ClassStatus::setProblem);
+        connect(m_sender.get(), &ClassSender::roundDone, &m_status, [this](int, int waiting) {
+            m_status.setWaiting(waiting);
+            // Everything arrived: whatever was wrong with the server is over.
+            if (waiting == 0)
+                m_status.setProblem({});
+        });
         // A window opening while the sender finds the server away does not wait for it too.
         connect(m_sender.get(), &ClassSender::away, m_class.get(), &ClassServer::noteAway);
-    } else if (!m_classProblem.isEmpty()) {
-        // An address that is not used: said with the first answer, which stays on this computer.
-        connect(&m_progress, &ProgressStore::recorded, this, [this] { tellClassProblem(m_classProblem); });
+        // Said again each time, also after it was over: the sender and the server tell once.
+        connect(m_sender.get(), &ClassSender::away, &m_status, [this, address = *server] {
+            m_status.setProblem(ClassServer::message(ClassServer::Outcome::Unreachable, address));
+        });
+    } else {
+        m_status.setProblem(problem);
     }
 }
 
@@ -37,14 +51,9 @@ AnswerSource &App::answers() {
     return m_progress;
 }
 
-void App::tellClassProblem(const QString &message) {
-    if (m_classTold)
-        return;
-    m_classTold = true;
-    // message may be m_classProblem itself.
-    const QString text = message;
-    m_classProblem.clear();
-    m_session.dialogs.msgBox(text, Dialogs::Exclamation, Algemeen::appTitle());
+void App::nameGiven(const QString &name) {
+    if (m_sender)
+        m_sender->readHistory(name);
 }
 
 App::~App() {
@@ -75,6 +84,7 @@ frmIntro *App::makeIntro() {
     auto *intro = new frmIntro(m_session);
     connect(intro, &frmIntro::musicWanted, this, &App::startMusic);
     connect(intro, &frmIntro::boardWanted, this, &App::showBoard);
+    connect(intro, &frmIntro::nameGiven, this, &App::nameGiven);
     return intro;
 }
 
@@ -103,10 +113,19 @@ frmTarvik *App::makeBoard() {
     connect(board, &frmTarvik::progressWanted, this, &App::showProgressMap);
     // With a class database, the facts' states come from every computer of the class: read in
     // the sender's thread, while the board shows.
+    // The splash asks the name after it made the board (nameGiven); a name known before, as when
+    // the board is made again, is read now.
     if (m_sender) {
         connect(m_sender.get(), &ClassSender::historyRead, board, &frmTarvik::takeHistory);
-        m_sender->readHistory(board->playerName());
+        if (!m_session.spelerNaam.isEmpty())
+            m_sender->readHistory(board->playerName());
     }
+    const auto mark = [this, board = QPointer<frmTarvik>(board)] {
+        if (board)
+            board->showProgressMark(m_status.marked(), m_status.markText());
+    };
+    connect(&m_status, &ClassStatus::changed, board, mark);
+    mark();
     connect(board, &frmTarvik::topTenWanted, this, &App::hideProgressMap);
     connect(board, &frmTarvik::farewellWanted, this, &App::hideProgressMap);
     return board;
@@ -192,11 +211,26 @@ GrownUpsView *App::loadedGrownUps() const {
     return ifLoaded(m_grownUps);
 }
 
+bool App::passGate() {
+    const int number = GrownUpsGate::numberOf(m_session.random());
+    const QString typed = m_session.dialogs.inputBox(GrownUpsGate::question(number),
+                                                     QStringLiteral("Voor ouders en leerkrachten"));
+    return GrownUpsGate::accepts(typed, number);
+}
+
 void App::showGrownUps() {
     if (GrownUpsView *view = loadedGrownUps()) {
         view->refresh();
     } else {
-        m_grownUps = new GrownUpsView(m_session, answers());
+        // A wrong answer, or none, leaves the child on its map.
+        if (!passGate())
+            return;
+        if (m_sender)
+            m_status.setRefused(m_progress.refusedCount());
+        // The whole class only for the teacher's role; a pupil's computer shows its own file.
+        AnswerSource &source = m_class && m_class->canReadClass() ? static_cast<AnswerSource &>(*m_class)
+                                                                  : static_cast<AnswerSource &>(m_progress);
+        m_grownUps = new GrownUpsView(m_session, source, &m_status);
         connect(m_grownUps, &GrownUpsView::closed, this, [this] {
             if (ProgressMap *map = loadedProgressMap(); map && map->isVisible())
                 map->refresh();

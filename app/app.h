@@ -5,6 +5,7 @@
 
 #include "store/classsender.h"
 #include "store/classserver.h"
+#include "store/classstatus.h"
 #include "store/progresslocation.h"
 #include "store/progressstore.h"
 #include "store/scorebook.h"
@@ -48,6 +49,9 @@ class App : public QObject {
     AnswerSource &answers();
     // The sender of answers to the class database, or nullptr when none is named.
     ClassSender *classSender() const { return m_sender.get(); }
+    // How the sending to the class database stands; the map's icon and the view for grown-ups
+    // follow it.
+    ClassStatus &classStatus() { return m_status; }
 
     // The hidden music form; loading it runs its load handler, which starts the music.
     frmMuziek &muziek();
@@ -87,9 +91,11 @@ class App : public QObject {
     // The map asked for the view for parents and teachers: loaded and shown, or brought to the
     // front read anew. When it closes, the map reads the file again (a player may be erased).
     void showGrownUps();
-    // A problem with the class database, shown once per run: the server cannot be reached or
-    // refuses, or tarvik.conf names it in a way that is not used.
-    void tellClassProblem(const QString &message);
+    // The player's name is known: with a class database, the board takes the player's answers
+    // from every computer of the class.
+    void nameGiven(const QString &name);
+    // Asks the grown-ups' question; true when it was answered right.
+    bool passGate();
     // Loads the top-10 window (hidden) with the given table.
     frmScores1 &loadScores(const TopTable &table);
     // The score book changed: the top-10 window lists the new table, loaded hidden the first time.
@@ -100,9 +106,7 @@ class App : public QObject {
     ProgressStore m_progress;
     std::unique_ptr<ClassServer> m_class;
     std::unique_ptr<ClassSender> m_sender;
-    // What is wrong with the address in tarvik.conf: told with the first answer.
-    QString m_classProblem;
-    bool m_classTold = false;
+    ClassStatus m_status;
     QPointer<frmMuziek> m_muziek;
     QPointer<frmScores1> m_scores;
     QPointer<frmEinde> m_einde;

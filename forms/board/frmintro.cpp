@@ -92,6 +92,7 @@ void frmIntro::Timer1_Timer() {
                                        crlf + QStringLiteral("voor iets meer uitleg bij dit programma."),
                                    QStringLiteral("JE NAAM IS ..."));
     m_session.spelerNaam = name.isEmpty() ? QStringLiteral("vriendje") : name;
+    Q_EMIT nameGiven(m_session.spelerNaam);
 
     Timer1->setEnabled(false);
     unload();

@@ -9,7 +9,7 @@ class VbTimer;
 
 // The splash: shows for three seconds, then its timer runs the start-up sequence once: it asks
 // for the music (musicWanted) and the board (boardWanted), which are made above it, then asks
-// the player's name into the session.
+// the player's name into the session, and tells it (nameGiven).
 class frmIntro : public Form {
     Q_OBJECT
   public:
@@ -18,6 +18,8 @@ class frmIntro : public Form {
   Q_SIGNALS:
     void musicWanted();
     void boardWanted();
+    // The player's name, as the session now has it ("vriendje" when none was typed).
+    void nameGiven(const QString &name);
 
   protected:
     void paintEvent(QPaintEvent *e) override;

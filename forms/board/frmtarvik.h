@@ -85,6 +85,10 @@ class frmTarvik : public Form {
 
     // The child's map: asked for through progressWanted().
     void imgProgress_Click();
+    // A quiet mark on the map's icon (a small dot in its corner), with words for a screen reader
+    // and the tooltip: something waits for a grown-up. Nothing opens, the game goes on.
+    void showProgressMark(bool on, const QString &words);
+    bool progressMarked() const { return m_progressMarked; }
 
     // Help.
     void imgHelp_Click();
@@ -199,6 +203,9 @@ class frmTarvik : public Form {
     QElapsedTimer m_answerClock;
     // The player has been told once that the answers cannot be kept.
     bool m_progressProblemShown = false;
+    bool m_progressMarked = false;
+    // The map's icon as drawn without the mark.
+    QPixmap m_progressIcon;
     bool m_unloadHeld = false;
     // The player has been told once that the top 10 cannot be saved.
     bool m_saveFailureShown = false;

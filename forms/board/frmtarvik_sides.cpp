@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 
 #include "core/algemeen.h"
 #include "forms/board/frmtarvik.h"
@@ -93,6 +94,30 @@ void frmTarvik::showProgressProblem(const QString &message) {
         return;
     m_progressProblemShown = true;
     m_session.dialogs.msgBox(message, Dialogs::Exclamation, Algemeen::appTitle());
+}
+
+void frmTarvik::showProgressMark(bool on, const QString &words) {
+    if (m_progressIcon.isNull())
+        m_progressIcon = imgProgress->picture();
+    m_progressMarked = on;
+    const QString name = QStringLiteral("Wat kan ik al?");
+    imgProgress->setToolTip(on ? name + QLatin1Char('\n') + words : name);
+    imgProgress->setAccessibleDescription(on ? words : QString());
+    if (!on) {
+        imgProgress->setPicture(m_progressIcon);
+        return;
+    }
+    // A dot in the top right corner, a fifth of the icon, navy with a white rim: seen, not loud.
+    QPixmap marked = m_progressIcon;
+    QPainter p(&marked);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal side = marked.width() / marked.devicePixelRatio();
+    const qreal d = side / 4.0;
+    p.setPen(QPen(Qt::white, d / 6.0));
+    p.setBrush(QColor(0, 0, 128));
+    p.drawEllipse(QRectF(side - d - d / 8.0, d / 8.0, d, d));
+    p.end();
+    imgProgress->setPicture(marked);
 }
 
 void frmTarvik::imgSluiten_Click() {

@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "platform/formcontrols.h"
 #include "platform/session.h"
+#include "store/classstatus.h"
 
 namespace {
 const QLocale kDutch(QLocale::Dutch, QLocale::Netherlands);
@@ -77,8 +78,8 @@ bool isStoreFile(const QString &path, const QString &storeFile) {
 // The middle of a local day, where its point stands on the date axis.
 } // namespace
 
-GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, QWidget *parent)
-    : Form(parent, Qt::Window), m_session(session), m_store(store), m_look(session.look) {
+GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassStatus *status, QWidget *parent)
+    : Form(parent, Qt::Window), m_session(session), m_store(store), m_status(status), m_look(session.look) {
     setObjectName(QStringLiteral("GrownUpsView"));
     setWindowTitle(QStringLiteral("Voor ouders en leerkrachten"));
     setAccessibleName(windowTitle());
@@ -169,14 +170,33 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, QWidget *paren
 
     // What happens to the data, and the buttons, along the bottom.
     const QString server = m_store.classDatabase();
-    lblPrivacy =
-        label("lblPrivacy",
-              server.isEmpty() ? QStringLiteral("Alles wat TARVIK bijhoudt, blijft op deze computer. "
-                                                "Er gaat niets naar internet.")
-                               : QStringLiteral("Wat TARVIK bijhoudt, staat op deze computer en in de "
-                                                "klasdatabase %1. Hier staan alle spelers van de klas.")
-                                     .arg(server),
-              text);
+    const QString sentTo = m_status ? m_status->address() : QString();
+    QString privacy;
+    if (!server.isEmpty())
+        privacy = QStringLiteral("Wat TARVIK bijhoudt, staat op deze computer en in de klasdatabase %1. Hier "
+                                 "staan alle spelers van de klas.")
+                      .arg(server);
+    else if (!sentTo.isEmpty())
+        privacy =
+            QStringLiteral("Wat TARVIK bijhoudt, staat op deze computer en gaat naar de klasdatabase %1. "
+                           "Hier staan alleen de spelers van deze computer: de hele klas ziet alleen "
+                           "de leerkracht.")
+                .arg(sentTo);
+    else
+        privacy = QStringLiteral(
+            "Alles wat TARVIK bijhoudt, blijft op deze computer. Er gaat niets naar internet.");
+    lblPrivacy = label("lblPrivacy", privacy, text);
+    // How the sending to the class database stands, when something waits or is wrong.
+    lblStatus = label("lblStatus", QString(), text);
+    lblStatus->setWordWrap(true);
+    {
+        QPalette pal = lblStatus->palette();
+        pal.setColor(QPalette::WindowText, QColor(160, 0, 0));
+        lblStatus->setPalette(pal);
+    }
+    if (m_status)
+        connect(m_status, &ClassStatus::changed, this, &GrownUpsView::showStatus);
+    showStatus();
     lblPrivacy->setWordWrap(true);
     const QColor buttonFace(192, 255, 255);
     cmdExport = Controls::makeButton(m_look, this, "cmdExport", QStringLiteral("&Bewaar als CSV..."), QRect(),
@@ -224,6 +244,7 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, QWidget *paren
     all->setContentsMargins(gap * 2, gap * 2, gap * 2, gap * 2);
     all->setSpacing(gap);
     all->addLayout(columns, 1);
+    all->addWidget(lblStatus);
     all->addLayout(bottom);
 
     setTabOrder(lstPlayers, lstDays);
@@ -399,15 +420,58 @@ void GrownUpsView::cmdErase_Click() {
         Dialogs::YesNo | Dialogs::Exclamation, title);
     if (answer != Dialogs::Yes)
         return;
-    if (!m_store.erasePlayer(player))
-        m_session.dialogs.msgBox(
-            QStringLiteral("Het wissen van %1 is niet gelukt. Er is niets gewist.").arg(player) +
-                (m_store.classDatabase().isEmpty()
-                     ? QString()
-                     : QStringLiteral("\r\nIn de klasdatabase mag alleen de leerkracht wissen.")),
-            Dialogs::OkOnly | Dialogs::Exclamation, title);
+    const AnswerSource::Erasure erased = m_store.erase(player);
+    m_session.dialogs.msgBox(
+        erasedText(player, erased),
+        Dialogs::OkOnly | (erased.complete() ? Dialogs::Information : Dialogs::Exclamation), title);
     refresh();
     lstPlayers->setFocus();
+}
+
+QString GrownUpsView::erasedText(const QString &player, const AnswerSource::Erasure &erased) const {
+    using Outcome = AnswerSource::Erasure::Outcome;
+    const QString server = m_store.classDatabase();
+    const QString copies =
+        erased.brokenCopies == 1
+            ? QStringLiteral("\r\nOok uit 1 beschadigde kopie van het bestand op deze computer.")
+        : erased.brokenCopies > 1
+            ? QStringLiteral("\r\nOok uit %1 beschadigde kopie\u00ebn van het bestand op deze computer.")
+                  .arg(erased.brokenCopies)
+            : QString();
+    switch (erased.server) {
+    case Outcome::NotAllowed:
+        return QStringLiteral("Er is niets gewist. In de klasdatabase %1 mag alleen de leerkracht wissen.")
+            .arg(server);
+    case Outcome::Failed:
+        return QStringLiteral("Er is niets gewist. De klasdatabase %1 kon %2 niet wissen; probeer het later "
+                              "nog eens.")
+            .arg(server, player);
+    case Outcome::Done:
+        if (erased.local == Outcome::Done)
+            return QStringLiteral("%1 is gewist: in de klasdatabase %2 en op deze computer.")
+                       .arg(player, server) +
+                   copies;
+        return QStringLiteral("%1 is gewist in de klasdatabase %2, maar niet op deze computer: het bestand "
+                              "%3 kon niet worden veranderd. Probeer het nog eens.")
+            .arg(player, server, QDir::toNativeSeparators(m_store.file()));
+    case Outcome::NotAsked:
+        break;
+    }
+    if (erased.local == Outcome::Done) {
+        QString text = QStringLiteral("%1 is gewist op deze computer.").arg(player) + copies;
+        if (m_status && !m_status->address().isEmpty())
+            text += QStringLiteral("\r\nIn de klasdatabase %1 kan alleen de leerkracht %2 wissen.")
+                        .arg(m_status->address(), player);
+        return text;
+    }
+    return QStringLiteral("Het wissen van %1 is niet gelukt. Er is niets gewist.").arg(player);
+}
+
+void GrownUpsView::showStatus() {
+    const QString report = m_status ? m_status->report() : QString();
+    lblStatus->setText(report);
+    lblStatus->setAccessibleName(report);
+    lblStatus->setVisible(!report.isEmpty());
 }
 
 void GrownUpsView::cmdClose_Click() {

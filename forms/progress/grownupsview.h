@@ -13,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class ClassStatus;
 class DayChart;
 class Session;
 
@@ -26,7 +27,10 @@ class Session;
 class GrownUpsView : public Form {
     Q_OBJECT
   public:
-    GrownUpsView(Session &session, AnswerSource &store, QWidget *parent = nullptr);
+    // With a class database, `status` tells how its sending stands; the view says what is wrong.
+    // A store that is not the class database itself then holds this computer's players alone.
+    GrownUpsView(Session &session, AnswerSource &store, const ClassStatus *status = nullptr,
+                 QWidget *parent = nullptr);
     ~GrownUpsView() override;
 
     // The player shown, as the store writes the name; empty when the file holds no one.
@@ -56,9 +60,12 @@ class GrownUpsView : public Form {
     void cmdExport_Click();
     void cmdErase_Click();
     void cmdClose_Click();
+    void showStatus();
+    // What an erase reached, in words: where the player was erased, and where not.
+    QString erasedText(const QString &player, const AnswerSource::Erasure &erased) const;
 
     QLabel *lblPlayers = nullptr, *lblDays = nullptr, *lblChart = nullptr, *lblHardest = nullptr;
-    QLabel *lblPrivacy = nullptr, *lblEmpty = nullptr;
+    QLabel *lblPrivacy = nullptr, *lblEmpty = nullptr, *lblStatus = nullptr;
     QListWidget *lstPlayers = nullptr, *lstDays = nullptr, *lstHardest = nullptr;
     QRadioButton *optAddition = nullptr, *optMultiplication = nullptr;
     QButtonGroup *kindGroup = nullptr;
@@ -69,6 +76,7 @@ class GrownUpsView : public Form {
 
     Session &m_session;
     AnswerSource &m_store;
+    const ClassStatus *m_status;
     const Look m_look;
     // The players and their days, as last read.
     QList<AnswerSource::PlayerDays> m_players;

@@ -7,6 +7,8 @@
 
 #include "classdatabase.h"
 #include "core/board/gamerules.h"
+#include "forms/board/frmintro.h"
+#include "platform/vbtimer.h"
 #include "store/classserver.h"
 #include "testsupport.h"
 
@@ -123,14 +125,19 @@ class TstFocus : public QObject {
         setFocus("true", QStringLiteral("database=postgresql://%1:%2/%3?user=%4&sslmode=disable\n")
                              .arg(a.host, QString::number(a.port), a.database, a.user)
                              .toUtf8());
+        // In the program's own order: the splash makes the board, then asks the name.
         BoardEnv env;
         env.session.random = Session::seededRandom(20261216);
-        env.session.spelerNaam = QStringLiteral("Sanne");
+        env.dialogs.inputAnswers << QStringLiteral("Sanne");
         QVERIFY(env.app.classSender());
         QSignalSpy read(env.app.classSender(), &ClassSender::historyRead);
-        QPointer<frmTarvik> board = env.app.makeBoard();
-        QVERIFY(read.wait());
-        QCOMPARE(read.first().first().toString(), QStringLiteral("Sanne"));
+        QPointer<frmIntro> intro = env.app.makeIntro();
+        control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
+        QCOMPARE(env.session.spelerNaam, QStringLiteral("Sanne"));
+        QTRY_VERIFY(std::any_of(read.cbegin(), read.cend(),
+                                [](const QList<QVariant> &r) { return r.first().toString() == "Sanne"; }));
+        QPointer<frmTarvik> board = topWindow<frmTarvik>();
+        QVERIFY(board);
         board->Form_Load();
         const double on = sharePractised(draws(*board));
         QVERIFY2(on > 0.3, qPrintable(QString::number(on)));

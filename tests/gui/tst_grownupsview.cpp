@@ -329,8 +329,11 @@ void TstGrownUpsView::erasePlayer() {
     env.dialogs.msgAnswers << answer;
     env.find<QPushButton>("cmdErase")->click();
 
-    QCOMPARE(env.dialogs.shown.size(), 1);
+    QCOMPARE(env.dialogs.shown.size(), answer == Dialogs::Yes ? 2 : 1);
     QCOMPARE(env.dialogs.shown[0].style & 7, int(Dialogs::YesNo));
+    // What was erased where.
+    if (answer == Dialogs::Yes)
+        QCOMPARE(env.dialogs.shown[1].prompt, QStringLiteral("Sanne is gewist op deze computer."));
     QVERIFY2(env.dialogs.shown[0].prompt.contains(QStringLiteral("Sanne")),
              qPrintable(env.dialogs.shown[0].prompt));
     QCOMPARE(env.players(), left);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/progress/facts.h"
+#include "core/progress/grownupsgate.h"
 #include "forms/progress/grownupsview.h"
 #include "forms/progress/progressmap.h"
 #include "store/progresslocation.h"
@@ -330,8 +331,10 @@ class TstProgressMap : public QObject {
         QCOMPARE(env->app.loadedProgressMap(), shown);
         QVERIFY(QTest::qWaitForWindowActive(shown));
 
-        // The map's button opens the view for grown-ups, with its chart from the chart module;
-        // asked again, the same view comes to the front.
+        // The map's button opens the view for grown-ups behind the grown-ups' question, with its
+        // chart from the chart module; asked again, the same view comes to the front.
+        env->session.random = [] { return 0.5; };
+        env->dialogs.inputAnswers << QString::number(GrownUpsGate::numberOf(0.5));
         QTest::mouseClick(control<QPushButton>(*shown, QStringLiteral("grownUpsButton")), Qt::LeftButton);
         QPointer<GrownUpsView> view = env->app.loadedGrownUps();
         QVERIFY(view && view->isVisible());
@@ -347,6 +350,39 @@ class TstProgressMap : public QObject {
         QVERIFY(!env->app.loadedGrownUps());
         flushDeletes();
         QVERIFY(!view);
+    }
+
+    // The view for grown-ups opens behind a number in words, to be typed in digits: another each
+    // time. A wrong try, or none, leaves the child on its map.
+    void grownUpsGate_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        const QString right = QString::number(GrownUpsGate::numberOf(0.25));
+        QTest::newRow("the digits") << right << true;
+        QTest::newRow("the digits, with a space") << right + QLatin1Char(' ') << true;
+        QTest::newRow("another number") << QString::number(right.toInt() + 1) << false;
+        QTest::newRow("the words") << GrownUpsGate::words(right.toInt()) << false;
+        QTest::newRow("Annuleren") << QString() << false;
+    }
+    void grownUpsGate() {
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        ProgressMap &shown = env->app.progressMap();
+        shown.openOrRaise();
+        env->session.random = [] { return 0.25; };
+        env->dialogs.inputAnswers = QStringList{typed};
+        const qsizetype before = env->dialogs.shown.size();
+        QTest::mouseClick(control<QPushButton>(shown, QStringLiteral("grownUpsButton")), Qt::LeftButton);
+        QCOMPARE(env->dialogs.shown.size(), before + 1);
+        const ScriptedDialogs::Shown &asked = env->dialogs.shown.last();
+        QCOMPARE(asked.title, QStringLiteral("Voor ouders en leerkrachten"));
+        QVERIFY2(asked.prompt.endsWith(GrownUpsGate::words(GrownUpsGate::numberOf(0.25))),
+                 qPrintable(asked.prompt));
+        QCOMPARE(bool(env->app.loadedGrownUps()), opens);
+        QVERIFY(shown.isVisible());
+        if (GrownUpsView *view = env->app.loadedGrownUps())
+            view->unload();
+        flushDeletes();
     }
 };
 

@@ -73,11 +73,12 @@ printf '[progress]\ndatabase=postgresql://pc_%s:pc-wachtwoord@%s:%s/%s\n' $$ "$T
     >"$p/.config/tarvik/tarvik.conf"
 run "$p" play Pim 3 >"$work/pim.out" 2>&1 && fail "answers left the computer with a password from tarvik.conf"
 grep -q '^waiting 3$' "$work/pim.out" || { cat "$work/pim.out"; fail "the answers are not kept on the computer"; }
-[ "$(grep -c '^box:.*klasdatabase' "$work/pim.out")" = 1 ] || { cat "$work/pim.out"; fail "not one message"; }
-grep -q "^box:.*$p/.config/tarvik/tarvik.conf.*wachtwoord" "$work/pim.out" || { cat "$work/pim.out"; fail "the message does not name the file"; }
+grep -q '^box:.*klasdatabase' "$work/pim.out" && { cat "$work/pim.out"; fail "a box was shown during the game"; }
+grep -q '^marked: yes$' "$work/pim.out" || { cat "$work/pim.out"; fail "the map's icon was not marked"; }
+grep -q "^status:.*$p/.config/tarvik/tarvik.conf.*wachtwoord" "$work/pim.out" || { cat "$work/pim.out"; fail "the grown-ups are not told, naming the file"; }
 grep -q 'pc-wachtwoord' "$work/pim.out" && fail "the password was shown or logged"
 [ "$(count "SELECT count(*) FROM answers WHERE player = 'Pim'")" = 0 ] || fail "Pim's answers reached the server"
-echo "PASS: a password in tarvik.conf is refused, named once, never shown; the answers stay"
+echo "PASS: a password in tarvik.conf is refused, told the grown-ups (no box), never shown; the answers stay"
 
 # 3. Four programs, one account, 100 answers each, at once.
 s=$(home samen pc_$$ pc-wachtwoord)

@@ -4,8 +4,9 @@
 //   classroom_child play NAME N [PACE_MS]
 //       plays until N answers are recorded, right and wrong ones, one every PACE_MS (0: at
 //       once); then waits until the sender has nothing left waiting in the file, nudging it
-//       every half second. Prints "recorded N", "waiting W" and each box the player saw
-//       ("box: ..."); exits 0 when nothing waits.
+//       every half second. Prints "recorded N", "waiting W", each box the player saw
+//       ("box: ..."), each new state of the class database for the grown-ups ("status: ...") and
+//       whether the map's icon was ever marked ("marked: yes|no"); exits 0 when nothing waits.
 //   classroom_child teacher
 //       opens the view for parents and teachers and prints each player it lists
 //       ("player: ...").
@@ -36,6 +37,9 @@ int play(App &app, Session &session, const QString &name, int answers, int paceM
     QPointer<frmTarvik> board = app.makeBoard();
     board->show();
     board->Form_Load();
+    bool marked = board->progressMarked();
+    QObject::connect(&app.classStatus(), &ClassStatus::changed, board,
+                     [&] { marked = marked || board->progressMarked(); });
     for (int n = 0; recorded < answers; ++n) {
         if (ui(*board).cmdOpnieuw->isVisible())
             board->Form_Load();
@@ -45,6 +49,7 @@ int play(App &app, Session &session, const QString &name, int answers, int paceM
             QTest::qWait(paceMs);
     }
     say(QStringLiteral("recorded %1").arg(recorded));
+    say(QStringLiteral("marked: ") + (marked ? QStringLiteral("yes") : QStringLiteral("no")));
     QElapsedTimer waited;
     waited.start();
     while (app.classSender() && app.progress().waitingCount() > 0 && !waited.hasExpired(240000)) {
@@ -59,7 +64,7 @@ int play(App &app, Session &session, const QString &name, int answers, int paceM
 }
 
 int teacher(App &app, Session &session) {
-    GrownUpsView view(session, app.answers());
+    GrownUpsView view(session, app.answers(), &app.classStatus());
     view.load();
     auto *list = view.findChild<QListWidget *>(QStringLiteral("lstPlayers"));
     if (auto *privacy = view.findChild<QLabel *>(QStringLiteral("lblPrivacy")))
@@ -88,6 +93,14 @@ int main(int argc, char *argv[]) {
     int code = 2;
     {
         App app(session);
+        const auto status = [&app] {
+            const QString report = app.classStatus().report();
+            if (!report.isEmpty())
+                say(QStringLiteral("status: ") +
+                    QString(report).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        };
+        QObject::connect(&app.classStatus(), &ClassStatus::changed, status);
+        status();
         if (args.size() >= 4 && args[1] == QLatin1String("play"))
             code = play(app, session, args[2], args[3].toInt(), args.size() > 4 ? args[4].toInt() : 0);
         else if (args.size() == 2 && args[1] == QLatin1String("teacher"))

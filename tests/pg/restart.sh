@@ -37,6 +37,7 @@ wait $game || { cat "$work/out"; fail "the game did not send everything"; }
 [ "$("${psql[@]}" -c "SELECT count(*) || ' ' || count(DISTINCT uid) FROM answers")" = "120 120" ] ||
     fail "not 120 answers once each: $("${psql[@]}" -c 'SELECT count(*), count(DISTINCT uid) FROM answers')"
 [ "$(sqlite3 "$file" 'SELECT count(*) || " " || sum(sent) FROM answers')" = "120 120" ] || fail "the file has not sent all"
-[ "$(grep -c '^box:.*klasdatabase' "$work/out")" = 1 ] || { cat "$work/out"; fail "not one message"; }
-grep -q '^box:.*niet bereikbaar.*bewaart de antwoorden' "$work/out" || { cat "$work/out"; fail "the message does not say it"; }
-echo "PASS: the server stopped and started again in a game of 120 answers: each arrived once, one message"
+grep -q '^box:.*klasdatabase' "$work/out" && { cat "$work/out"; fail "a box opened during the game"; }
+grep -q '^marked: yes$' "$work/out" || { cat "$work/out"; fail "the map's icon was never marked"; }
+grep -q '^status:.*niet bereikbaar.*bewaart de antwoorden' "$work/out" || { cat "$work/out"; fail "the grown-ups are not told"; }
+echo "PASS: the server stopped and started again in a game of 120 answers: each arrived once; no box, a mark and the grown-ups told"

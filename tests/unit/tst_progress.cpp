@@ -6,6 +6,7 @@
 
 #include "core/board/gamerules.h"
 #include "core/progress/facts.h"
+#include "core/progress/grownupsgate.h"
 #include "core/progress/practice.h"
 
 using Progress::Attempt;
@@ -223,6 +224,55 @@ class TstProgress : public QObject {
         QCOMPARE(Practice::weightedCell(0.25, w), 17);
         QCOMPARE(Practice::weightedCell(std::nextafter(1.0, 0.0), w), 17);
         QCOMPARE(Practice::weightedCell(0.5, std::array<int, 30>{}), 15);
+    }
+
+    // The gate of the view for grown-ups: the number in Dutch words, as a grown-up reads it.
+    void gateWords_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("1") << 1 << "een";
+        QTest::newRow("13") << 13 << "dertien";
+        QTest::newRow("21") << 21 << "eenentwintig";
+        QTest::newRow("22, with a diaeresis") << 22 << "twee\u00ebntwintig";
+        QTest::newRow("83, with a diaeresis") << 83 << "drie\u00ebntachtig";
+        QTest::newRow("90") << 90 << "negentig";
+        QTest::newRow("100") << 100 << "honderd";
+        QTest::newRow("101") << 101 << "honderdeen";
+        QTest::newRow("347") << 347 << "driehonderdzevenenveertig";
+        QTest::newRow("512") << 512 << "vijfhonderdtwaalf";
+        QTest::newRow("999") << 999 << "negenhonderdnegenennegentig";
+        QTest::newRow("0: none") << 0 << "";
+        QTest::newRow("1000: none") << 1000 << "";
+    }
+    void gateWords() {
+        QFETCH(int, number);
+        QFETCH(QString, words);
+        QCOMPARE(GrownUpsGate::words(number), words);
+    }
+
+    void gateAccepts_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the digits") << "347" << true;
+        QTest::newRow("spaces around") << " 347 " << true;
+        QTest::newRow("another number") << "348" << false;
+        QTest::newRow("the words") << "driehonderdzevenenveertig" << false;
+        QTest::newRow("nothing (Annuleren)") << "" << false;
+        QTest::newRow("a leading zero") << "0347" << false;
+        QTest::newRow("a sign") << "+347" << false;
+        QTest::newRow("other digits (Arabic-Indic)") << "\u0663\u0664\u0667" << false;
+    }
+    void gateAccepts() {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QCOMPARE(GrownUpsGate::accepts(typed, 347), accepted);
+    }
+
+    // Every draw gives a number of three digits, the lowest and the highest among them.
+    void gateNumbers() {
+        QCOMPARE(GrownUpsGate::numberOf(0.0), GrownUpsGate::kLowest);
+        QCOMPARE(GrownUpsGate::numberOf(0.9999999), GrownUpsGate::kHighest);
+        QVERIFY(GrownUpsGate::question(347).endsWith(QStringLiteral("driehonderdzevenenveertig")));
     }
 };
 
