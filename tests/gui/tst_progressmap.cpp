@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -383,6 +384,50 @@ class TstProgressMap : public QObject {
         if (GrownUpsView *view = env->app.loadedGrownUps())
             view->unload();
         flushDeletes();
+    }
+
+    // Whatever goes wrong with the class database is for the grown-ups: no box opens over the
+    // game; the map's icon gets a quiet mark with words for a screen reader, and the view for
+    // grown-ups says what it is, naming the address or the file.
+    void classProblemMarksTheIcon_data() {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("said");
+        // Port 1 on the loopback: nothing listens, the connection is refused at once.
+        QTest::newRow("a password in tarvik.conf")
+            << "postgresql://pc:geheim@127.0.0.1:1/klas" << confFile() + " staat een wachtwoord";
+        QTest::newRow("a server that is away") << "postgresql://127.0.0.1:1/klas?user=pc&sslmode=disable"
+                                               << "127.0.0.1:1/klas is niet bereikbaar";
+    }
+    void classProblemMarksTheIcon() {
+        QFETCH(QString, database);
+        QFETCH(QString, said);
+        env.reset();
+        QVERIFY(QDir().mkpath(QFileInfo(confFile()).path()));
+        QFile conf(confFile());
+        QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        conf.write("[progress]\ndatabase=" + database.toUtf8() + "\n");
+        conf.close();
+        env = std::make_unique<BoardEnv>();
+        env->session.spelerNaam = QStringLiteral("Sanne");
+        QPointer<frmTarvik> board = env->app.makeBoard();
+        board->show();
+        board->Form_Load();
+        QTRY_VERIFY(board->progressMarked());
+        const BoardUi b = ui(*board);
+        QVERIFY(!b.imgProgress->accessibleDescription().isEmpty());
+        QVERIFY(b.imgProgress->toolTip().startsWith(QStringLiteral("Wat kan ik al?\n")));
+        for (const ScriptedDialogs::Shown &box : std::as_const(env->dialogs.shown))
+            QVERIFY2(!box.prompt.contains(QStringLiteral("klasdatabase")), qPrintable(box.prompt));
+
+        GrownUpsView view(env->session, env->app.progress(), &env->app.classStatus());
+        view.load();
+        const auto *status = control<QLabel>(view, QStringLiteral("lblStatus"));
+        QVERIFY2(status->text().contains(said), qPrintable(status->text()));
+        QVERIFY(!status->text().contains(QStringLiteral("geheim")));
+        QVERIFY(!status->isHidden());
+        view.unload();
+        delete board.data();
+        QFile::remove(confFile());
     }
 };
 
