@@ -10,7 +10,7 @@ class QIODevice;
 
 // What the windows read of the record of every answer, wherever it is kept: the account's own
 // file (ProgressStore) or a class's database server (ClassServer). Names are taken in any
-// spelling: trimmed, inner spaces made one, case folded.
+// spelling: trimmed, cut to the name question's length, inner spaces made one, case folded.
 class AnswerSource {
   public:
     struct PlayerDays {
@@ -73,6 +73,10 @@ class AnswerSource {
     // this computer.
     virtual QString classDatabase() const { return {}; }
 
-    // The key under which a name is kept: trimmed, inner spaces made one, case folded.
+    // The name as it is kept: trimmed, and cut to Progress::kNameMaxLength characters (the
+    // name question's limit); what was cut is lost, never the answer.
+    static QString playerName(const QString &name);
+    // The key under which a name is kept: the name as it is kept, inner spaces made one, case
+    // folded.
     static QString playerKey(const QString &name);
 };

@@ -414,14 +414,15 @@ bool ProgressStore::insertAll(const QList<Answer> &answers, QSqlError *error) {
               QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const Answer &x : answers) {
         const QDateTime at = x.playedAt.isValid() ? x.playedAt : m_clock();
-        q.addBindValue(x.player.trimmed());
+        // Kept within the ranges of the class server: longer is cut, and the answer kept.
+        q.addBindValue(playerName(x.player));
         q.addBindValue(utcText(at));
         q.addBindValue(QString(QLatin1Char(x.fact.kind)));
         q.addBindValue(x.fact.a);
         q.addBindValue(x.fact.b);
-        q.addBindValue(x.given);
+        q.addBindValue(x.given.left(Progress::kAnswerMaxLength));
         q.addBindValue(x.correct ? 1 : 0);
-        q.addBindValue(x.ms);
+        q.addBindValue(std::min(x.ms, Progress::kMaxAnswerMs));
         q.addBindValue(playerKey(x.player));
         q.addBindValue(dayText(at));
         q.addBindValue(newUid());

@@ -93,12 +93,13 @@ QByteArray damagedDatabase(const QString &dir) {
 }
 
 // The child: records `count` answers of `player` (without end when count is 0), the index as
-// the given text, and prints each index once its answer is committed.
+// the time (the typed answer keeps two characters), and prints each index once its answer is
+// committed.
 int recordingChild(const QString &file, const QString &player, int count) {
     ProgressStore store(file);
     for (int i = 0; count == 0 || i < count; ++i) {
         const Fact fact{i % 2 ? 'x' : '+', 1 + i % 6, 1 + i / 6 % 6};
-        if (!store.record(Answer{player, {}, fact, QString::number(i), i % 3 != 0, 500 + i % 4000}))
+        if (!store.record(Answer{player, {}, fact, QString::number(i % 100), i % 3 != 0, i}))
             return 1;
         std::printf("%d\n", i);
         std::fflush(stdout);
@@ -299,6 +300,55 @@ class TstProgressStore : public QObject {
         QCOMPARE(problems.size(), 0);
     }
 
+    // What the file keeps is within the class server's ranges: a longer name (after trimming),
+    // typed answer or time is cut to the name question's length, the answer box's width and one
+    // hour; the answer itself is kept, and found again under the name as it was given.
+    void recordCutsToRanges_data() {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("keptPlayer");
+        QTest::addColumn<QString>("keptGiven");
+        QTest::addColumn<qint64>("keptMs");
+        const qint64 hour = Progress::kMaxAnswerMs;
+        QCOMPARE(hour, qint64(3600000));
+        QTest::newRow("all within") << "Sanne"
+                                    << "12" << qint64(4000) << "Sanne"
+                                    << "12" << qint64(4000);
+        QTest::newRow("fifteen after trimming, one hour") << "  Alexandra-Josef  "
+                                                          << "7" << hour << "Alexandra-Josef"
+                                                          << "7" << hour;
+        QTest::newRow("a longer name, answer and time") << "Alexandra-Josephine"
+                                                        << "123" << hour + 1 << "Alexandra-Josep"
+                                                        << "12" << hour;
+        QTest::newRow("a cut before a space") << "Anna Maria van Dijk"
+                                              << "5" << qint64(1) << "Anna Maria van"
+                                              << "5" << qint64(1);
+        QTest::newRow("a cut through a character beyond the basic plane")
+            << QStringLiteral("Fourteen chars\U0001F600x") << "4" << qint64(9) * hour << "Fourteen chars"
+            << "4" << hour;
+    }
+    void recordCutsToRanges() {
+        QFETCH(QString, player);
+        QFETCH(QString, given);
+        QFETCH(qint64, ms);
+        QFETCH(QString, keptPlayer);
+        QFETCH(QString, keptGiven);
+        QFETCH(qint64, keptMs);
+        ProgressStore store(file());
+        store.setClock(fixedClock());
+        QVERIFY(store.record(answer(player, 0, Fact{'x', 3, 4}, false, ms, given)));
+        Raw raw(file());
+        QCOMPARE(raw.rows(QStringLiteral("SELECT player FROM answers")), keptPlayer);
+        QCOMPARE(raw.rows(QStringLiteral("SELECT given FROM answers")), keptGiven);
+        QCOMPARE(raw.rows(QStringLiteral("SELECT ms FROM answers")), QString::number(keptMs));
+        QVERIFY(raw.rows(QStringLiteral("SELECT length(player) FROM answers")).toInt() <=
+                Progress::kNameMaxLength);
+        // The board reads under the name as the child typed it.
+        QCOMPARE(store.lastAnswers(player).value(Fact{'x', 3, 4}).size(), 1);
+        QCOMPARE(store.lastAnswers(keptPlayer).value(Fact{'x', 3, 4}).size(), 1);
+    }
+
     // A file of schema version 1 (the answers table alone, no index) is brought to the current
     // version on the first use, its rows kept and found under any spelling of the name.
     void upgradeFromVersion1() {
@@ -463,19 +513,19 @@ class TstProgressStore : public QObject {
     void exportCsv() {
         ProgressStore store(file());
         store.setClock(fixedClock());
-        const QString odd = QStringLiteral("Anna \"Bo\", de 2e");
-        QVERIFY(store.record(answer(odd, 0, Fact{'x', 3, 4}, false, 2500, QStringLiteral("1,2"))));
+        const QString odd = QStringLiteral("Ann \"Bo\", de 2e");
+        QVERIFY(store.record(answer(odd, 0, Fact{'x', 3, 4}, false, 2500, QStringLiteral("1,"))));
         QVERIFY(store.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 1, 1}, true, 900)));
-        QVERIFY(store.record(answer(odd, -1, Fact{'+', 6, 5}, true, 1000, QStringLiteral("\"11\"\n"))));
+        QVERIFY(store.record(answer(odd, -1, Fact{'+', 6, 5}, true, 1000, QStringLiteral("\"\n"))));
         QBuffer out;
         out.open(QIODevice::WriteOnly);
-        QVERIFY(store.exportCsv(QStringLiteral("anna \"bo\", DE 2E"), out));
+        QVERIFY(store.exportCsv(QStringLiteral("ann \"bo\", DE 2E"), out));
         QCOMPARE(
             QString::fromUtf8(out.data()),
             QStringLiteral(
                 "id,player,played_at,kind,a,b,given,correct,ms\r\n"
-                "3,\"Anna \"\"Bo\"\", de 2e\",2026-12-15T12:00:01.000Z,\"+\",6,5,\"\"\"11\"\"\n\",1,1000\r\n"
-                "1,\"Anna \"\"Bo\"\", de 2e\",2026-12-16T12:00:02.500Z,\"x\",3,4,\"1,2\",0,2500\r\n"));
+                "3,\"Ann \"\"Bo\"\", de 2e\",2026-12-15T12:00:01.000Z,\"+\",6,5,\"\"\"\n\",1,1000\r\n"
+                "1,\"Ann \"\"Bo\"\", de 2e\",2026-12-16T12:00:02.500Z,\"x\",3,4,\"1,\",0,2500\r\n"));
 
         const QString csv = file(QStringLiteral("anna.csv"));
         QVERIFY(store.exportCsv(odd, csv));
@@ -506,7 +556,7 @@ class TstProgressStore : public QObject {
         // Each with its own id, made by the program that recorded it.
         QCOMPARE(raw.rows(QStringLiteral("SELECT count(DISTINCT uid) FROM answers")), QStringLiteral("400"));
         QCOMPARE(raw.rows(QStringLiteral(
-                     "SELECT count(DISTINCT given) FROM answers GROUP BY player ORDER BY player")),
+                     "SELECT count(DISTINCT ms) FROM answers GROUP BY player ORDER BY player")),
                  QStringLiteral("200|200"));
         QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     }
@@ -539,7 +589,7 @@ class TstProgressStore : public QObject {
         Raw raw(file());
         QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
         const QStringList there =
-            raw.rows(QStringLiteral("SELECT player || '/' || given FROM answers")).split('|');
+            raw.rows(QStringLiteral("SELECT player || '/' || ms FROM answers")).split('|');
         for (const QString &c : committed)
             QVERIFY2(there.contains(c), qPrintable(c + QStringLiteral(" was committed and is lost")));
     }
