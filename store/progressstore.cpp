@@ -735,8 +735,126 @@ bool ProgressStore::exportCsv(const QString &player, QIODevice &out) {
 
 AnswerSource::Erasure ProgressStore::erase(const QString &player) {
     Erasure result;
-    result.local = erasePlayerHere(player) ? Erasure::Outcome::Done : Erasure::Outcome::Failed;
+    const bool here = erasePlayerHere(player);
+    const bool copies = eraseInBrokenCopies(player, &result.brokenCopies);
+    result.local = here && copies ? Erasure::Outcome::Done : Erasure::Outcome::Failed;
     return result;
+}
+
+namespace {
+// The keys a player's rows may carry: today's, and that of a file written before names were cut
+// to the name question's length.
+QStringList keysOf(const QString &player) {
+    QStringList keys{AnswerSource::playerKey(player)};
+    const QString uncut = player.simplified().normalized(QString::NormalizationForm_C).toCaseFolded();
+    if (uncut != keys.first())
+        keys.append(uncut);
+    return keys;
+}
+
+// Removes a damaged copy with its log, journal and shared memory; true when none is left.
+bool removeCopy(const QString &copy) {
+    bool gone = true;
+    for (const QString &side : {QString(), Sqlite::kWal, Sqlite::kJournal, Sqlite::kShm}) {
+        const QString path = copy + side;
+        if ((QFileInfo::exists(path) || QFileInfo(path).isSymLink()) && !QFile::remove(path))
+            gone = false;
+    }
+    return gone;
+}
+
+// Deletes the player's rows from a damaged copy, in a connection of its own: by the player's key,
+// or, in a copy older than the key, by each row's name. How many rows went, or -1 when the copy
+// cannot be read whole or changed: a copy SQLite does not find whole may keep rows where no
+// DELETE reaches them.
+int clearCopy(const QString &copy, const QString &connection, const QStringList &keys) {
+    int deleted = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(Sqlite::kDriver, connection);
+        db.setDatabaseName(copy);
+        QSqlError error;
+        QSqlQuery q(db);
+        auto run = [&](const QString &sql, const QVariantList &values = {}) {
+            return SqlRows::exec(q, sql, values, &error);
+        };
+        if (db.open() && run(QStringLiteral("PRAGMA secure_delete=ON")) &&
+            run(QStringLiteral("PRAGMA quick_check")) && q.next() &&
+            q.value(0).toString() == QLatin1String("ok") && run(Sqlite::beginWrite())) {
+            bool hasKey = false;
+            bool ok = run(QStringLiteral("SELECT name FROM pragma_table_info('answers')"));
+            while (ok && q.next())
+                hasKey = hasKey || q.value(0).toString() == QLatin1String("player_key");
+            int count = 0;
+            if (ok && hasKey) {
+                for (const QString &key : keys) {
+                    ok = ok && run(QStringLiteral("DELETE FROM answers WHERE player_key = ?"), {key});
+                    count += ok ? q.numRowsAffected() : 0;
+                }
+            } else if (ok) {
+                std::vector<qint64> ids;
+                ok = run(QStringLiteral("SELECT rowid, player FROM answers"));
+                while (ok && q.next())
+                    if (keys.contains(AnswerSource::playerKey(q.value(1).toString())))
+                        ids.push_back(q.value(0).toLongLong());
+                for (qint64 id : ids) {
+                    ok = ok && run(QStringLiteral("DELETE FROM answers WHERE rowid = ?"), {id});
+                    count += ok ? q.numRowsAffected() : 0;
+                }
+            }
+            if (ok && run(QStringLiteral("COMMIT"))) {
+                Sqlite::afterErase(db);
+                deleted = count;
+            } else {
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            }
+        }
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return deleted;
+}
+} // namespace
+
+// The damaged copies beside the file (<file>.broken-*, see setAside) are cleared of the player
+// too, or removed where they cannot be. No symbolic link is followed: a link by such a name is
+// no copy of ours, and a copy's log that is a link is removed before SQLite would open it.
+bool ProgressStore::eraseInBrokenCopies(const QString &player, int *reached) {
+    const QFileInfo info(m_file);
+    const QString prefix = info.fileName() + QStringLiteral(".broken-");
+    const QDir dir = info.absoluteDir();
+    const QStringList keys = keysOf(player);
+    // Without the driver no copy can be read, and none is removed for that.
+    if (!QSqlDatabase::isDriverAvailable(Sqlite::kDriver))
+        return false;
+    bool all = true;
+    for (const QString &name :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name)) {
+        if (!name.startsWith(prefix) || name.endsWith(Sqlite::kWal) || name.endsWith(Sqlite::kJournal) ||
+            name.endsWith(Sqlite::kShm))
+            continue;
+        const QString copy = dir.filePath(name);
+        for (const QString &side : {Sqlite::kWal, Sqlite::kJournal, Sqlite::kShm})
+            if (QFileInfo(copy + side).isSymLink())
+                QFile::remove(copy + side);
+        const int deleted = clearCopy(copy, m_connection + QStringLiteral("-copy"), keys);
+        if (deleted > 0) {
+            ++*reached;
+        } else if (deleted < 0) {
+            if (removeCopy(copy)) {
+                ++*reached;
+                qCWarning(Diagnostics::progress,
+                          "the damaged copy %s could not be cleared of a player, and is removed",
+                          qPrintable(copy));
+            } else {
+                all = false;
+                qCWarning(Diagnostics::progress,
+                          "the damaged copy %s can neither be cleared of a player nor removed",
+                          qPrintable(copy));
+            }
+        }
+    }
+    return all;
 }
 
 bool ProgressStore::erasePlayerHere(const QString &player) {
@@ -744,8 +862,10 @@ bool ProgressStore::erasePlayerHere(const QString &player) {
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM answers WHERE player_key = ?"));
-    q.addBindValue(playerKey(player));
+    const QStringList keys = keysOf(player);
+    q.prepare(QStringLiteral("DELETE FROM answers WHERE player_key IN (?, ?)"));
+    q.addBindValue(keys.first());
+    q.addBindValue(keys.last());
     if (q.exec()) {
         Sqlite::afterErase(db);
         return true;

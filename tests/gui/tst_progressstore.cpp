@@ -536,6 +536,77 @@ class TstProgressStore : public QObject {
         QCOMPARE(readAll(csv), out.data());
     }
 
+    // Erasing a player reaches the damaged copies beside the file: a copy SQLite reads whole is
+    // cleared of that player alone (by the key, or by the name in a copy older than the key);
+    // one it cannot read is removed with its log. A link by a copy's name is never followed.
+    void eraseReachesBrokenCopies_data() {
+        QTest::addColumn<QString>("copy"); // none, whole, old, unreadable, other, link
+        QTest::addColumn<int>("reached");
+        QTest::addColumn<QString>("left"); // the copy's players afterwards; "-" when it is gone
+        QTest::newRow("no copy") << "none" << 0 << "-";
+        QTest::newRow("a readable copy of two players") << "whole" << 1 << "Pim";
+        QTest::newRow("a readable copy older than the key") << "old" << 1 << "Pim";
+        QTest::newRow("a copy without the player") << "other" << 0 << "Pim";
+        QTest::newRow("a copy that cannot be read") << "unreadable" << 1 << "-";
+        QTest::newRow("a link by a copy's name") << "link" << 0 << "-";
+    }
+    void eraseReachesBrokenCopies() {
+        QFETCH(QString, copy);
+        QFETCH(int, reached);
+        QFETCH(QString, left);
+        const QString aside = file() + QStringLiteral(".broken-2026-12-15");
+        const QString elsewhere = file(QStringLiteral("elsewhere.sqlite"));
+        auto fill = [](const QString &path, const QStringList &players) {
+            ProgressStore store(path);
+            for (const QString &p : players)
+                for (int i = 0; i < 2; ++i)
+                    QVERIFY(store.record(answer(p, 0, Fact{'+', 1 + i, 2}, true, 900)));
+        };
+        if (copy == QLatin1String("whole") || copy == QLatin1String("other")) {
+            fill(aside, copy == QLatin1String("whole")
+                            ? QStringList{QStringLiteral("Sanne"), QStringLiteral("Pim")}
+                            : QStringList{QStringLiteral("Pim")});
+        } else if (copy == QLatin1String("old")) {
+            Raw raw(aside);
+            QVERIFY(raw.exec(QStringLiteral(
+                "CREATE TABLE answers(id INTEGER PRIMARY KEY, player TEXT NOT NULL, played_at TEXT NOT NULL,"
+                " kind TEXT NOT NULL, a INTEGER NOT NULL, b INTEGER NOT NULL, given TEXT NOT NULL,"
+                " correct INTEGER NOT NULL, ms INTEGER NOT NULL)")));
+            QVERIFY(raw.exec(
+                QStringLiteral("INSERT INTO answers(player, played_at, kind, a, b, given, correct, ms) VALUES"
+                               " (' SANNE', '2026-12-10T12:00:00.000Z', '+', 2, 3, '5', 1, 1500),"
+                               " ('Pim', '2026-12-11T12:00:00.000Z', 'x', 6, 6, '36', 1, 900)")));
+        } else if (copy == QLatin1String("unreadable")) {
+            writeAll(aside, QByteArray("SQLite format 3\0", 16) + QByteArray("Sanne,3,4,7\n").repeated(300));
+            writeAll(aside + QStringLiteral("-wal"), "Sanne");
+        } else if (copy == QLatin1String("link")) {
+            fill(elsewhere, {QStringLiteral("Sanne")});
+            QVERIFY(QFile::link(elsewhere, aside));
+        }
+        const QByteArray elsewhereBefore = readAll(elsewhere);
+        ProgressStore store(file());
+        fill(file(), {QStringLiteral("Sanne"), QStringLiteral("Pim")});
+        if (copy == QLatin1String("unreadable"))
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("damaged copy .* is removed")));
+        const AnswerSource::Erasure erased = store.erase(QStringLiteral("sanne"));
+        QCOMPARE(int(erased.local), int(AnswerSource::Erasure::Outcome::Done));
+        QCOMPARE(erased.brokenCopies, reached);
+        QCOMPARE(Raw(file()).rows(QStringLiteral("SELECT DISTINCT player FROM answers")),
+                 QStringLiteral("Pim"));
+        if (copy == QLatin1String("link")) {
+            QVERIFY(QFileInfo(aside).isSymLink());
+            QCOMPARE(readAll(elsewhere), elsewhereBefore);
+        } else if (left == QLatin1String("-")) {
+            QVERIFY(!QFileInfo::exists(aside));
+            QVERIFY(!QFileInfo::exists(aside + QStringLiteral("-wal")));
+        } else {
+            Raw raw(aside);
+            QCOMPARE(raw.rows(QStringLiteral("SELECT DISTINCT player FROM answers")), left);
+            QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        }
+    }
+
     // Two programs recording 200 answers each into one new file at the same moment: all 400 are
     // there, and the file is whole.
     void twoProgramsLoseNothing() {
