@@ -33,7 +33,8 @@ bool AnswerSource::exportCsv(const QString &player, const QString &csvFile) {
                   qPrintable(f.errorString()));
         return false;
     }
-    if (!exportCsv(player, f) || !f.flush()) {
+    const QByteArray bom(SqlRows::kCsvBom);
+    if (f.write(bom) != bom.size() || !exportCsv(player, f) || !f.flush()) {
         f.cancelWriting();
         return false;
     }

@@ -44,9 +44,12 @@ class AnswerSource {
     // first, then slowest (median time).
     virtual QList<HardFact> hardestFacts(const QString &player, int count = 5, int lastDays = 30) = 0;
     // The player's answers as CSV: a header line, then one line per answer, oldest first, UTF-8,
-    // lines ending in CRLF, text fields quoted.
+    // lines ending in CRLF, text fields quoted, a cell that a spreadsheet would take for a formula
+    // (=, +, -, @, tab or carriage return first) with an apostrophe before it, the time local with
+    // its offset.
     virtual bool exportCsv(const QString &player, QIODevice &out) = 0;
-    // The same into a file, written aside and renamed over it; never through a symbolic link.
+    // The same into a file, after UTF-8's byte order mark, written aside and renamed over it;
+    // never through a symbolic link.
     bool exportCsv(const QString &player, const QString &csvFile);
     // What an erase reached, place by place.
     struct Erasure {

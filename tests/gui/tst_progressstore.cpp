@@ -509,8 +509,10 @@ class TstProgressStore : public QObject {
     }
 
     // The CSV of one player: a header, the columns of the table, oldest first, quotes doubled
-    // in quoted text; nobody else's answers.
+    // in quoted text, the time local with its offset; nobody else's answers. The file starts with
+    // UTF-8's byte order mark.
     void exportCsv() {
+        const LocalZone zone("Europe/Amsterdam");
         ProgressStore store(file());
         store.setClock(fixedClock());
         const QString odd = QStringLiteral("Ann \"Bo\", de 2e");
@@ -524,16 +526,66 @@ class TstProgressStore : public QObject {
             QString::fromUtf8(out.data()),
             QStringLiteral(
                 "id,player,played_at,kind,a,b,given,correct,ms\r\n"
-                "3,\"Ann \"\"Bo\"\", de 2e\",2026-12-15T12:00:01.000Z,\"+\",6,5,\"\"\"\n\",1,1000\r\n"
-                "1,\"Ann \"\"Bo\"\", de 2e\",2026-12-16T12:00:02.500Z,\"x\",3,4,\"1,\",0,2500\r\n"));
+                "3,\"Ann \"\"Bo\"\", de 2e\",2026-12-15T13:00:01.000+01:00,\"'+\",6,5,\"\"\"\n\",1,"
+                "1000\r\n"
+                "1,\"Ann \"\"Bo\"\", de 2e\",2026-12-16T13:00:02.500+01:00,\"x\",3,4,\"1,\",0,2500\r\n"));
 
         const QString csv = file(QStringLiteral("anna.csv"));
         QVERIFY(store.exportCsv(odd, csv));
-        QCOMPARE(readAll(csv), out.data());
+        QCOMPARE(readAll(csv), "\xEF\xBB\xBF" + out.data());
         const QString link = file(QStringLiteral("link.csv"));
         QVERIFY(QFile::link(csv, link));
         QVERIFY(!store.exportCsv(QStringLiteral("Pim"), link));
-        QCOMPARE(readAll(csv), out.data());
+        QCOMPARE(readAll(csv), "\xEF\xBB\xBF" + out.data());
+    }
+
+    // A cell that a spreadsheet would take for a formula or a command gets an apostrophe before
+    // it, inside its quotes; other text, and letters beyond ASCII, stay as they are.
+    void exportCsvCells_data() {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("cells"); // the player's and the given cell
+        QTest::newRow("=") << "=1+2"
+                           << "7"
+                           << "\"'=1+2\",\"7\"";
+        QTest::newRow("+") << "+31 6 12345678"
+                           << "+7"
+                           << "\"'+31 6 12345678\",\"'+7\"";
+        QTest::newRow("-") << "-2+3+cmd|' /C'"
+                           << "-1"
+                           << "\"'-2+3+cmd|' /C'\",\"'-1\"";
+        QTest::newRow("@") << "@SUM(A1:A9)"
+                           << "@"
+                           << "\"'@SUM(A1:A9)\",\"'@\"";
+        QTest::newRow("a tab") << "Tab"
+                               << "\t7"
+                               << "\"Tab\",\"'\t7\"";
+        QTest::newRow("a carriage return") << "Cr"
+                                           << "\r7"
+                                           << "\"Cr\",\"'\r7\"";
+        QTest::newRow("Zoë") << "Zoë"
+                             << "12"
+                             << "\"Zoë\",\"12\"";
+        QTest::newRow("= later on") << "a=b"
+                                    << "1-"
+                                    << "\"a=b\",\"1-\"";
+    }
+    void exportCsvCells() {
+        QFETCH(QString, player);
+        QFETCH(QString, given);
+        QFETCH(QString, cells);
+        const LocalZone zone("UTC");
+        ProgressStore store(file());
+        QVERIFY(store.record(answer(player, 0, Fact{'x', 3, 4}, false, 2500, given)));
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(store.exportCsv(player, out));
+        const QString csv = QString::fromUtf8(out.data());
+        const QString expected = QStringLiteral("id,player,played_at,kind,a,b,given,correct,ms\r\n1,") +
+                                 cells.section(QLatin1Char(','), 0, 0) +
+                                 QStringLiteral(",2026-12-16T12:00:02.500+00:00,\"x\",3,4,") +
+                                 cells.section(QLatin1Char(','), 1) + QStringLiteral(",0,2500\r\n");
+        QCOMPARE(csv, expected);
     }
 
     // Erasing a player reaches the damaged copies beside the file: a copy SQLite reads whole is
