@@ -22,7 +22,8 @@ bool focus();
 bool setFocus(bool on);
 // The class database named by "database" in [progress]; nothing when none is named, or when the
 // address cannot be used. Then *problem says so in Dutch for the player, naming the file that
-// holds it (an address with a password is refused, and the password is never repeated), and a
-// warning of tarvik.progress says it on stderr.
+// holds it (an address with a password is refused, and the password is never repeated, as is one
+// that would reach a server beyond this computer without a checked encryption), and a warning of
+// tarvik.progress says it on stderr.
 std::optional<ServerAddress> server(QString *problem);
 } // namespace ProgressLocation
