@@ -15,6 +15,10 @@ QString path() {
             return QDir::cleanPath(QDir::homePath() + named.mid(1));
         return QDir::cleanPath(QDir(QDir::homePath()).absoluteFilePath(named));
     }
+    return defaultPath();
+}
+
+QString defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/tarvik/progress.sqlite");
 }

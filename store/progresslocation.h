@@ -12,6 +12,9 @@ namespace ProgressLocation {
 // folder, a relative name lies below it); else $XDG_DATA_HOME/tarvik/progress.sqlite (by default
 // ~/.local/share/tarvik/).
 QString path();
+// The account's own file, $XDG_DATA_HOME/tarvik/progress.sqlite: its folder is kept 0700 and the
+// file 0600 (ProgressStore).
+QString defaultPath();
 // "seconds" in [progress], 1 to 60 (fractions allowed), in milliseconds; else 5 s. A value that
 // is not such a number is reported on stderr.
 qint64 timeLimitMs();

@@ -1,6 +1,7 @@
 #include "store/progressstore.h"
 
 #include "platform/diagnostics.h"
+#include "store/progresslocation.h"
 #include "store/sqlrows.h"
 
 #include <QDir>
@@ -14,8 +15,13 @@
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 using SqlRows::exec;
@@ -141,6 +147,67 @@ QString dayText(const QDateTime &t) {
     return t.toLocalTime().date().toString(Qt::ISODate);
 }
 
+// The account's own folder and file are for it alone; a file in a folder set up for a group
+// (group-writable and set-group-ID, so that new files take its group) is the group's too.
+constexpr mode_t kPrivateFolder = 0700;
+constexpr mode_t kPrivateFile = 0600;
+constexpr mode_t kGroupFile = 0660;
+
+// Makes the folder and the missing folders above it, each for this account alone.
+bool makePrivateFolders(const QString &folder) {
+    QStringList missing;
+    for (QString p = QDir::cleanPath(folder); !QFileInfo(p).exists() && !QFileInfo(p).isSymLink();
+         p = QFileInfo(p).path()) {
+        missing.prepend(p);
+        if (QFileInfo(p).path() == p)
+            break;
+    }
+    for (const QString &p : std::as_const(missing))
+        if (::mkdir(QFile::encodeName(p).constData(), kPrivateFolder) != 0 && errno != EEXIST)
+            return false;
+    return QFileInfo(folder).isDir();
+}
+
+// Narrows a file or folder of this account that is wider than mode; never through a link.
+void narrow(const QString &path, mode_t mode, bool folder) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (folder ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777 & ~mode) != 0 &&
+        ::fchmod(fd, st.st_mode & mode & 07777) != 0)
+        qCWarning(Diagnostics::progress, "cannot narrow %s to mode %o: %s", qPrintable(path), unsigned(mode),
+                  std::strerror(errno));
+    ::close(fd);
+}
+
+// Whether new files in the folder are its group's: group-writable and set-group-ID.
+bool groupFolder(const QString &folder) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(folder).constData(), &st) == 0 && (st.st_mode & S_ISGID) &&
+           (st.st_mode & S_IWGRP);
+}
+
+// Makes the database file with its mode, whatever the umask, before SQLite opens it: SQLite gives
+// its log and shared memory the file's mode. One that is there already (made by another program
+// a moment ago) is left as it is. False, with the reason, when it cannot be made.
+bool createFile(const QString &file, mode_t mode, QString *why) {
+    const int fd = ::open(QFile::encodeName(file).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return true;
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const bool ok = ::fchmod(fd, mode) == 0;
+    if (!ok)
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    return ok;
+}
+
 } // namespace
 
 ProgressStore::ProgressStore(const QString &file, QObject *parent)
@@ -191,10 +258,27 @@ bool ProgressStore::openFile(QSqlError *error, QString *why) {
         *why = QStringLiteral("a folder stands where the file should be");
         return false;
     }
-    if (!QDir().mkpath(info.absolutePath())) {
-        *why = QStringLiteral("cannot make the folder ") + info.absolutePath();
+    // The account's own file, where it is by default: its folder 0700, the file and SQLite's
+    // files beside it 0600, narrowed when they were made wider before.
+    const bool own = info.absoluteFilePath() == QFileInfo(ProgressLocation::defaultPath()).absoluteFilePath();
+    const QString folder = info.absolutePath();
+    if (own ? !makePrivateFolders(folder) : !QDir().mkpath(folder)) {
+        *why = QStringLiteral("cannot make the folder ") + folder;
         return false;
     }
+    if (own)
+        narrow(folder, kPrivateFolder, true);
+    if (!info.exists()) {
+        const mode_t mode = !own && groupFolder(folder) ? kGroupFile : kPrivateFile;
+        QString reason;
+        if (!createFile(m_file, mode, &reason)) {
+            *why = QStringLiteral("cannot make the file: ") + reason;
+            return false;
+        }
+    }
+    if (own)
+        for (const QString &side : {QString(), Sqlite::kWal, Sqlite::kShm, Sqlite::kJournal})
+            narrow(m_file + side, kPrivateFile, false);
     if (!QSqlDatabase::contains(m_connection)) {
         if (!QSqlDatabase::isDriverAvailable(Sqlite::kDriver)) {
             *why = QStringLiteral("Qt's SQLite driver is missing (Debian: libqt6sql6-sqlite)");
