@@ -283,13 +283,14 @@ class TstClassServer : public QObject {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         QVERIFY(server.exportCsv(QStringLiteral("ann \"bo\", DE 2E"), out));
-        QCOMPARE(QString::fromUtf8(out.data()),
-                 QStringLiteral("uid,player,played_at,kind,a,b,given,correct,ms\r\n") + all[2].uid +
-                     QStringLiteral(",\"Ann \"\"Bo\"\", de 2e\",2026-12-15T13:00:01.000+01:00,\"'+\",6,5,"
-                                    "\"\"\"\n\",1,1000\r\n") +
-                     all[0].uid +
-                     QStringLiteral(",\"Ann \"\"Bo\"\", de 2e\",2026-12-16T13:00:02.500+01:00,\"x\",3,4,\"1,\",0,"
-                                    "2500\r\n"));
+        QCOMPARE(
+            QString::fromUtf8(out.data()),
+            QStringLiteral("uid,player,played_at,kind,a,b,given,correct,ms\r\n") + all[2].uid +
+                QStringLiteral(",\"Ann \"\"Bo\"\", de 2e\",2026-12-15T13:00:01.000+01:00,\"'+\",6,5,"
+                               "\"\"\"\n\",1,1000\r\n") +
+                all[0].uid +
+                QStringLiteral(",\"Ann \"\"Bo\"\", de 2e\",2026-12-16T13:00:02.500+01:00,\"x\",3,4,\"1,\",0,"
+                               "2500\r\n"));
     }
 
     void outcomes_data() {
