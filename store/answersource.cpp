@@ -4,9 +4,22 @@
 #include <QSaveFile>
 
 #include "platform/diagnostics.h"
+#include "store/sqlrows.h"
+
+QString AnswerSource::playerName(const QString &name) {
+    QString kept = name.trimmed();
+    if (kept.size() <= Progress::kNameMaxLength)
+        return kept;
+    // Never half of a character outside the basic plane.
+    qsizetype length = Progress::kNameMaxLength;
+    if (kept.at(length - 1).isHighSurrogate())
+        --length;
+    kept.truncate(length);
+    return kept.trimmed();
+}
 
 QString AnswerSource::playerKey(const QString &name) {
-    return name.simplified().normalized(QString::NormalizationForm_C).toCaseFolded();
+    return playerName(name).simplified().normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
 bool AnswerSource::exportCsv(const QString &player, const QString &csvFile) {
@@ -20,7 +33,8 @@ bool AnswerSource::exportCsv(const QString &player, const QString &csvFile) {
                   qPrintable(f.errorString()));
         return false;
     }
-    if (!exportCsv(player, f) || !f.flush()) {
+    const QByteArray bom(SqlRows::kCsvBom);
+    if (f.write(bom) != bom.size() || !exportCsv(player, f) || !f.flush()) {
         f.cancelWriting();
         return false;
     }

@@ -10,7 +10,7 @@ class QIODevice;
 
 // What the windows read of the record of every answer, wherever it is kept: the account's own
 // file (ProgressStore) or a class's database server (ClassServer). Names are taken in any
-// spelling: trimmed, inner spaces made one, case folded.
+// spelling: trimmed, cut to the name question's length, inner spaces made one, case folded.
 class AnswerSource {
   public:
     struct PlayerDays {
@@ -44,9 +44,12 @@ class AnswerSource {
     // first, then slowest (median time).
     virtual QList<HardFact> hardestFacts(const QString &player, int count = 5, int lastDays = 30) = 0;
     // The player's answers as CSV: a header line, then one line per answer, oldest first, UTF-8,
-    // lines ending in CRLF, text fields quoted.
+    // lines ending in CRLF, text fields quoted, a cell that a spreadsheet would take for a formula
+    // (=, +, -, @, tab or carriage return first) with an apostrophe before it, the time local with
+    // its offset.
     virtual bool exportCsv(const QString &player, QIODevice &out) = 0;
-    // The same into a file, written aside and renamed over it; never through a symbolic link.
+    // The same into a file, after UTF-8's byte order mark, written aside and renamed over it;
+    // never through a symbolic link.
     bool exportCsv(const QString &player, const QString &csvFile);
     // What an erase reached, place by place.
     struct Erasure {
@@ -73,6 +76,10 @@ class AnswerSource {
     // this computer.
     virtual QString classDatabase() const { return {}; }
 
-    // The key under which a name is kept: trimmed, inner spaces made one, case folded.
+    // The name as it is kept: trimmed, and cut to Progress::kNameMaxLength characters (the
+    // name question's limit); what was cut is lost, never the answer.
+    static QString playerName(const QString &name);
+    // The key under which a name is kept: the name as it is kept, inner spaces made one, case
+    // folded.
     static QString playerKey(const QString &name);
 };

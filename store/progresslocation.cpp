@@ -15,6 +15,10 @@ QString path() {
             return QDir::cleanPath(QDir::homePath() + named.mid(1));
         return QDir::cleanPath(QDir(QDir::homePath()).absoluteFilePath(named));
     }
+    return defaultPath();
+}
+
+QString defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/tarvik/progress.sqlite");
 }
@@ -50,22 +54,32 @@ std::optional<ServerAddress> server(QString *problem) {
     if (text.isEmpty())
         return std::nullopt;
     QString why;
-    bool password = false;
-    if (std::optional<ServerAddress> address = ServerAddress::parse(text, &why, &password))
+    ServerAddress::Refusal refusal = ServerAddress::Refusal::None;
+    if (std::optional<ServerAddress> address = ServerAddress::parse(text, &why, &refusal))
         return address;
     const QString file = QDir::toNativeSeparators(TarvikConf::fileSetting(key));
     qCWarning(Diagnostics::progress, "[progress] database= in %s is not used: %s", qPrintable(file),
               qPrintable(why));
-    if (problem)
-        *problem =
-            password
-                ? QStringLiteral("In het bestand %1 staat een wachtwoord voor de klasdatabase. TARVIK "
-                                 "gebruikt het niet: een wachtwoord hoort in ~/.pgpass. De antwoorden "
-                                 "blijven op deze computer.")
-                      .arg(file)
-                : QStringLiteral("In het bestand %1 staat bij [progress] database= geen adres dat TARVIK "
-                                 "kan gebruiken. De antwoorden blijven op deze computer.")
-                      .arg(file);
+    if (!problem)
+        return std::nullopt;
+    switch (refusal) {
+    case ServerAddress::Refusal::Password:
+        *problem = QStringLiteral("In het bestand %1 staat een wachtwoord voor de klasdatabase. TARVIK "
+                                  "gebruikt het niet: een wachtwoord hoort in ~/.pgpass. De antwoorden "
+                                  "blijven op deze computer.")
+                       .arg(file);
+        break;
+    case ServerAddress::Refusal::Unencrypted:
+        *problem = QStringLiteral("In het bestand %1 staat een klasdatabase zonder gecontroleerde "
+                                  "versleuteling (sslmode). TARVIK stuurt er niets heen: gebruik "
+                                  "sslmode=verify-full. De antwoorden blijven op deze computer.")
+                       .arg(file);
+        break;
+    default:
+        *problem = QStringLiteral("In het bestand %1 staat bij [progress] database= geen adres dat TARVIK "
+                                  "kan gebruiken. De antwoorden blijven op deze computer.")
+                       .arg(file);
+    }
     return std::nullopt;
 }
 } // namespace ProgressLocation

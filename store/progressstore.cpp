@@ -1,6 +1,7 @@
 #include "store/progressstore.h"
 
 #include "platform/diagnostics.h"
+#include "store/progresslocation.h"
 #include "store/sqlrows.h"
 
 #include <QDir>
@@ -14,8 +15,13 @@
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 using SqlRows::exec;
@@ -141,6 +147,67 @@ QString dayText(const QDateTime &t) {
     return t.toLocalTime().date().toString(Qt::ISODate);
 }
 
+// The account's own folder and file are for it alone; a file in a folder set up for a group
+// (group-writable and set-group-ID, so that new files take its group) is the group's too.
+constexpr mode_t kPrivateFolder = 0700;
+constexpr mode_t kPrivateFile = 0600;
+constexpr mode_t kGroupFile = 0660;
+
+// Makes the folder and the missing folders above it, each for this account alone.
+bool makePrivateFolders(const QString &folder) {
+    QStringList missing;
+    for (QString p = QDir::cleanPath(folder); !QFileInfo(p).exists() && !QFileInfo(p).isSymLink();
+         p = QFileInfo(p).path()) {
+        missing.prepend(p);
+        if (QFileInfo(p).path() == p)
+            break;
+    }
+    for (const QString &p : std::as_const(missing))
+        if (::mkdir(QFile::encodeName(p).constData(), kPrivateFolder) != 0 && errno != EEXIST)
+            return false;
+    return QFileInfo(folder).isDir();
+}
+
+// Narrows a file or folder of this account that is wider than mode; never through a link.
+void narrow(const QString &path, mode_t mode, bool folder) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (folder ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777 & ~mode) != 0 &&
+        ::fchmod(fd, st.st_mode & mode & 07777) != 0)
+        qCWarning(Diagnostics::progress, "cannot narrow %s to mode %o: %s", qPrintable(path), unsigned(mode),
+                  std::strerror(errno));
+    ::close(fd);
+}
+
+// Whether new files in the folder are its group's: group-writable and set-group-ID.
+bool groupFolder(const QString &folder) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(folder).constData(), &st) == 0 && (st.st_mode & S_ISGID) &&
+           (st.st_mode & S_IWGRP);
+}
+
+// Makes the database file with its mode, whatever the umask, before SQLite opens it: SQLite gives
+// its log and shared memory the file's mode. One that is there already (made by another program
+// a moment ago) is left as it is. False, with the reason, when it cannot be made.
+bool createFile(const QString &file, mode_t mode, QString *why) {
+    const int fd = ::open(QFile::encodeName(file).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return true;
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const bool ok = ::fchmod(fd, mode) == 0;
+    if (!ok)
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    return ok;
+}
+
 } // namespace
 
 ProgressStore::ProgressStore(const QString &file, QObject *parent)
@@ -191,10 +258,27 @@ bool ProgressStore::openFile(QSqlError *error, QString *why) {
         *why = QStringLiteral("a folder stands where the file should be");
         return false;
     }
-    if (!QDir().mkpath(info.absolutePath())) {
-        *why = QStringLiteral("cannot make the folder ") + info.absolutePath();
+    // The account's own file, where it is by default: its folder 0700, the file and SQLite's
+    // files beside it 0600, narrowed when they were made wider before.
+    const bool own = info.absoluteFilePath() == QFileInfo(ProgressLocation::defaultPath()).absoluteFilePath();
+    const QString folder = info.absolutePath();
+    if (own ? !makePrivateFolders(folder) : !QDir().mkpath(folder)) {
+        *why = QStringLiteral("cannot make the folder ") + folder;
         return false;
     }
+    if (own)
+        narrow(folder, kPrivateFolder, true);
+    if (!info.exists()) {
+        const mode_t mode = !own && groupFolder(folder) ? kGroupFile : kPrivateFile;
+        QString reason;
+        if (!createFile(m_file, mode, &reason)) {
+            *why = QStringLiteral("cannot make the file: ") + reason;
+            return false;
+        }
+    }
+    if (own)
+        for (const QString &side : {QString(), Sqlite::kWal, Sqlite::kShm, Sqlite::kJournal})
+            narrow(m_file + side, kPrivateFile, false);
     if (!QSqlDatabase::contains(m_connection)) {
         if (!QSqlDatabase::isDriverAvailable(Sqlite::kDriver)) {
             *why = QStringLiteral("Qt's SQLite driver is missing (Debian: libqt6sql6-sqlite)");
@@ -414,14 +498,15 @@ bool ProgressStore::insertAll(const QList<Answer> &answers, QSqlError *error) {
               QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const Answer &x : answers) {
         const QDateTime at = x.playedAt.isValid() ? x.playedAt : m_clock();
-        q.addBindValue(x.player.trimmed());
+        // Kept within the ranges of the class server: longer is cut, and the answer kept.
+        q.addBindValue(playerName(x.player));
         q.addBindValue(utcText(at));
         q.addBindValue(QString(QLatin1Char(x.fact.kind)));
         q.addBindValue(x.fact.a);
         q.addBindValue(x.fact.b);
-        q.addBindValue(x.given);
+        q.addBindValue(x.given.left(Progress::kAnswerMaxLength));
         q.addBindValue(x.correct ? 1 : 0);
-        q.addBindValue(x.ms);
+        q.addBindValue(std::min(x.ms, Progress::kMaxAnswerMs));
         q.addBindValue(playerKey(x.player));
         q.addBindValue(dayText(at));
         q.addBindValue(newUid());
@@ -734,8 +819,126 @@ bool ProgressStore::exportCsv(const QString &player, QIODevice &out) {
 
 AnswerSource::Erasure ProgressStore::erase(const QString &player) {
     Erasure result;
-    result.local = erasePlayerHere(player) ? Erasure::Outcome::Done : Erasure::Outcome::Failed;
+    const bool here = erasePlayerHere(player);
+    const bool copies = eraseInBrokenCopies(player, &result.brokenCopies);
+    result.local = here && copies ? Erasure::Outcome::Done : Erasure::Outcome::Failed;
     return result;
+}
+
+namespace {
+// The keys a player's rows may carry: today's, and that of a file written before names were cut
+// to the name question's length.
+QStringList keysOf(const QString &player) {
+    QStringList keys{AnswerSource::playerKey(player)};
+    const QString uncut = player.simplified().normalized(QString::NormalizationForm_C).toCaseFolded();
+    if (uncut != keys.first())
+        keys.append(uncut);
+    return keys;
+}
+
+// Removes a damaged copy with its log, journal and shared memory; true when none is left.
+bool removeCopy(const QString &copy) {
+    bool gone = true;
+    for (const QString &side : {QString(), Sqlite::kWal, Sqlite::kJournal, Sqlite::kShm}) {
+        const QString path = copy + side;
+        if ((QFileInfo::exists(path) || QFileInfo(path).isSymLink()) && !QFile::remove(path))
+            gone = false;
+    }
+    return gone;
+}
+
+// Deletes the player's rows from a damaged copy, in a connection of its own: by the player's key,
+// or, in a copy older than the key, by each row's name. How many rows went, or -1 when the copy
+// cannot be read whole or changed: a copy SQLite does not find whole may keep rows where no
+// DELETE reaches them.
+int clearCopy(const QString &copy, const QString &connection, const QStringList &keys) {
+    int deleted = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(Sqlite::kDriver, connection);
+        db.setDatabaseName(copy);
+        QSqlError error;
+        QSqlQuery q(db);
+        auto run = [&](const QString &sql, const QVariantList &values = {}) {
+            return SqlRows::exec(q, sql, values, &error);
+        };
+        if (db.open() && run(QStringLiteral("PRAGMA secure_delete=ON")) &&
+            run(QStringLiteral("PRAGMA quick_check")) && q.next() &&
+            q.value(0).toString() == QLatin1String("ok") && run(Sqlite::beginWrite())) {
+            bool hasKey = false;
+            bool ok = run(QStringLiteral("SELECT name FROM pragma_table_info('answers')"));
+            while (ok && q.next())
+                hasKey = hasKey || q.value(0).toString() == QLatin1String("player_key");
+            int count = 0;
+            if (ok && hasKey) {
+                for (const QString &key : keys) {
+                    ok = ok && run(QStringLiteral("DELETE FROM answers WHERE player_key = ?"), {key});
+                    count += ok ? q.numRowsAffected() : 0;
+                }
+            } else if (ok) {
+                std::vector<qint64> ids;
+                ok = run(QStringLiteral("SELECT rowid, player FROM answers"));
+                while (ok && q.next())
+                    if (keys.contains(AnswerSource::playerKey(q.value(1).toString())))
+                        ids.push_back(q.value(0).toLongLong());
+                for (qint64 id : ids) {
+                    ok = ok && run(QStringLiteral("DELETE FROM answers WHERE rowid = ?"), {id});
+                    count += ok ? q.numRowsAffected() : 0;
+                }
+            }
+            if (ok && run(QStringLiteral("COMMIT"))) {
+                Sqlite::afterErase(db);
+                deleted = count;
+            } else {
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            }
+        }
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return deleted;
+}
+} // namespace
+
+// The damaged copies beside the file (<file>.broken-*, see setAside) are cleared of the player
+// too, or removed where they cannot be. No symbolic link is followed: a link by such a name is
+// no copy of ours, and a copy's log that is a link is removed before SQLite would open it.
+bool ProgressStore::eraseInBrokenCopies(const QString &player, int *reached) {
+    const QFileInfo info(m_file);
+    const QString prefix = info.fileName() + QStringLiteral(".broken-");
+    const QDir dir = info.absoluteDir();
+    const QStringList keys = keysOf(player);
+    // Without the driver no copy can be read, and none is removed for that.
+    if (!QSqlDatabase::isDriverAvailable(Sqlite::kDriver))
+        return false;
+    bool all = true;
+    for (const QString &name :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name)) {
+        if (!name.startsWith(prefix) || name.endsWith(Sqlite::kWal) || name.endsWith(Sqlite::kJournal) ||
+            name.endsWith(Sqlite::kShm))
+            continue;
+        const QString copy = dir.filePath(name);
+        for (const QString &side : {Sqlite::kWal, Sqlite::kJournal, Sqlite::kShm})
+            if (QFileInfo(copy + side).isSymLink())
+                QFile::remove(copy + side);
+        const int deleted = clearCopy(copy, m_connection + QStringLiteral("-copy"), keys);
+        if (deleted > 0) {
+            ++*reached;
+        } else if (deleted < 0) {
+            if (removeCopy(copy)) {
+                ++*reached;
+                qCWarning(Diagnostics::progress,
+                          "the damaged copy %s could not be cleared of a player, and is removed",
+                          qPrintable(copy));
+            } else {
+                all = false;
+                qCWarning(Diagnostics::progress,
+                          "the damaged copy %s can neither be cleared of a player nor removed",
+                          qPrintable(copy));
+            }
+        }
+    }
+    return all;
 }
 
 bool ProgressStore::erasePlayerHere(const QString &player) {
@@ -743,8 +946,10 @@ bool ProgressStore::erasePlayerHere(const QString &player) {
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM answers WHERE player_key = ?"));
-    q.addBindValue(playerKey(player));
+    const QStringList keys = keysOf(player);
+    q.prepare(QStringLiteral("DELETE FROM answers WHERE player_key IN (?, ?)"));
+    q.addBindValue(keys.first());
+    q.addBindValue(keys.last());
     if (q.exec()) {
         Sqlite::afterErase(db);
         return true;

@@ -16,15 +16,15 @@ class QSqlError;
 
 // One answered exercise, right or wrong.
 struct Answer {
-    // The name from the splash; stored trimmed.
+    // The name from the splash; stored trimmed and cut to Progress::kNameMaxLength.
     QString player;
     // When OK was pressed; an invalid time takes the store's clock.
     QDateTime playedAt;
     Progress::Fact fact;
-    // What the child typed.
+    // What the child typed; stored up to Progress::kAnswerMaxLength characters (the answer box).
     QString given;
     bool correct = false;
-    // From the click on the lit cell to OK.
+    // From the click on the lit cell to OK; stored up to Progress::kMaxAnswerMs (one hour).
     qint64 ms = 0;
 };
 
@@ -70,7 +70,8 @@ class ProgressStore : public QObject, public AnswerSource {
     // store on the same file in the same program (the sender's) leaves that to the first.
     void setRepairs(bool on) { m_repairs = on; }
 
-    // Records one answer, committed before it returns. False when it could not be recorded.
+    // Records one answer, committed before it returns. False when it could not be recorded. A
+    // name, a typed answer or a time beyond what the file keeps is cut to it, never refused.
     bool record(const Answer &answer);
     // Records all the answers in one transaction: all or none.
     bool record(const QList<Answer> &answers);
@@ -125,6 +126,9 @@ class ProgressStore : public QObject, public AnswerSource {
     bool read(const std::function<bool(QSqlError *)> &query, const char *what);
     void fail(const QString &what, const QString &why);
     bool erasePlayerHere(const QString &player);
+    // Clears the player from the damaged copies beside the file; *reached counts those that held
+    // the player (or could not be read and were removed). False when one is left as it was.
+    bool eraseInBrokenCopies(const QString &player, int *reached);
     void tell(const QString &dutch);
 
     QString m_file;

@@ -1,12 +1,13 @@
 #pragma once
 // What the two keepers of the answers (the progress file and the class server) share in their
 // SQL: times as text, a fact from a row, a statement with bound values, the median of the file's
-// reads and an exported row as CSV. For the store's own sources only.
+// reads and an exported row as CSV that a spreadsheet opens safely. For the store's own sources only.
 #include <QByteArray>
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QVariantList>
 #include <algorithm>
@@ -67,22 +68,56 @@ inline qint64 median(std::vector<qint64> &v) {
     return (lower + upper) / 2;
 }
 
-// Quoted for CSV: in double quotes, a double quote doubled.
+// Whether a spreadsheet would take a cell for a formula or a command: it starts with =, +, -, @,
+// a tab or a carriage return.
+inline bool csvActive(const QString &s) {
+    return !s.isEmpty() && QStringView(u"=+-@\t\r").contains(s.front());
+}
+
+// Quoted for CSV: in double quotes, a double quote doubled; a cell a spreadsheet would take for a
+// formula gets an apostrophe first, so that it shows as the text it is.
 inline QString csvText(const QString &s) {
-    QString quoted = s;
+    QString quoted = csvActive(s) ? QLatin1Char('\'') + s : s;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A number's cell: as it is, or quoted like text when it would start a formula.
+inline QString csvNumber(const QVariant &v) {
+    const QString s = v.toString();
+    return csvActive(s) ? csvText(s) : s;
+}
+
+// A moment for the export: the local time with its offset, to the millisecond, ISO 8601
+// (2026-12-17T17:26:25.000+01:00), from a time or its UTC text.
+inline QString localText(const QVariant &v) {
+    const QDateTime t = v.typeId() == QMetaType::QDateTime
+                            ? v.toDateTime()
+                            : QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    if (!t.isValid())
+        return csvNumber(v);
+    const QDateTime local = t.toLocalTime();
+    QString text = local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs);
+    // Qt writes a zero offset as Z; every line shows its offset the same way.
+    if (text.endsWith(QLatin1Char('Z')))
+        text.replace(text.size() - 1, 1, QStringLiteral("+00:00"));
+    return text;
+}
+
+// The start of an exported file: UTF-8's byte order mark, so that a spreadsheet reads the names
+// as UTF-8.
+inline constexpr char kCsvBom[] = "\xEF\xBB\xBF";
+
 // One exported answer, from a row of the columns id (or uid), player, played_at, kind, a, b,
-// given, correct, ms: a CSV line in UTF-8, the text fields quoted, ending in CRLF.
+// given, correct, ms: a CSV line in UTF-8, the text fields quoted, the time local with its offset,
+// ending in CRLF.
 inline QByteArray csvLine(const QSqlQuery &q) {
-    const QString line = q.value(0).toString() + QLatin1Char(',') + csvText(q.value(1).toString()) +
-                         QLatin1Char(',') + q.value(2).toString() + QLatin1Char(',') +
-                         csvText(q.value(3).toString()) + QLatin1Char(',') + q.value(4).toString() +
-                         QLatin1Char(',') + q.value(5).toString() + QLatin1Char(',') +
-                         csvText(q.value(6).toString()) + QLatin1Char(',') + q.value(7).toString() +
-                         QLatin1Char(',') + q.value(8).toString() + QStringLiteral("\r\n");
+    const QString line = csvNumber(q.value(0)) + QLatin1Char(',') + csvText(q.value(1).toString()) +
+                         QLatin1Char(',') + localText(q.value(2)) + QLatin1Char(',') +
+                         csvText(q.value(3).toString()) + QLatin1Char(',') + csvNumber(q.value(4)) +
+                         QLatin1Char(',') + csvNumber(q.value(5)) + QLatin1Char(',') +
+                         csvText(q.value(6).toString()) + QLatin1Char(',') + csvNumber(q.value(7)) +
+                         QLatin1Char(',') + csvNumber(q.value(8)) + QStringLiteral("\r\n");
     return line.toUtf8();
 }
 } // namespace SqlRows

@@ -48,6 +48,13 @@ enum class FactState {
 // The time within which a right answer counts towards "known", by default.
 inline constexpr int kDefaultSeconds = 5;
 
+// The ranges of what is recorded of an answer (the class server keeps the same): the board's
+// answer box takes this many characters, the name question asks for at most this many, and an
+// answer's time is kept up to one hour. Longer is cut to them, never refused.
+inline constexpr int kAnswerMaxLength = 2;
+inline constexpr int kNameMaxLength = 15;
+inline constexpr qint64 kMaxAnswerMs = 3600 * 1000;
+
 // The Dutch word of a state: nieuw, oefenen, bijna, goed.
 QString stateWord(FactState state);
 

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "core/algemeen.h"
+#include "core/progress/facts.h"
 #include "platform/dialogs.h"
 #include "platform/formcontrols.h"
 #include "platform/look.h"
@@ -86,11 +87,11 @@ void frmIntro::Timer1_Timer() {
     Q_EMIT boardWanted();
 
     const QString crlf = QStringLiteral("\r\n");
-    const QString name =
-        m_session.dialogs.inputBox(QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + crlf +
-                                       crlf + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") +
-                                       crlf + QStringLiteral("voor iets meer uitleg bij dit programma."),
-                                   QStringLiteral("JE NAAM IS ..."));
+    const QString name = m_session.dialogs.inputBox(
+        QStringLiteral("Vul even je naam in. (maximum %1 tekens a.u.b.)").arg(Progress::kNameMaxLength) +
+            crlf + crlf + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + crlf +
+            QStringLiteral("voor iets meer uitleg bij dit programma."),
+        QStringLiteral("JE NAAM IS ..."));
     m_session.spelerNaam = name.isEmpty() ? QStringLiteral("vriendje") : name;
     Q_EMIT nameGiven(m_session.spelerNaam);
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "core/board/table.h"
+#include "core/progress/facts.h"
 #include "forms/animation/frameplayer.h"
 #include "forms/panels/settingspanel.h"
 #include "forms/sound/musicchoice.h"
@@ -220,7 +221,7 @@ void frmTarvik::buildLayout() {
     txtAntwoord = new QLineEdit(fraAntwoord);
     txtAntwoord->setObjectName(QStringLiteral("txtAntwoord"));
     txtAntwoord->setGeometry(look.twRect(2160, 480, 735, 495));
-    txtAntwoord->setMaxLength(2);
+    txtAntwoord->setMaxLength(Progress::kAnswerMaxLength);
     txtAntwoord->setAccessibleName(QStringLiteral("Je antwoord"));
     txtAntwoord->setAccessibleDescription(QStringLiteral("Tik je antwoord in"));
     txtAntwoord->setAlignment(Qt::AlignCenter);

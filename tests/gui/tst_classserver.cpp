@@ -272,23 +272,24 @@ class TstClassServer : public QObject {
         ClassDatabase database;
         QVERIFY(database.ok());
         ProgressStore store(newFile());
-        const QString odd = QStringLiteral("Anna \"Bo\", de 2e");
-        QVERIFY(store.record(answer(odd, 0, Fact{'x', 3, 4}, false, 2500, QStringLiteral("1,2"))));
+        const LocalZone zone("Europe/Amsterdam");
+        const QString odd = QStringLiteral("Ann \"Bo\", de 2e");
+        QVERIFY(store.record(answer(odd, 0, Fact{'x', 3, 4}, false, 2500, QStringLiteral("1,"))));
         QVERIFY(store.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 1, 1}, true, 900)));
-        QVERIFY(store.record(answer(odd, -1, Fact{'+', 6, 5}, true, 1000, QStringLiteral("\"11\"\n"))));
+        QVERIFY(store.record(answer(odd, -1, Fact{'+', 6, 5}, true, 1000, QStringLiteral("\"\n"))));
         const QList<StoredAnswer> all = store.waiting(10);
         ClassServer server(database.address());
         QVERIFY(server.send(all));
         QBuffer out;
         out.open(QIODevice::WriteOnly);
-        QVERIFY(server.exportCsv(QStringLiteral("anna \"bo\", DE 2E"), out));
+        QVERIFY(server.exportCsv(QStringLiteral("ann \"bo\", DE 2E"), out));
         QCOMPARE(
             QString::fromUtf8(out.data()),
             QStringLiteral("uid,player,played_at,kind,a,b,given,correct,ms\r\n") + all[2].uid +
-                QStringLiteral(",\"Anna \"\"Bo\"\", de 2e\",2026-12-15T12:00:01.000Z,\"+\",6,5,"
-                               "\"\"\"11\"\"\n\",1,1000\r\n") +
+                QStringLiteral(",\"Ann \"\"Bo\"\", de 2e\",2026-12-15T13:00:01.000+01:00,\"'+\",6,5,"
+                               "\"\"\"\n\",1,1000\r\n") +
                 all[0].uid +
-                QStringLiteral(",\"Anna \"\"Bo\"\", de 2e\",2026-12-16T12:00:02.500Z,\"x\",3,4,\"1,2\",0,"
+                QStringLiteral(",\"Ann \"\"Bo\"\", de 2e\",2026-12-16T13:00:02.500+01:00,\"x\",3,4,\"1,\",0,"
                                "2500\r\n"));
     }
 

@@ -300,7 +300,7 @@ void TstGrownUpsView::exportCsv() {
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = f.readAll().split('\n');
         QCOMPARE(lines.size(), 1 + rows + 1); // the last line ends too
-        QCOMPARE(lines[0], QByteArray("id,player,played_at,kind,a,b,given,correct,ms\r"));
+        QCOMPARE(lines[0], QByteArray("\xEF\xBB\xBFid,player,played_at,kind,a,b,given,correct,ms\r"));
         const QByteArray quoted = QByteArray(",\"") + player.toUtf8() + QByteArray("\",");
         for (int i = 1; i <= rows; ++i)
             QVERIFY2(lines[i].contains(quoted), lines[i].constData());

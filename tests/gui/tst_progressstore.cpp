@@ -93,12 +93,13 @@ QByteArray damagedDatabase(const QString &dir) {
 }
 
 // The child: records `count` answers of `player` (without end when count is 0), the index as
-// the given text, and prints each index once its answer is committed.
+// the time (the typed answer keeps two characters), and prints each index once its answer is
+// committed.
 int recordingChild(const QString &file, const QString &player, int count) {
     ProgressStore store(file);
     for (int i = 0; count == 0 || i < count; ++i) {
         const Fact fact{i % 2 ? 'x' : '+', 1 + i % 6, 1 + i / 6 % 6};
-        if (!store.record(Answer{player, {}, fact, QString::number(i), i % 3 != 0, 500 + i % 4000}))
+        if (!store.record(Answer{player, {}, fact, QString::number(i % 100), i % 3 != 0, i}))
             return 1;
         std::printf("%d\n", i);
         std::fflush(stdout);
@@ -299,6 +300,55 @@ class TstProgressStore : public QObject {
         QCOMPARE(problems.size(), 0);
     }
 
+    // What the file keeps is within the class server's ranges: a longer name (after trimming),
+    // typed answer or time is cut to the name question's length, the answer box's width and one
+    // hour; the answer itself is kept, and found again under the name as it was given.
+    void recordCutsToRanges_data() {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("keptPlayer");
+        QTest::addColumn<QString>("keptGiven");
+        QTest::addColumn<qint64>("keptMs");
+        const qint64 hour = Progress::kMaxAnswerMs;
+        QCOMPARE(hour, qint64(3600000));
+        QTest::newRow("all within") << "Sanne"
+                                    << "12" << qint64(4000) << "Sanne"
+                                    << "12" << qint64(4000);
+        QTest::newRow("fifteen after trimming, one hour") << "  Alexandra-Josef  "
+                                                          << "7" << hour << "Alexandra-Josef"
+                                                          << "7" << hour;
+        QTest::newRow("a longer name, answer and time") << "Alexandra-Josephine"
+                                                        << "123" << hour + 1 << "Alexandra-Josep"
+                                                        << "12" << hour;
+        QTest::newRow("a cut before a space") << "Anna Maria van Dijk"
+                                              << "5" << qint64(1) << "Anna Maria van"
+                                              << "5" << qint64(1);
+        QTest::newRow("a cut through a character beyond the basic plane")
+            << QStringLiteral("Fourteen chars\U0001F600x") << "4" << qint64(9) * hour << "Fourteen chars"
+            << "4" << hour;
+    }
+    void recordCutsToRanges() {
+        QFETCH(QString, player);
+        QFETCH(QString, given);
+        QFETCH(qint64, ms);
+        QFETCH(QString, keptPlayer);
+        QFETCH(QString, keptGiven);
+        QFETCH(qint64, keptMs);
+        ProgressStore store(file());
+        store.setClock(fixedClock());
+        QVERIFY(store.record(answer(player, 0, Fact{'x', 3, 4}, false, ms, given)));
+        Raw raw(file());
+        QCOMPARE(raw.rows(QStringLiteral("SELECT player FROM answers")), keptPlayer);
+        QCOMPARE(raw.rows(QStringLiteral("SELECT given FROM answers")), keptGiven);
+        QCOMPARE(raw.rows(QStringLiteral("SELECT ms FROM answers")), QString::number(keptMs));
+        QVERIFY(raw.rows(QStringLiteral("SELECT length(player) FROM answers")).toInt() <=
+                Progress::kNameMaxLength);
+        // The board reads under the name as the child typed it.
+        QCOMPARE(store.lastAnswers(player).value(Fact{'x', 3, 4}).size(), 1);
+        QCOMPARE(store.lastAnswers(keptPlayer).value(Fact{'x', 3, 4}).size(), 1);
+    }
+
     // A file of schema version 1 (the answers table alone, no index) is brought to the current
     // version on the first use, its rows kept and found under any spelling of the name.
     void upgradeFromVersion1() {
@@ -459,31 +509,154 @@ class TstProgressStore : public QObject {
     }
 
     // The CSV of one player: a header, the columns of the table, oldest first, quotes doubled
-    // in quoted text; nobody else's answers.
+    // in quoted text, the time local with its offset; nobody else's answers. The file starts with
+    // UTF-8's byte order mark.
     void exportCsv() {
+        const LocalZone zone("Europe/Amsterdam");
         ProgressStore store(file());
         store.setClock(fixedClock());
-        const QString odd = QStringLiteral("Anna \"Bo\", de 2e");
-        QVERIFY(store.record(answer(odd, 0, Fact{'x', 3, 4}, false, 2500, QStringLiteral("1,2"))));
+        const QString odd = QStringLiteral("Ann \"Bo\", de 2e");
+        QVERIFY(store.record(answer(odd, 0, Fact{'x', 3, 4}, false, 2500, QStringLiteral("1,"))));
         QVERIFY(store.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 1, 1}, true, 900)));
-        QVERIFY(store.record(answer(odd, -1, Fact{'+', 6, 5}, true, 1000, QStringLiteral("\"11\"\n"))));
+        QVERIFY(store.record(answer(odd, -1, Fact{'+', 6, 5}, true, 1000, QStringLiteral("\"\n"))));
         QBuffer out;
         out.open(QIODevice::WriteOnly);
-        QVERIFY(store.exportCsv(QStringLiteral("anna \"bo\", DE 2E"), out));
+        QVERIFY(store.exportCsv(QStringLiteral("ann \"bo\", DE 2E"), out));
         QCOMPARE(
             QString::fromUtf8(out.data()),
             QStringLiteral(
                 "id,player,played_at,kind,a,b,given,correct,ms\r\n"
-                "3,\"Anna \"\"Bo\"\", de 2e\",2026-12-15T12:00:01.000Z,\"+\",6,5,\"\"\"11\"\"\n\",1,1000\r\n"
-                "1,\"Anna \"\"Bo\"\", de 2e\",2026-12-16T12:00:02.500Z,\"x\",3,4,\"1,2\",0,2500\r\n"));
+                "3,\"Ann \"\"Bo\"\", de 2e\",2026-12-15T13:00:01.000+01:00,\"'+\",6,5,\"\"\"\n\",1,"
+                "1000\r\n"
+                "1,\"Ann \"\"Bo\"\", de 2e\",2026-12-16T13:00:02.500+01:00,\"x\",3,4,\"1,\",0,2500\r\n"));
 
         const QString csv = file(QStringLiteral("anna.csv"));
         QVERIFY(store.exportCsv(odd, csv));
-        QCOMPARE(readAll(csv), out.data());
+        QCOMPARE(readAll(csv), "\xEF\xBB\xBF" + out.data());
         const QString link = file(QStringLiteral("link.csv"));
         QVERIFY(QFile::link(csv, link));
         QVERIFY(!store.exportCsv(QStringLiteral("Pim"), link));
-        QCOMPARE(readAll(csv), out.data());
+        QCOMPARE(readAll(csv), "\xEF\xBB\xBF" + out.data());
+    }
+
+    // A cell that a spreadsheet would take for a formula or a command gets an apostrophe before
+    // it, inside its quotes; other text, and letters beyond ASCII, stay as they are.
+    void exportCsvCells_data() {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("cells"); // the player's and the given cell
+        QTest::newRow("=") << "=1+2"
+                           << "7"
+                           << "\"'=1+2\",\"7\"";
+        QTest::newRow("+") << "+31 6 12345678"
+                           << "+7"
+                           << "\"'+31 6 12345678\",\"'+7\"";
+        QTest::newRow("-") << "-2+3+cmd|' /C'"
+                           << "-1"
+                           << "\"'-2+3+cmd|' /C'\",\"'-1\"";
+        QTest::newRow("@") << "@SUM(A1:A9)"
+                           << "@"
+                           << "\"'@SUM(A1:A9)\",\"'@\"";
+        QTest::newRow("a tab") << "Tab"
+                               << "\t7"
+                               << "\"Tab\",\"'\t7\"";
+        QTest::newRow("a carriage return") << "Cr"
+                                           << "\r7"
+                                           << "\"Cr\",\"'\r7\"";
+        QTest::newRow("Zoë") << "Zoë"
+                             << "12"
+                             << "\"Zoë\",\"12\"";
+        QTest::newRow("= later on") << "a=b"
+                                    << "1-"
+                                    << "\"a=b\",\"1-\"";
+    }
+    void exportCsvCells() {
+        QFETCH(QString, player);
+        QFETCH(QString, given);
+        QFETCH(QString, cells);
+        const LocalZone zone("UTC");
+        ProgressStore store(file());
+        QVERIFY(store.record(answer(player, 0, Fact{'x', 3, 4}, false, 2500, given)));
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(store.exportCsv(player, out));
+        const QString csv = QString::fromUtf8(out.data());
+        const QString expected = QStringLiteral("id,player,played_at,kind,a,b,given,correct,ms\r\n1,") +
+                                 cells.section(QLatin1Char(','), 0, 0) +
+                                 QStringLiteral(",2026-12-16T12:00:02.500+00:00,\"x\",3,4,") +
+                                 cells.section(QLatin1Char(','), 1) + QStringLiteral(",0,2500\r\n");
+        QCOMPARE(csv, expected);
+    }
+
+    // Erasing a player reaches the damaged copies beside the file: a copy SQLite reads whole is
+    // cleared of that player alone (by the key, or by the name in a copy older than the key);
+    // one it cannot read is removed with its log. A link by a copy's name is never followed.
+    void eraseReachesBrokenCopies_data() {
+        QTest::addColumn<QString>("copy"); // none, whole, old, unreadable, other, link
+        QTest::addColumn<int>("reached");
+        QTest::addColumn<QString>("left"); // the copy's players afterwards; "-" when it is gone
+        QTest::newRow("no copy") << "none" << 0 << "-";
+        QTest::newRow("a readable copy of two players") << "whole" << 1 << "Pim";
+        QTest::newRow("a readable copy older than the key") << "old" << 1 << "Pim";
+        QTest::newRow("a copy without the player") << "other" << 0 << "Pim";
+        QTest::newRow("a copy that cannot be read") << "unreadable" << 1 << "-";
+        QTest::newRow("a link by a copy's name") << "link" << 0 << "-";
+    }
+    void eraseReachesBrokenCopies() {
+        QFETCH(QString, copy);
+        QFETCH(int, reached);
+        QFETCH(QString, left);
+        const QString aside = file() + QStringLiteral(".broken-2026-12-15");
+        const QString elsewhere = file(QStringLiteral("elsewhere.sqlite"));
+        auto fill = [](const QString &path, const QStringList &players) {
+            ProgressStore store(path);
+            for (const QString &p : players)
+                for (int i = 0; i < 2; ++i)
+                    QVERIFY(store.record(answer(p, 0, Fact{'+', 1 + i, 2}, true, 900)));
+        };
+        if (copy == QLatin1String("whole") || copy == QLatin1String("other")) {
+            fill(aside, copy == QLatin1String("whole")
+                            ? QStringList{QStringLiteral("Sanne"), QStringLiteral("Pim")}
+                            : QStringList{QStringLiteral("Pim")});
+        } else if (copy == QLatin1String("old")) {
+            Raw raw(aside);
+            QVERIFY(raw.exec(QStringLiteral(
+                "CREATE TABLE answers(id INTEGER PRIMARY KEY, player TEXT NOT NULL, played_at TEXT NOT NULL,"
+                " kind TEXT NOT NULL, a INTEGER NOT NULL, b INTEGER NOT NULL, given TEXT NOT NULL,"
+                " correct INTEGER NOT NULL, ms INTEGER NOT NULL)")));
+            QVERIFY(raw.exec(
+                QStringLiteral("INSERT INTO answers(player, played_at, kind, a, b, given, correct, ms) VALUES"
+                               " (' SANNE', '2026-12-10T12:00:00.000Z', '+', 2, 3, '5', 1, 1500),"
+                               " ('Pim', '2026-12-11T12:00:00.000Z', 'x', 6, 6, '36', 1, 900)")));
+        } else if (copy == QLatin1String("unreadable")) {
+            writeAll(aside, QByteArray("SQLite format 3\0", 16) + QByteArray("Sanne,3,4,7\n").repeated(300));
+            writeAll(aside + QStringLiteral("-wal"), "Sanne");
+        } else if (copy == QLatin1String("link")) {
+            fill(elsewhere, {QStringLiteral("Sanne")});
+            QVERIFY(QFile::link(elsewhere, aside));
+        }
+        const QByteArray elsewhereBefore = readAll(elsewhere);
+        ProgressStore store(file());
+        fill(file(), {QStringLiteral("Sanne"), QStringLiteral("Pim")});
+        if (copy == QLatin1String("unreadable"))
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("damaged copy .* is removed")));
+        const AnswerSource::Erasure erased = store.erase(QStringLiteral("sanne"));
+        QCOMPARE(int(erased.local), int(AnswerSource::Erasure::Outcome::Done));
+        QCOMPARE(erased.brokenCopies, reached);
+        QCOMPARE(Raw(file()).rows(QStringLiteral("SELECT DISTINCT player FROM answers")),
+                 QStringLiteral("Pim"));
+        if (copy == QLatin1String("link")) {
+            QVERIFY(QFileInfo(aside).isSymLink());
+            QCOMPARE(readAll(elsewhere), elsewhereBefore);
+        } else if (left == QLatin1String("-")) {
+            QVERIFY(!QFileInfo::exists(aside));
+            QVERIFY(!QFileInfo::exists(aside + QStringLiteral("-wal")));
+        } else {
+            Raw raw(aside);
+            QCOMPARE(raw.rows(QStringLiteral("SELECT DISTINCT player FROM answers")), left);
+            QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        }
     }
 
     // Two programs recording 200 answers each into one new file at the same moment: all 400 are
@@ -506,7 +679,7 @@ class TstProgressStore : public QObject {
         // Each with its own id, made by the program that recorded it.
         QCOMPARE(raw.rows(QStringLiteral("SELECT count(DISTINCT uid) FROM answers")), QStringLiteral("400"));
         QCOMPARE(raw.rows(QStringLiteral(
-                     "SELECT count(DISTINCT given) FROM answers GROUP BY player ORDER BY player")),
+                     "SELECT count(DISTINCT ms) FROM answers GROUP BY player ORDER BY player")),
                  QStringLiteral("200|200"));
         QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     }
@@ -539,7 +712,7 @@ class TstProgressStore : public QObject {
         Raw raw(file());
         QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
         const QStringList there =
-            raw.rows(QStringLiteral("SELECT player || '/' || given FROM answers")).split('|');
+            raw.rows(QStringLiteral("SELECT player || '/' || ms FROM answers")).split('|');
         for (const QString &c : committed)
             QVERIFY2(there.contains(c), qPrintable(c + QStringLiteral(" was committed and is lost")));
     }

@@ -3,6 +3,7 @@
 // same local day in every time zone from -11 to +11 hours), and a clock that stands there.
 #include <QDateTime>
 #include <QString>
+#include <time.h>
 
 #include "core/progress/facts.h"
 #include "store/progressstore.h"
@@ -23,3 +24,22 @@ inline Answer answer(const QString &player, int day, Progress::Fact fact, bool c
 inline ProgressStore::Clock fixedClock() {
     return [] { return noon(); };
 }
+
+// The local time zone set to `zone` while it lives (an export shows times in local time).
+class LocalZone {
+  public:
+    explicit LocalZone(const char *zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone() {
+        m_had ? qputenv("TZ", m_old) : qunsetenv("TZ");
+        tzset();
+    }
+    LocalZone(const LocalZone &) = delete;
+    LocalZone &operator=(const LocalZone &) = delete;
+
+  private:
+    bool m_had;
+    QByteArray m_old;
+};
