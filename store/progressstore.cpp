@@ -168,18 +168,22 @@ bool makePrivateFolders(const QString &folder) {
     return QFileInfo(folder).isDir();
 }
 
-// Narrows a file or folder of this account that is wider than mode; never through a link.
+// Narrows a file or folder of this account that is wider than mode; never through a link. The
+// file is never opened for it: closing a descriptor of a database file drops every lock this
+// program holds on it (POSIX locks belong to the process), and another connection of this program
+// may hold the file at that moment. Another program would then take the log for its own and
+// remove it when it leaves, with the answers in it.
 void narrow(const QString &path, mode_t mode, bool folder) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (folder ? O_DIRECTORY : 0));
-    if (fd < 0)
-        return;
+    const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777 & ~mode) != 0 &&
-        ::fchmod(fd, st.st_mode & mode & 07777) != 0)
+    if (::lstat(name.constData(), &st) != 0 || st.st_uid != ::geteuid() ||
+        !(folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) || (st.st_mode & 07777 & ~mode) == 0)
+        return;
+    // With AT_SYMLINK_NOFOLLOW, glibc changes the mode through a path-only descriptor, which
+    // holds no lock to drop.
+    if (::fchmodat(AT_FDCWD, name.constData(), st.st_mode & mode & 07777, AT_SYMLINK_NOFOLLOW) != 0)
         qCWarning(Diagnostics::progress, "cannot narrow %s to mode %o: %s", qPrintable(path), unsigned(mode),
                   std::strerror(errno));
-    ::close(fd);
 }
 
 // Whether new files in the folder are its group's: group-writable and set-group-ID.

@@ -221,6 +221,16 @@ class TstProgressStore : public QObject {
             << ""
             << ""
             << "/config/tarvik/tarvik.conf";
+        QTest::newRow("unencrypted to another host")
+            << ""
+            << "database=postgresql://db.school.lan/klas?user=pc&sslmode=prefer"
+            << ""
+            << "/etc-xdg/tarvik/tarvik.conf";
+        QTest::newRow("unencrypted on this computer")
+            << "database=postgresql://localhost/klas?user=pc&sslmode=disable"
+            << ""
+            << "localhost:5432/klas"
+            << "";
         QTest::newRow("no address") << "database=de server"
                                     << ""
                                     << ""
@@ -681,6 +691,44 @@ class TstProgressStore : public QObject {
         QCOMPARE(raw.rows(QStringLiteral(
                      "SELECT count(DISTINCT ms) FROM answers GROUP BY player ORDER BY player")),
                  QStringLiteral("200|200"));
+        QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+
+    // Two stores of one program on the account's own file, as the game and the class sender have
+    // it: the second opening the file (and checking its mode) while the first holds it open with
+    // answers in its log takes nothing from the first. Closing any descriptor of the file would
+    // drop the first one's locks, and its answers with them.
+    void secondStoreOnTheOwnFile() {
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/own")));
+        const QString own = ProgressLocation::defaultPath();
+        {
+            ProgressStore game(own), sender(own);
+            sender.setRepairs(false);
+            for (int i = 0; i < 20; ++i)
+                QVERIFY(game.record(answer(QStringLiteral("Sanne"), 0, {'+', 1 + i % 6, 2}, true, 1000 + i)));
+            QCOMPARE(sender.waitingCount(), 20); // opened now, while the game holds the file
+            // Another program (a grown-up's, or a second game on a shared file) comes and goes: it
+            // must find the file held, and leave the log where it is.
+            QProcess other;
+            other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            other.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--record"), own, QStringLiteral("Pim"), QStringLiteral("1")});
+            QVERIFY(other.waitForFinished(60000));
+            QCOMPARE(other.exitCode(), 0);
+            for (int i = 0; i < 20; ++i) {
+                QVERIFY(game.record(answer(QStringLiteral("Sanne"), 0, {'x', 1 + i % 6, 3}, true, 2000 + i)));
+                QCOMPARE(sender.waitingCount(), 22 + i);
+            }
+            // What another program reads while both stores are open: every committed answer.
+            QProcess reader;
+            reader.start(QStringLiteral("sqlite3"), {own, QStringLiteral("SELECT count(*) FROM answers")});
+            QVERIFY(reader.waitForFinished(60000));
+            QCOMPARE(reader.readAllStandardOutput().trimmed(), QByteArray("41"));
+        }
+        data.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", data);
+        Raw raw(own);
+        QCOMPARE(raw.rows(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("41"));
         QCOMPARE(raw.rows(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     }
 
