@@ -73,7 +73,13 @@ CREATE INDEX IF NOT EXISTS answers_fact ON public.answers (player_key, kind, a, 
 -- from the index alone (a pupil's answers of a year lie on thousands of the table's pages).
 -- It takes the place of an index of player, day and name, which the table of days below made
 -- unneeded.
-DROP INDEX IF EXISTS public.answers_day;
+DO $$
+BEGIN
+    IF pg_catalog.to_regclass('public.answers_day') IS NOT NULL THEN
+        DROP INDEX public.answers_day;
+    END IF;
+END
+$$;
 CREATE INDEX IF NOT EXISTS answers_days ON public.answers (player_key, kind, played_on) INCLUDE (correct, ms);
 -- The hardest facts of the last 30 days.
 CREATE INDEX IF NOT EXISTS answers_time ON public.answers (player_key, played_at);
