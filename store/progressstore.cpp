@@ -777,8 +777,8 @@ bool ProgressStore::putAside(const QList<std::pair<QString, QString>> &uidAndRea
     if (exec(q, Sqlite::beginWrite(), &error)) {
         q.prepare(QStringLiteral("UPDATE answers SET refused = ? WHERE uid = ?"));
         const bool all = std::all_of(uidAndReason.cbegin(), uidAndReason.cend(), [&](const auto &x) {
-            // An empty reason would read as not refused.
-            return SqlRows::execBound(q, {x.second.isEmpty() ? QStringLiteral("?") : x.second, x.first},
+            // A reason of no text would be bound as NULL, which reads as not refused.
+            return SqlRows::execBound(q, {x.second.isEmpty() ? QStringLiteral("refused") : x.second, x.first},
                                       &error);
         });
         if (all && exec(q, QStringLiteral("COMMIT"), &error))
