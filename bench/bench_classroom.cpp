@@ -200,8 +200,9 @@ void fill(const QString &maintenance) {
     // The roles are named after the database: the script once more under the final name gives
     // its roles the rights, and the roles of the filling name go.
     run(kDatabase, script);
+    run(kDatabase, QStringLiteral("DROP OWNED BY %1_computer, %1_teacher; DROP ROLE %1_computer, %1_teacher")
+                       .arg(kFilling));
     closeAdmin(kDatabase);
-    run(maintenance, QStringLiteral("DROP ROLE IF EXISTS %1_computer, %1_teacher").arg(kFilling));
 }
 
 ServerAddress addressOf(const QString &user) {
