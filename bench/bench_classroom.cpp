@@ -323,8 +323,8 @@ int main(int argc, char **argv) {
         qPrintable(kDatabase));
 
     // The roles of a computer and of the teacher, signing in with a password as at a school.
-    for (const auto &[role, group] : {std::pair{kComputer, kDatabase + QStringLiteral("_computer")},
-                                      std::pair{kTeacher, kDatabase + QStringLiteral("_teacher")}})
+    for (const auto &[role, group] : {std::pair{kComputer, QString(kDatabase + QStringLiteral("_computer"))},
+                                      std::pair{kTeacher, QString(kDatabase + QStringLiteral("_teacher"))}})
         run(maintenance,
             QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '%1') THEN"
                            " CREATE ROLE %1 LOGIN PASSWORD '%2'; END IF; END $$; GRANT %3 TO %1")
