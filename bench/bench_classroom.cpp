@@ -20,16 +20,19 @@
 // once (a few minutes) and kept; --refill fills it again. It is filled under another name and
 // renamed when complete, so a fill broken off is never taken for a filled database. The
 // answers are written server-side in one INSERT ... SELECT from generate_series, before the
-// indexes and with the trigger of player_days switched off: the set-up script, run again
-// afterwards, makes the indexes and fills player_days from the answers in one GROUP BY (the
-// trigger doubled the cost of an insert). Then VACUUM ANALYZE, as autovacuum leaves a table
+// indexes and with the answers' triggers switched off (the key is written as the server would make
+// it); the set-up script, run again afterwards, makes the indexes, and the players and their days
+// are filled from the answers in one pass each. Then VACUUM ANALYZE, as autovacuum leaves a table
 // that has stood a while.
 //
-// The sent answers are played on the school days after the filled year, by the last class's
+// The year ends three weeks before the fill, so that the sent answers, played on the school days
+// after it, lie in the server's past (it refuses an answer played more than a day ahead of its
+// clock). The sent answers are played by the last class's
 // 25 pupils (not those whose map and view are read); they are erased again after each run, and
 // the table vacuumed, so a run leaves the database as it found it.
 // The roles tarvik_bench_computer and tarvik_bench_teacher (with a password, in the set-up
-// script's roles) are made on the server when missing; the password reaches libpq through a
+// script's roles of the database, tarvik_bench_10m_computer and _teacher) are made on the server
+// when missing; the password reaches libpq through a
 // PGPASSFILE of this run.
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -93,7 +96,7 @@ FROM (SELECT *, 'Leerling ' || to_char(pupil, 'FM0000') AS name,
              CASE kind WHEN '+' THEN a + b ELSE a * b END AS result,
              wrongness >= 0.02 + (pupil % 7) * 0.015
                           + CASE kind WHEN '+' THEN (a + b) / 150.0 ELSE a * b / 250.0 END AS ok
-      FROM (SELECT (ARRAY(SELECT d::date FROM generate_series(current_date - 400, current_date - 1,
+      FROM (SELECT (ARRAY(SELECT d::date FROM generate_series(current_date - 420, current_date - 21,
                                                               interval '1 day') AS d
                           WHERE extract(isodow FROM d) < 6 ORDER BY d DESC LIMIT 200))[200 - i / 50000] AS day,
                    i % 50000 / 1250 AS c, i % 50000 / 25 % 50 AS n, i % 50000 / 1250 * 25 + i % 25 + 1 AS pupil,
@@ -166,22 +169,40 @@ void fill(const QString &maintenance) {
     const QString script = setUpScript();
     run(kFilling, script);
     run(kFilling, QStringLiteral("SET maintenance_work_mem = '1GB'; SET work_mem = '256MB'"));
-    // The table alone, without its key and indexes, and without the trigger's row per answer.
+    // The table alone, without its key and indexes, and without the triggers' work per answer.
     run(kFilling, QStringLiteral("DROP INDEX IF EXISTS answers_fact, answers_day, answers_days, answers_time;"
                                  " ALTER TABLE answers DROP CONSTRAINT answers_pkey;"
-                                 " ALTER TABLE answers DISABLE TRIGGER answers_note_day"));
+                                 " ALTER TABLE answers DISABLE TRIGGER answers_note_day;"
+                                 " ALTER TABLE answers DISABLE TRIGGER answers_arrive"));
     step(kFilling, QStringLiteral("10,000,000 answers, INSERT ... SELECT"),
          QString::fromLatin1(kFillAnswers));
     step(kFilling, QStringLiteral("the key (uid)"),
          QStringLiteral("ALTER TABLE answers ADD PRIMARY KEY (uid)"));
-    // The set-up script again: its three indexes, and player_days from the answers (GROUP BY).
-    step(kFilling, QStringLiteral("classroom.sql again: indexes, player_days"), script);
-    run(kFilling, QStringLiteral("ALTER TABLE answers ENABLE TRIGGER answers_note_day"));
-    step(kFilling, QStringLiteral("VACUUM ANALYZE"), QStringLiteral("VACUUM ANALYZE answers, player_days"));
+    // The set-up script again: its three indexes.
+    step(kFilling, QStringLiteral("classroom.sql again: indexes"), script);
+    // What the triggers would have noted: each player's days, and each player by the first name.
+    step(kFilling, QStringLiteral("player_days and players"),
+         QStringLiteral(
+             "INSERT INTO player_days (player_key, played_on, player)"
+             " SELECT DISTINCT ON (player_key, played_on) player_key, played_on, player FROM answers"
+             " ORDER BY player_key, played_on, played_at, uid;"
+             " INSERT INTO players (player_key, player, first_seen)"
+             " SELECT DISTINCT ON (player_key) player_key, player, played_at FROM answers"
+             " ORDER BY player_key, played_at, uid"));
+    run(kFilling, QStringLiteral("ALTER TABLE answers ENABLE TRIGGER answers_note_day;"
+                                 " ALTER TABLE answers ENABLE TRIGGER answers_arrive"));
+    step(kFilling, QStringLiteral("VACUUM ANALYZE"),
+         QStringLiteral("VACUUM ANALYZE answers, player_days, players"));
     run(kFilling, QStringLiteral("CHECKPOINT"));
     closeAdmin(kFilling);
     run(maintenance,
         QStringLiteral("ALTER DATABASE ") + kFilling + QStringLiteral(" RENAME TO ") + kDatabase);
+    // The roles are named after the database: the script once more under the final name gives
+    // its roles the rights, and the roles of the filling name go.
+    run(kDatabase, script);
+    run(kDatabase, QStringLiteral("DROP OWNED BY %1_computer, %1_teacher; DROP ROLE %1_computer, %1_teacher")
+                       .arg(kFilling));
+    closeAdmin(kDatabase);
 }
 
 ServerAddress addressOf(const QString &user) {
@@ -302,11 +323,11 @@ int main(int argc, char **argv) {
         qPrintable(kDatabase));
 
     // The roles of a computer and of the teacher, signing in with a password as at a school.
-    for (const auto &[role, group] : {std::pair{kComputer, QStringLiteral("tarvik_computer")},
-                                      std::pair{kTeacher, QStringLiteral("tarvik_teacher")}})
+    for (const auto &[role, group] : {std::pair{kComputer, QString(kDatabase + QStringLiteral("_computer"))},
+                                      std::pair{kTeacher, QString(kDatabase + QStringLiteral("_teacher"))}})
         run(maintenance,
             QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '%1') THEN"
-                           " CREATE ROLE %1 LOGIN PASSWORD '%2' IN ROLE %3; END IF; END $$")
+                           " CREATE ROLE %1 LOGIN PASSWORD '%2'; END IF; END $$; GRANT %3 TO %1")
                 .arg(role, kPassword, group));
     QTemporaryDir dir;
     const QString passFile = dir.filePath(QStringLiteral("pgpass"));
@@ -401,8 +422,12 @@ int main(int argc, char **argv) {
         t.start();
         {
             ClassSender s(computer, file);
-            QObject::connect(&s, &ClassSender::roundDone, &loop, [&](int, int waiting) {
+            int arrived = 0;
+            QObject::connect(&s, &ClassSender::roundDone, &loop, [&](int count, int waiting) {
+                arrived += count;
                 if (waiting == 0) {
+                    if (arrived != kSent)
+                        qFatal("the server took %d of the %d answers", arrived, kSent);
                     took = t.nsecsElapsed() / 1e6;
                     loop.quit();
                 }
@@ -425,9 +450,10 @@ int main(int argc, char **argv) {
         const auto s = server(computer, nullptr, now);
         QElapsedTimer t;
         t.start();
+        QList<ClassServer::Refusal> refused;
         for (qsizetype i = 0; i < all.size(); i += 500)
-            if (!s->send(all.mid(i, 500)))
-                qFatal("send failed");
+            if (!s->send(all.mid(i, 500), &refused) || !refused.isEmpty())
+                qFatal("send failed, or the server refused answers");
         direct.ms.push_back(t.nsecsElapsed() / 1e6);
         eraseSent(lastDay);
     }
@@ -504,33 +530,37 @@ int main(int argc, char **argv) {
                QStringLiteral("<= 5 ms"));
 
     // The server's plans of the reads, the bound values written in.
-    const QString mapKey = AnswerSource::playerKey(kMapPupil);
-    explain(QStringLiteral("lastAnswers('") + kMapPupil + QStringLiteral("', 3)"),
-            QStringLiteral("SELECT f.kind, f.a, f.b, r.correct, r.ms, r.uid::text,"
-                           " to_char(r.played_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')"
-                           " FROM (SELECT k::char(1) AS kind, x::smallint AS a, y::smallint AS b"
-                           "       FROM unnest(ARRAY['+', 'x']) AS k, generate_series(1, 6) AS x,"
-                           "            generate_series(1, 6) AS y) AS f"
-                           " CROSS JOIN LATERAL (SELECT correct, ms, uid, played_at FROM answers"
-                           "   WHERE player_key = '%1' AND kind = f.kind AND a = f.a AND b = f.b"
-                           "   ORDER BY played_at DESC, uid DESC LIMIT 3) AS r")
-                .arg(mapKey));
+    // tarvik_recent's body, as the server runs it for lastAnswers (a function's own plan does not
+    // show in EXPLAIN).
+    explain(QStringLiteral("lastAnswers('") + kMapPupil + QStringLiteral("', 3): tarvik_recent"),
+            QStringLiteral(
+                "SELECT f.kind, f.a, f.b, r.correct, r.ms, r.uid, r.played_at"
+                " FROM (SELECT k::char(1) AS kind, x::smallint AS a, y::smallint AS b"
+                "       FROM unnest(ARRAY['+', 'x']) AS k, generate_series(1, 6) AS x,"
+                "            generate_series(1, 6) AS y) AS f"
+                " CROSS JOIN public.tarvik_key('%1') AS p(key)"
+                " CROSS JOIN LATERAL (SELECT s.correct, s.ms, s.uid, s.played_at FROM public.answers AS s"
+                "   WHERE s.player_key = p.key AND s.kind = f.kind AND s.a = f.a AND s.b = f.b"
+                "   ORDER BY s.played_at DESC, s.uid DESC LIMIT 3) AS r")
+                .arg(kMapPupil));
     explain(QStringLiteral("players()"),
-            QStringLiteral("SELECT (SELECT d.player FROM player_days AS d WHERE d.player_key = p.player_key"
-                           "        ORDER BY d.played_on DESC LIMIT 1),"
-                           " string_agg((p.played_on - DATE '2000-01-01')::text, ',' ORDER BY p.played_on)"
-                           " FROM player_days AS p GROUP BY p.player_key"));
-    explain(QStringLiteral("days('Leerling 0001', '+')"),
-            QStringLiteral("SELECT to_char(played_on, 'YYYY-MM-DD'), count(*), sum(correct),"
-                           " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
-                           " FROM answers WHERE player_key = 'leerling 0001' AND kind = '+' GROUP BY "
-                           "played_on ORDER BY played_on"));
+            QStringLiteral("SELECT p.player, (SELECT string_agg((d.played_on - DATE '2000-01-01')::text, ','"
+                           "                  ORDER BY d.played_on) FROM player_days AS d"
+                           "                  WHERE d.player_key = p.player_key)"
+                           " FROM players AS p"));
+    explain(
+        QStringLiteral("days('Leerling 0001', '+')"),
+        QStringLiteral("SELECT to_char(played_on, 'YYYY-MM-DD'), count(*), sum(correct),"
+                       " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
+                       " FROM answers WHERE player_key = tarvik_key('Leerling 0001') AND kind = '+' GROUP BY "
+                       "played_on ORDER BY played_on"));
     explain(
         QStringLiteral("hardestFacts('Leerling 0001', 5, 30)"),
-        QStringLiteral("SELECT kind, a, b, count(*), count(*) - sum(correct),"
-                       " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
-                       " FROM answers WHERE player_key = 'leerling 0001' AND played_at >= '%1'::timestamptz"
-                       " GROUP BY kind, a, b ORDER BY kind COLLATE \"C\", a, b")
+        QStringLiteral(
+            "SELECT kind, a, b, count(*), count(*) - sum(correct),"
+            " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
+            " FROM answers WHERE player_key = tarvik_key('Leerling 0001') AND played_at >= '%1'::timestamptz"
+            " GROUP BY kind, a, b ORDER BY kind COLLATE \"C\", a, b")
             .arg(now.addDays(-30).toString(Qt::ISODateWithMs)));
     closeAdmin(kDatabase);
     closeAdmin(maintenance);

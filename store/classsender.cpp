@@ -31,25 +31,34 @@ class ClassSenderWorker : public QObject {
         m_asked = false;
         m_retry->stop();
         int arrived = 0;
-        bool failed = false;
-        while (!QThread::currentThread()->isInterruptionRequested()) {
+        // The answers of a child erased on the server leave this file before anything is sent.
+        bool failed = !dropErased();
+        while (!failed && !QThread::currentThread()->isInterruptionRequested()) {
             const QList<StoredAnswer> batch = m_local->waiting(kBatch);
             if (batch.isEmpty())
                 break;
-            if (!m_server->send(batch)) {
+            QList<ClassServer::Refusal> refused;
+            if (!m_server->send(batch, &refused)) {
+                failed = true;
+                break;
+            }
+            // The refused ones stay in the file with the server's reason, and no longer wait.
+            if (!m_local->putAside(refused)) {
                 failed = true;
                 break;
             }
             QStringList uids;
             uids.reserve(batch.size());
             for (const StoredAnswer &x : batch)
-                uids.append(x.uid);
+                if (std::none_of(refused.cbegin(), refused.cend(),
+                                 [&](const auto &r) { return r.first == x.uid; }))
+                    uids.append(x.uid);
             // Not marked (the file busy too long): sent again in the next round, kept once.
             if (!m_local->markSent(uids)) {
                 failed = true;
                 break;
             }
-            arrived += int(batch.size());
+            arrived += int(uids.size());
         }
         const int waiting = m_local->waitingCount();
         if (failed && m_server->lastOutcome() == ClassServer::Outcome::Unreachable)
@@ -63,6 +72,18 @@ class ClassSenderWorker : public QObject {
                 m_retry->start(0);
         }
         Q_EMIT roundDone(arrived, waiting);
+    }
+
+    // Asks the server which of the file's players were erased, and drops their answers played
+    // at or before the erasure (sent or not). False when the server could not be asked.
+    bool dropErased() {
+        const QStringList names = m_local->playerNames();
+        QList<std::pair<QString, QDateTime>> erasures;
+        if (!m_server->erased(names, &erasures))
+            return false;
+        for (const auto &[name, at] : erasures)
+            m_local->dropErased(name, at);
+        return true;
     }
 
     void readHistory(const QString &player) { Q_EMIT historyRead(player, m_server->lastAnswers(player)); }

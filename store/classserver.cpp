@@ -37,6 +37,27 @@ bool inTransaction(QSqlDatabase db, QSqlError *error, const std::function<bool()
     return false;
 }
 
+// The server refused the data, not the connection: a value out of range or of the wrong form
+// (class 22), or a rule of the table broken (class 23, such as a check).
+bool isDataError(const QSqlError &error) {
+    const QString state = error.nativeErrorCode();
+    return state.startsWith(QLatin1String("22")) || state.startsWith(QLatin1String("23"));
+}
+
+// Not allowed to this role (insufficient_privilege): the server is there and speaks.
+bool isNotAllowed(const QSqlError &error) {
+    return error.nativeErrorCode() == QLatin1String("42501");
+}
+
+// The server's reason, as the file keeps it and the log shows it: the SQLSTATE and the first
+// line of the message (the next, DETAIL, spells out the row: a child's name and answer).
+QString reasonOf(const QSqlError &error) {
+    QString text = error.databaseText().section(QLatin1Char('\n'), 0, 0);
+    if (text.startsWith(QLatin1String("ERROR:")))
+        text = text.mid(6).trimmed();
+    return error.nativeErrorCode() + QStringLiteral(": ") + text;
+}
+
 // The server answered, and said no: a wrong password or none, an unknown role or database, no
 // right to the table, or no table. The rest (no route, refused, timed out, a connection lost on
 // the way) is a server that cannot be reached.
@@ -148,34 +169,111 @@ bool ClassServer::run(const std::function<bool(QSqlError *)> &work, const char *
     return false;
 }
 
-bool ClassServer::send(const QList<StoredAnswer> &answers) {
+bool ClassServer::send(const QList<StoredAnswer> &answers, QList<Refusal> *refused) {
     if (answers.isEmpty())
         return true;
-    return run(
+    QList<Refusal> bad;
+    const bool ok = run(
         [&](QSqlError *error) {
+            bad.clear();
             QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            QSqlQuery q(db);
+            // No conflict target: naming uid would need the right to read it, which a computer
+            // does not have. The key and the arrival are the server's (its trigger).
+            if (!q.prepare(QStringLiteral("INSERT INTO answers(uid, player, played_at, played_on, kind, a, b,"
+                                          " given, correct, ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                          " ON CONFLICT DO NOTHING"))) {
+                *error = q.lastError();
+                return false;
+            }
+            const auto values = [](const StoredAnswer &x) {
+                return QVariantList{x.uid,
+                                    x.answer.player.trimmed(),
+                                    utcText(x.answer.playedAt),
+                                    x.playedOn.toString(Qt::ISODate),
+                                    QString(QLatin1Char(x.answer.fact.kind)),
+                                    x.answer.fact.a,
+                                    x.answer.fact.b,
+                                    x.answer.given,
+                                    x.answer.correct ? 1 : 0,
+                                    x.answer.ms};
+            };
+            QSqlError batch;
+            if (inTransaction(db, &batch, [&] {
+                    return std::all_of(answers.cbegin(), answers.cend(), [&](const StoredAnswer &x) {
+                        return SqlRows::execBound(q, values(x), &batch);
+                    });
+                }))
+                return true;
+            if (!isDataError(batch)) {
+                *error = batch;
+                return false;
+            }
+            // The server refused a row of the batch: each row once more, in a savepoint of its
+            // own, so that the good ones arrive and the refused ones are known.
             return inTransaction(db, error, [&] {
-                QSqlQuery q(db);
-                if (!q.prepare(QStringLiteral(
-                        "INSERT INTO answers(uid, player, player_key, played_at, played_on, kind, a, b,"
-                        " given, correct, ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                        " ON CONFLICT (uid) DO NOTHING"))) {
-                    *error = q.lastError();
-                    return false;
-                }
-                for (const StoredAnswer &x : answers)
-                    if (!SqlRows::execBound(q,
-                                            {x.uid, x.answer.player.trimmed(), playerKey(x.answer.player),
-                                             utcText(x.answer.playedAt), x.playedOn.toString(Qt::ISODate),
-                                             QString(QLatin1Char(x.answer.fact.kind)), x.answer.fact.a,
-                                             x.answer.fact.b, x.answer.given, x.answer.correct ? 1 : 0,
-                                             x.answer.ms},
-                                            error))
+                QSqlQuery mark(db);
+                for (const StoredAnswer &x : answers) {
+                    if (!exec(mark, QStringLiteral("SAVEPOINT answer"), error))
                         return false;
+                    QSqlError row;
+                    if (SqlRows::execBound(q, values(x), &row)) {
+                        if (!exec(mark, QStringLiteral("RELEASE SAVEPOINT answer"), error))
+                            return false;
+                        continue;
+                    }
+                    if (!isDataError(row)) {
+                        *error = row;
+                        return false;
+                    }
+                    if (!exec(mark, QStringLiteral("ROLLBACK TO SAVEPOINT answer"), error))
+                        return false;
+                    bad.append({x.uid, reasonOf(row)});
+                }
                 return true;
             });
         },
         "cannot send answers to");
+    if (ok && !bad.isEmpty())
+        qCWarning(Diagnostics::progress, "class database %s: refused %lld answer(s), such as %s: %s",
+                  qPrintable(m_address.display()), static_cast<long long>(bad.size()),
+                  qPrintable(bad.first().first), qPrintable(bad.first().second));
+    if (refused)
+        *refused = ok ? bad : QList<Refusal>{};
+    return ok;
+}
+
+bool ClassServer::erased(const QStringList &names, QList<std::pair<QString, QDateTime>> *erasures) {
+    erasures->clear();
+    if (names.isEmpty())
+        return true;
+    return run(
+        [&](QSqlError *error) {
+            erasures->clear();
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            // The names go as one array literal in a bound value; the server truncates the time to
+            // the millisecond, as the file keeps times, so that "at or before" means the same on
+            // both sides.
+            QStringList quoted;
+            for (QString name : names)
+                quoted.append(QLatin1Char('"') +
+                              name.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+                                  .replace(QLatin1Char('"'), QLatin1String("\\\"")) +
+                              QLatin1Char('"'));
+            const QString array = QLatin1Char('{') + quoted.join(QLatin1Char(',')) + QLatin1Char('}');
+            if (!exec(q,
+                      QStringLiteral(
+                          "SELECT name, to_char(date_trunc('milliseconds', erased_at) AT TIME ZONE 'UTC',"
+                          " 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"') FROM tarvik_erased(?::text[])"),
+                      {array}, error))
+                return false;
+            while (q.next())
+                erasures->append(
+                    {q.value(0).toString(), QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs)});
+            return true;
+        },
+        "cannot ask which players were erased in");
 }
 
 QHash<Progress::Fact, QList<Progress::Attempt>> ClassServer::lastAnswers(const QString &player, int perFact) {
@@ -191,18 +289,13 @@ QHash<Progress::Fact, QList<Progress::Attempt>> ClassServer::lastAnswers(const Q
         [&](QSqlError *error) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
-            // One short walk down the index per fact, instead of every answer of the player.
+            // By name: the server makes the key, and walks its index once per fact.
             if (!exec(q,
                       QStringLiteral(
-                          "SELECT f.kind, f.a, f.b, r.correct, r.ms, r.uid::text,"
-                          " to_char(r.played_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')"
-                          " FROM (SELECT k::char(1) AS kind, x::smallint AS a, y::smallint AS b"
-                          "       FROM unnest(ARRAY['+', 'x']) AS k, generate_series(1, 6) AS x,"
-                          "            generate_series(1, 6) AS y) AS f"
-                          " CROSS JOIN LATERAL (SELECT correct, ms, uid, played_at FROM answers"
-                          "   WHERE player_key = ? AND kind = f.kind AND a = f.a AND b = f.b"
-                          "   ORDER BY played_at DESC, uid DESC LIMIT ?) AS r"),
-                      {playerKey(player), perFact}, error))
+                          "SELECT kind, a, b, correct, ms, uid::text,"
+                          " to_char(played_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')"
+                          " FROM tarvik_recent(?, ?)"),
+                      {player, perFact}, error))
                 return false;
             while (q.next())
                 rows[factOf(q, 0)].append(Row{
@@ -240,19 +333,24 @@ QList<AnswerSource::PlayerDays> ClassServer::players() {
         [&](QSqlError *error) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
-            // player_days holds a row per player and day, kept by a trigger on answers: a
-            // school's year is some 200,000 rows. The days come as numbers (days since
-            // 2000-01-01), read from the key alone; the newest day's name is one step down the
-            // key per player. Written out with to_char, and the name taken from a second
-            // aggregate sorted per player, the same took four times as long.
+            // The server's players, each by the name as it first arrived (a row per player,
+            // kept by a trigger on answers), and their days from player_days (a row per player
+            // and day: a class's year is some 200,000 rows), read from its key alone per player.
+            // The days come as numbers (days since 2000-01-01): written out with to_char, the
+            // same took four times as long.
             if (!exec(q,
                       QStringLiteral(
-                          "SELECT (SELECT d.player FROM player_days AS d WHERE d.player_key = p.player_key"
-                          "        ORDER BY d.played_on DESC LIMIT 1),"
-                          " string_agg((p.played_on - DATE '2000-01-01')::text, ',' ORDER BY p.played_on)"
-                          " FROM player_days AS p GROUP BY p.player_key"),
-                      error))
-                return false;
+                          "SELECT p.player, (SELECT string_agg((d.played_on - DATE '2000-01-01')::text, ','"
+                          "                  ORDER BY d.played_on) FROM player_days AS d"
+                          "                  WHERE d.player_key = p.player_key)"
+                          " FROM players AS p"),
+                      error)) {
+                // A pupil's computer may not list the class; the view does not ask it.
+                if (!isNotAllowed(*error))
+                    return false;
+                result.clear();
+                return true;
+            }
             const QDate epoch(2000, 1, 1);
             while (q.next()) {
                 PlayerDays p{q.value(0).toString(), {}};
@@ -282,9 +380,9 @@ QList<AnswerSource::Day> ClassServer::days(const QString &player, char kind) {
             if (!exec(q,
                       QStringLiteral("SELECT to_char(played_on, 'YYYY-MM-DD'), count(*), sum(correct),"
                                      " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
-                                     " FROM answers WHERE player_key = ? AND kind = ?"
+                                     " FROM answers WHERE player_key = tarvik_key(?) AND kind = ?"
                                      " GROUP BY played_on ORDER BY played_on"),
-                      {playerKey(player), QString(QLatin1Char(kind))}, error))
+                      {player, QString(QLatin1Char(kind))}, error))
                 return false;
             while (q.next()) {
                 Day d{QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toInt(),
@@ -308,11 +406,12 @@ QList<AnswerSource::HardFact> ClassServer::hardestFacts(const QString &player, i
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
             if (!exec(q,
-                      QStringLiteral("SELECT kind, a, b, count(*), count(*) - sum(correct),"
-                                     " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
-                                     " FROM answers WHERE player_key = ? AND played_at >= ?::timestamptz"
-                                     " GROUP BY kind, a, b ORDER BY kind COLLATE \"C\", a, b"),
-                      {playerKey(player), utcText(m_clock().addDays(-lastDays))}, error))
+                      QStringLiteral(
+                          "SELECT kind, a, b, count(*), count(*) - sum(correct),"
+                          " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY ms))::bigint"
+                          " FROM answers WHERE player_key = tarvik_key(?) AND played_at >= ?::timestamptz"
+                          " GROUP BY kind, a, b ORDER BY kind COLLATE \"C\", a, b"),
+                      {player, utcText(m_clock().addDays(-lastDays))}, error))
                 return false;
             while (q.next())
                 result.append(
@@ -340,9 +439,9 @@ bool ClassServer::exportCsv(const QString &player, QIODevice &out) {
                       QStringLiteral(
                           "SELECT uid::text, player,"
                           " to_char(played_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'),"
-                          " kind, a, b, given, correct, ms FROM answers WHERE player_key = ?"
+                          " kind, a, b, given, correct, ms FROM answers WHERE player_key = tarvik_key(?)"
                           " ORDER BY played_at, uid"),
-                      {playerKey(player)}, error))
+                      {player}, error))
                 return false;
             while (q.next())
                 text += SqlRows::csvLine(q);
@@ -359,22 +458,33 @@ bool ClassServer::exportCsv(const QString &player, QIODevice &out) {
 
 AnswerSource::Erasure ClassServer::erase(const QString &player) {
     Erasure result;
+    bool notAllowed = false;
+    qint64 erased = 0;
     const bool ok = run(
         [&](QSqlError *error) {
-            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-            return inTransaction(db, error, [&] {
-                QSqlQuery q(db);
-                for (const char *table : {"answers", "player_days"})
-                    if (!exec(q,
-                              QStringLiteral("DELETE FROM ") + QLatin1String(table) +
-                                  QStringLiteral(" WHERE player_key = ?"),
-                              {playerKey(player)}, error))
-                        return false;
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            // The server erases the answers, days and name of the player and records the
+            // erasure, so that no computer brings the child back.
+            if (exec(q, QStringLiteral("SELECT tarvik_erase(?)"), {player}, error)) {
+                erased = q.next() ? q.value(0).toLongLong() : 0;
                 return true;
-            });
+            }
+            // A role that may not erase (a pupil's computer): an answer, not a failure of the
+            // server.
+            notAllowed = isNotAllowed(*error);
+            return notAllowed;
         },
         "cannot erase a player's answers in");
+    if (notAllowed) {
+        qCWarning(Diagnostics::progress, "class database %s: this role may not erase a player",
+                  qPrintable(m_address.display()));
+        result.server = Erasure::Outcome::NotAllowed;
+        return result;
+    }
     result.server = ok ? Erasure::Outcome::Done : Erasure::Outcome::Failed;
+    if (ok)
+        qCInfo(Diagnostics::progress, "class database %s: erased a player's %lld answer(s)",
+               qPrintable(m_address.display()), static_cast<long long>(erased));
     // The answers still waiting here would otherwise bring the player back.
     if (ok && m_local) {
         const Erasure local = m_local->erase(player);

@@ -34,19 +34,31 @@ class ClassServer : public QObject, public AnswerSource {
     // a wrong password, no rights, no such database or table); Done when the last use worked.
     Outcome lastOutcome() const { return m_outcome; }
 
+    // An answer the server refused for good: its id and the server's reason.
+    using Refusal = std::pair<QString, QString>;
     // Adds the answers in one transaction; the ones the server holds already are left as they
-    // are. False when they did not arrive (lastOutcome() says why).
-    bool send(const QList<StoredAnswer> &answers);
+    // are, and the player's key is the server's to make. When the server refuses some of them
+    // (a data error: SQLSTATE class 22 or 23), they are sent again one by one, so that the good
+    // ones arrive; the refused ones go to `refused`, and the send counts as done: it is neither
+    // an unreachable nor a refusing server, and no problem() is emitted. False when they did
+    // not arrive (lastOutcome() says why).
+    bool send(const QList<StoredAnswer> &answers, QList<Refusal> *refused = nullptr);
+    // Which of the names were erased on the server, and when last (the server's clock, to the
+    // millisecond). False when the server could not be asked.
+    bool erased(const QStringList &names, QList<std::pair<QString, QDateTime>> *erasures);
 
     QHash<Progress::Fact, QList<Progress::Attempt>> lastAnswers(const QString &player,
                                                                 int perFact = 3) override;
+    // The class's players; nothing, and no problem(), for a role that may not list them (a
+    // pupil's computer).
     QList<PlayerDays> players() override;
     QList<Day> days(const QString &player, char kind) override;
     QList<HardFact> hardestFacts(const QString &player, int count = 5, int lastDays = 30) override;
     // Its first column is the answer's id (a UUID).
     bool exportCsv(const QString &player, QIODevice &out) override;
     using AnswerSource::exportCsv;
-    // Erases on the server (a right of the teacher's role) and in the local store.
+    // Erases on the server (tarvik_erase, a right of the teacher's role) and then in the local
+    // store. A role that may not erase gets NotAllowed and nothing is erased here either.
     Erasure erase(const QString &player) override;
     // Whether this computer's role may read the whole class (the teacher's). False for a
     // pupil's computer, and while the server cannot be read.

@@ -426,6 +426,13 @@ bool ProgressStore::prepareSchema(QSqlError *error, QString *why) {
             return giveUp({});
         version = 3;
     }
+    if (version == 3) {
+        // Version 4: the class server's reason, on an answer it refused for good (NULL while it
+        // is not refused); such an answer stays in the file and no longer waits.
+        if (!exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN refused TEXT"), error))
+            return giveUp({});
+        version = 4;
+    }
     if (!Sqlite::setSchemaVersion(db, version, error) || !exec(q, QStringLiteral("COMMIT"), error))
         return giveUp({});
     return true;
@@ -576,7 +583,7 @@ QList<StoredAnswer> ProgressStore::waiting(int max, const QString &player) {
             q.setForwardOnly(true);
             q.prepare(
                 QStringLiteral("SELECT uid, player, played_at, played_on, kind, a, b, given, correct, ms"
-                               " FROM answers WHERE sent = 0") +
+                               " FROM answers WHERE sent = 0 AND refused IS NULL") +
                 (player.isNull() ? QString() : QStringLiteral(" AND player_key = ?")) +
                 QStringLiteral(" ORDER BY id LIMIT ?"));
             if (!player.isNull())
@@ -613,7 +620,9 @@ int ProgressStore::waitingCount() {
     read(
         [&](QSqlError *error) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
-            if (!exec(q, QStringLiteral("SELECT COUNT(*) FROM answers WHERE sent = 0"), error) || !q.next())
+            if (!exec(q, QStringLiteral("SELECT COUNT(*) FROM answers WHERE sent = 0 AND refused IS NULL"),
+                      error) ||
+                !q.next())
                 return false;
             count = q.value(0).toInt();
             return true;
@@ -966,21 +975,92 @@ bool ProgressStore::erasePlayerHere(const QString &player) {
     return false;
 }
 
-bool ProgressStore::putAside(const QList<std::pair<QString, QString>> &) {
+bool ProgressStore::putAside(const QList<std::pair<QString, QString>> &uidAndReason) {
+    if (uidAndReason.isEmpty())
+        return true;
+    if (!ensureOpen())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlError error;
+    QSqlQuery q(db);
+    if (exec(q, Sqlite::beginWrite(), &error)) {
+        q.prepare(QStringLiteral("UPDATE answers SET refused = ? WHERE uid = ?"));
+        const bool all = std::all_of(uidAndReason.cbegin(), uidAndReason.cend(), [&](const auto &x) {
+            // A reason of no text would be bound as NULL, which reads as not refused.
+            return SqlRows::execBound(q, {x.second.isEmpty() ? QStringLiteral("refused") : x.second, x.first},
+                                      &error);
+        });
+        if (all && exec(q, QStringLiteral("COMMIT"), &error))
+            return true;
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    }
+    qCWarning(Diagnostics::progress, "cannot set refused answers aside in %s: %s", qPrintable(m_file),
+              qPrintable(error.text()));
     return false;
 }
 
 int ProgressStore::refusedCount() {
-    return 0;
+    int count = 0;
+    if (!m_open && !QFileInfo::exists(m_file))
+        return 0;
+    read(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            if (!exec(q, QStringLiteral("SELECT COUNT(*) FROM answers WHERE refused IS NOT NULL"), error) ||
+                !q.next())
+                return false;
+            count = q.value(0).toInt();
+            return true;
+        },
+        "cannot count the refused answers in");
+    return count;
 }
 
-bool ProgressStore::dropErased(const QString &, const QDateTime &) {
+bool ProgressStore::dropErased(const QString &player, const QDateTime &until) {
+    if (!ensureOpen())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    QSqlError error;
+    // The times are kept as UTC text of one width, so they compare as text.
+    if (exec(q, QStringLiteral("DELETE FROM answers WHERE player_key = ? AND played_at <= ?"),
+             {playerKey(player), utcText(until)}, &error)) {
+        if (q.numRowsAffected() > 0)
+            Sqlite::afterErase(db);
+        return true;
+    }
+    qCWarning(Diagnostics::progress, "cannot drop an erased player's answers in %s: %s", qPrintable(m_file),
+              qPrintable(error.text()));
     return false;
 }
 
 QStringList ProgressStore::playerNames() {
     QStringList names;
-    for (const PlayerDays &p : players())
-        names.append(p.name);
+    if (!m_open && !QFileInfo::exists(m_file))
+        return names;
+    const bool ok = read(
+        [&](QSqlError *error) {
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            // One step down the index of player and time per player, rather than every answer:
+            // the sender asks before each round.
+            if (!exec(q,
+                      QStringLiteral(
+                          "WITH RECURSIVE k(key) AS ("
+                          " SELECT MIN(player_key) FROM answers"
+                          " UNION ALL"
+                          " SELECT (SELECT MIN(player_key) FROM answers WHERE player_key > k.key) FROM k"
+                          " WHERE k.key IS NOT NULL)"
+                          " SELECT (SELECT player FROM answers WHERE player_key = k.key LIMIT 1) FROM k"
+                          " WHERE k.key IS NOT NULL"),
+                      error))
+                return false;
+            while (q.next())
+                names.append(q.value(0).toString());
+            return true;
+        },
+        "cannot read the players' names from");
+    if (!ok)
+        names.clear();
     return names;
 }

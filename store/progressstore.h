@@ -54,8 +54,8 @@ class ProgressStore : public QObject, public AnswerSource {
     // The schema this code writes, kept in the file (PRAGMA user_version). Version 1 had the
     // answers table alone; version 2 added the normalised player and the local day, and the
     // indexes of the reads; version 3 every answer's own id (a UUID) and whether it was sent
-    // to a class server.
-    static constexpr int kSchemaVersion = 3;
+    // to a class server; version 4 the class server's reason when it refused an answer for good.
+    static constexpr int kSchemaVersion = 4;
 
     explicit ProgressStore(const QString &file, QObject *parent = nullptr);
     ~ProgressStore() override;
@@ -77,9 +77,10 @@ class ProgressStore : public QObject, public AnswerSource {
     bool record(const QList<Answer> &answers);
 
     // The answers not yet sent to a class server, oldest first: at most `max` of them, of every
-    // player or (with a name) of one. Nothing when the file does not exist: it is not made here.
+    // player or (with a name) of one; the ones it refused for good (putAside()) no longer wait.
+    // Nothing when the file does not exist: it is not made here.
     QList<StoredAnswer> waiting(int max, const QString &player = {});
-    // How many answers wait to be sent.
+    // How many answers wait to be sent (the refused ones not counted).
     int waitingCount();
     // The answers with these ids have arrived at the class server.
     bool markSent(const QStringList &uids);

@@ -66,6 +66,46 @@ class TstClassServer : public QObject {
 
     QString newFile() { return m_dir.filePath(QStringLiteral("progress%1.sqlite").arg(++m_files)); }
 
+    // libpq's password file, as the computers of a school have it in their home folders: a line
+    // per address and password (an empty password: no line).
+    void usePasswords(const QList<std::pair<ServerAddress, QString>> &logins) {
+        const QString pgpass = m_dir.filePath(QStringLiteral("pgpass"));
+        QFile::remove(pgpass);
+        QFile f(pgpass);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (const auto &[address, password] : logins)
+            if (!password.isEmpty())
+                f.write(QStringLiteral("%1:%2:%3:%4:%5\n")
+                            .arg(address.host, QString::number(address.port), address.database, address.user,
+                                 password)
+                            .toUtf8());
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        qputenv("PGPASSFILE", QFile::encodeName(pgpass));
+    }
+    void usePassword(const ServerAddress &address, const QString &password) {
+        usePasswords({{address, password}});
+    }
+
+    // The first column of every row of a progress file, read through a connection of the test's
+    // own, joined by "|".
+    static QString fileRows(const QString &file, const QString &sql) {
+        QStringList out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+            db.setDatabaseName(file);
+            if (!db.open())
+                return QStringLiteral("error: ") + db.lastError().text();
+            QSqlQuery q(db);
+            if (!q.exec(sql))
+                out << QStringLiteral("error: ") + q.lastError().text();
+            while (q.next())
+                out << q.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+        return out.join(QLatin1Char('|'));
+    }
+
     // The place of a row of the table: skips the server's rows when there is no server.
     bool makePlace(Place &place) {
         QFETCH(bool, onServer);
@@ -279,7 +319,9 @@ class TstClassServer : public QObject {
         QVERIFY(store.record(answer(odd, -1, Fact{'+', 6, 5}, true, 1000, QStringLiteral("\"\n"))));
         const QList<StoredAnswer> all = store.waiting(10);
         ClassServer server(database.address());
-        QVERIFY(server.send(all));
+        QList<ClassServer::Refusal> refused;
+        QVERIFY(server.send(all, &refused));
+        QCOMPARE(refused.size(), 0);
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         QVERIFY(server.exportCsv(QStringLiteral("ann \"bo\", DE 2E"), out));
@@ -299,47 +341,59 @@ class TstClassServer : public QObject {
         QTest::addColumn<bool>("schema");      // the set-up script ran
         QTest::addColumn<bool>("listening");
         QTest::addColumn<int>("sendOutcome"); // ClassServer::Outcome
-        QTest::addColumn<int>("eraseOutcome");
+        QTest::addColumn<int>("listed");      // players() of the class
+        QTest::addColumn<int>("erased");      // AnswerSource::Erasure::Outcome on the server
+        QTest::addColumn<int>("afterErase");  // ClassServer::Outcome
         using O = ClassServer::Outcome;
+        using E = AnswerSource::Erasure::Outcome;
+        // A pupil's computer adds answers, may not list the class (silently: the view does not
+        // ask it) and may not erase; the teacher reads and erases, and adds no answers.
         QTest::newRow("a computer, its password in .pgpass")
             << "computer"
-            << "goed" << true << true << int(O::Done) << int(O::Refused);
+            << "goed" << true << true << int(O::Done) << 0 << int(E::NotAllowed) << int(O::Done);
         QTest::newRow("the teacher") << "teacher"
-                                     << "goed" << true << true << int(O::Done) << int(O::Done);
-        QTest::newRow("a wrong password") << "computer"
-                                          << "fout" << true << true << int(O::Refused) << int(O::Refused);
+                                     << "goed" << true << true << int(O::Refused) << 1 << int(E::Done)
+                                     << int(O::Done);
+        QTest::newRow("a wrong password")
+            << "computer"
+            << "fout" << true << true << int(O::Refused) << 0 << int(E::Failed) << int(O::Refused);
         QTest::newRow("no password") << "computer"
-                                     << "" << true << true << int(O::Refused) << int(O::Refused);
+                                     << "" << true << true << int(O::Refused) << 0 << int(E::Failed)
+                                     << int(O::Refused);
         QTest::newRow("a role without rights")
             << "outsider"
-            << "goed" << true << true << int(O::Refused) << int(O::Refused);
+            << "goed" << true << true << int(O::Refused) << 0 << int(E::Failed) << int(O::Refused);
         QTest::newRow("a role the server does not know")
             << "nobody"
-            << "goed" << true << true << int(O::Refused) << int(O::Refused);
+            << "goed" << true << true << int(O::Refused) << 0 << int(E::Failed) << int(O::Refused);
         QTest::newRow("a database without the tables")
             << "admin"
-            << "" << false << true << int(O::Refused) << int(O::Refused);
-        QTest::newRow("nobody listens") << "admin"
-                                        << "" << true << false << int(O::Unreachable) << int(O::Unreachable);
+            << "" << false << true << int(O::Refused) << 0 << int(E::Failed) << int(O::Refused);
+        QTest::newRow("nobody listens")
+            << "admin"
+            << "" << true << false << int(O::Unreachable) << 0 << int(E::Failed) << int(O::Unreachable);
     }
     // A server that is away or says no: nothing arrives, the reads are empty, one Dutch message
-    // names the server and says that the answers are kept, and no password is ever shown.
+    // names the server and says that the answers are kept, and no password is ever shown. What
+    // each role may do: a role that may not erase erases nothing, here either.
     void outcomes() {
         QFETCH(QString, who);
         QFETCH(QString, password);
         QFETCH(bool, schema);
         QFETCH(bool, listening);
         QFETCH(int, sendOutcome);
-        QFETCH(int, eraseOutcome);
+        QFETCH(int, listed);
+        QFETCH(int, erased);
+        QFETCH(int, afterErase);
         if (!ClassDatabase::missing().isEmpty())
             QSKIP(qPrintable(ClassDatabase::missing()));
         ClassDatabase database(schema);
         QVERIFY(database.ok());
         QString user = QString::fromLatin1(qgetenv("TARVIK_PG_USER"));
         if (who == QLatin1String("computer"))
-            user = database.role(QStringLiteral("goed"), QStringLiteral("tarvik_computer"));
+            user = database.role(QStringLiteral("goed"), database.computers());
         else if (who == QLatin1String("teacher"))
-            user = database.role(QStringLiteral("goed"), QStringLiteral("tarvik_teacher"));
+            user = database.role(QStringLiteral("goed"), database.teachers());
         else if (who == QLatin1String("outsider"))
             user = database.role(QStringLiteral("goed"));
         else if (who == QLatin1String("nobody"))
@@ -347,22 +401,13 @@ class TstClassServer : public QObject {
         ServerAddress address = database.address(user);
         if (!listening)
             address.port = closedPort();
-        // libpq's password file, as a computer of the school has it in its home folder.
-        const QString pgpass = m_dir.filePath(QStringLiteral("pgpass"));
-        QFile::remove(pgpass);
-        if (!password.isEmpty()) {
-            QFile f(pgpass);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QStringLiteral("%1:%2:%3:%4:%5\n")
-                        .arg(address.host, QString::number(address.port), address.database, user, password)
-                        .toUtf8());
-            f.close();
-            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-        }
-        qputenv("PGPASSFILE", QFile::encodeName(pgpass));
+        usePassword(address, password);
 
         ProgressStore store(newFile());
         QVERIFY(store.record(answer(QStringLiteral("Sanne"), 0, Fact{'+', 1, 2}, true, 900)));
+        // Sanne's answer is on the server already (another computer sent it), for the reads.
+        if (schema)
+            QVERIFY(ClassServer(database.address()).send(store.waiting(10)));
         ClassServer server(address);
         server.setHoldOffMs(0);
         QSignalSpy problems(&server, &ClassServer::problem);
@@ -372,25 +417,160 @@ class TstClassServer : public QObject {
                                  QRegularExpression(QStringLiteral("^class database .*: cannot ")));
         QCOMPARE(server.send(store.waiting(10)), done);
         QCOMPARE(int(server.lastOutcome()), sendOutcome);
-        QCOMPARE(server.players().size(), done ? 1 : 0);
+        QCOMPARE(server.players().size(), listed);
+        QCOMPARE(problems.size(), done ? 0 : 1);
         if (!done) {
-            QCOMPARE(problems.size(), 1);
             const QString message = problems.first().first().toString();
             QVERIFY2(message.contains(address.display()), qPrintable(message));
             QVERIFY2(message.contains(QStringLiteral("bewaart de antwoorden op deze computer")),
                      qPrintable(message));
             QVERIFY(!message.contains(QStringLiteral("goed")) && !message.contains(QStringLiteral("fout")));
         }
-        // Only the teacher's role erases on the server; a refusal keeps the file's answers.
-        if (done && eraseOutcome != sendOutcome)
+        // Only the teacher's role erases on the server; where it does not, the file keeps its
+        // answers.
+        using E = AnswerSource::Erasure::Outcome;
+        if (erased == int(E::NotAllowed))
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^class database .*: this role "
+                                                                   "may not erase")));
+        else if (erased != int(E::Done) && done)
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(QStringLiteral("^class database .*: cannot erase")));
         ClassServer eraser(address, &store);
         eraser.setHoldOffMs(0);
-        QCOMPARE(eraser.erasePlayer(QStringLiteral("Sanne")),
-                 eraseOutcome == int(ClassServer::Outcome::Done));
-        QCOMPARE(int(eraser.lastOutcome()), eraseOutcome);
-        QCOMPARE(store.players().size(), eraseOutcome == int(ClassServer::Outcome::Done) ? 0 : 1);
+        QSignalSpy eraserProblems(&eraser, &ClassServer::problem);
+        const AnswerSource::Erasure erasure = eraser.erase(QStringLiteral("Sanne"));
+        QCOMPARE(int(erasure.server), erased);
+        QCOMPARE(erasure.local, erased == int(E::Done) ? E::Done : E::NotAsked);
+        QCOMPARE(int(eraser.lastOutcome()), afterErase);
+        QCOMPARE(eraserProblems.size(), afterErase == int(ClassServer::Outcome::Done) ? 0 : 1);
+        QCOMPARE(store.players().size(), erased == int(E::Done) ? 0 : 1);
+        if (schema && listening)
+            QCOMPARE(database.rows(QStringLiteral("SELECT count(*) FROM answers")),
+                     erased == int(E::Done) ? QStringLiteral("0") : QStringLiteral("1"));
+        qunsetenv("PGPASSFILE");
+    }
+
+    // A pupil's computer reads one child's map by name and nothing of the class: it cannot read
+    // the class, and asking for the players gives nothing without a message for the child.
+    void computerReadsOneChild() {
+        if (!ClassDatabase::missing().isEmpty())
+            QSKIP(qPrintable(ClassDatabase::missing()));
+        ClassDatabase database;
+        QVERIFY(database.ok());
+        const ServerAddress pupil =
+            database.address(database.role(QStringLiteral("pc"), database.computers()));
+        const ServerAddress teacher =
+            database.address(database.role(QStringLiteral("juf"), database.teachers()));
+        usePasswords({{pupil, QStringLiteral("pc")}, {teacher, QStringLiteral("juf")}});
+        ProgressStore store(newFile());
+        const Fact f{'x', 3, 4};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(store.record(
+                answer(i % 2 ? QStringLiteral("Sanne") : QStringLiteral("Pim"), -i, f, true, 1000 + i)));
+        ClassServer computer(pupil);
+        QSignalSpy problems(&computer, &ClassServer::problem);
+        QVERIFY(computer.send(store.waiting(10)));
+        QVERIFY(!computer.canReadClass());
+        const auto last = computer.lastAnswers(QStringLiteral(" SANNE"));
+        QCOMPARE(last.size(), 1);
+        QCOMPARE(last[f].size(), 2);
+        QCOMPARE(last[f].first().ms, 1001);
+        QVERIFY(computer.players().isEmpty());
+        QCOMPARE(problems.size(), 0);
+        QCOMPARE(computer.lastOutcome(), ClassServer::Outcome::Done);
+        ClassServer juf(teacher);
+        QVERIFY(juf.canReadClass());
+        QCOMPARE(juf.players().size(), 2);
+        qunsetenv("PGPASSFILE");
+    }
+
+    // Among ten answers one the server refuses (a given longer than the answer box takes): the
+    // nine arrive, the one is set aside in the file with the server's reason, and the child is
+    // not told that the server is away.
+    void refusedAnswerSetAside() {
+        if (!ClassDatabase::missing().isEmpty())
+            QSKIP(qPrintable(ClassDatabase::missing()));
+        ClassDatabase database;
+        QVERIFY(database.ok());
+        const ServerAddress pupil =
+            database.address(database.role(QStringLiteral("pc"), database.computers()));
+        usePassword(pupil, QStringLiteral("pc"));
+        ProgressStore store(newFile());
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(store.record(answer(QStringLiteral("Sanne"), 0, Fact{'+', 1 + i % 6, 2}, true, 100 * i,
+                                        i == 6 ? QStringLiteral("123") : QString())));
+        const QString bad = store.waiting(10).at(6).uid;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^class database .*: refused 1 ")));
+        ClassSender sender(pupil, store.file(), 50);
+        QSignalSpy rounds(&sender, &ClassSender::roundDone);
+        QSignalSpy problems(&sender, &ClassSender::problem);
+        QSignalSpy aways(&sender, &ClassSender::away);
+        QTRY_VERIFY_WITH_TIMEOUT(!rounds.isEmpty(), 30000);
+        QCOMPARE(rounds.first().at(0).toInt(), 9);
+        QCOMPARE(rounds.first().at(1).toInt(), 0);
+        QCOMPARE(store.waitingCount(), 0);
+        QCOMPARE(store.refusedCount(), 1);
+        QCOMPARE(problems.size(), 0);
+        QCOMPARE(aways.size(), 0);
+        QCOMPARE(database.rows(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("9"));
+        QCOMPARE(database.rows(QStringLiteral("SELECT count(*) FROM answers WHERE given = '123'")),
+                 QStringLiteral("0"));
+        // The reason, as the server gave it, beside the refused answer.
+        QCOMPARE(fileRows(store.file(),
+                          QStringLiteral("SELECT uid || ' ' || refused FROM answers WHERE refused IS "
+                                         "NOT NULL")),
+                 bad + QStringLiteral(" 23514: new row for relation \"answers\" violates check constraint "
+                                      "\"answers_given_length\""));
+        QCOMPARE(fileRows(store.file(), QStringLiteral("SELECT count(*) FROM answers WHERE sent = 1")),
+                 QStringLiteral("9"));
+        qunsetenv("PGPASSFILE");
+    }
+
+    // A child erased by the teacher while an answer still waits in another account's file: that
+    // account's sender drops it before it sends, so the child comes back neither on the server
+    // nor in that file; an answer played after the erase does arrive.
+    void erasedChildLeavesOtherFiles() {
+        if (!ClassDatabase::missing().isEmpty())
+            QSKIP(qPrintable(ClassDatabase::missing()));
+        ClassDatabase database;
+        QVERIFY(database.ok());
+        const ServerAddress pupil =
+            database.address(database.role(QStringLiteral("pc"), database.computers()));
+        const ServerAddress teacher =
+            database.address(database.role(QStringLiteral("juf"), database.teachers()));
+        usePasswords({{pupil, QStringLiteral("pc")}, {teacher, QStringLiteral("juf")}});
+        ProgressStore here(newFile());
+        QVERIFY(here.record(answer(QStringLiteral("Sanne"), -1, Fact{'+', 1, 2}, true, 900)));
+        QVERIFY(ClassServer(pupil).send(here.waiting(10)));
+        // The second account's file: Sanne played there too, and Pim; nothing sent yet.
+        ProgressStore there(newFile());
+        QVERIFY(there.record(answer(QStringLiteral("sanne "), 0, Fact{'+', 2, 2}, true, 800)));
+        QVERIFY(there.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 2, 3}, true, 700)));
+
+        ClassServer juf(teacher, &here);
+        QVERIFY(juf.erase(QStringLiteral("SANNE")).complete());
+        QCOMPARE(database.rows(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("0"));
+
+        ClassSender sender(pupil, there.file(), 50);
+        QSignalSpy rounds(&sender, &ClassSender::roundDone);
+        QTRY_VERIFY_WITH_TIMEOUT(!rounds.isEmpty(), 30000);
+        QCOMPARE(rounds.first().at(0).toInt(), 1);
+        QCOMPARE(database.rows(QStringLiteral("SELECT string_agg(player, ',') FROM answers")),
+                 QStringLiteral("Pim"));
+        QCOMPARE(fileRows(there.file(), QStringLiteral("SELECT group_concat(player) FROM answers")),
+                 QStringLiteral("Pim"));
+        QCOMPARE(database.rows(QStringLiteral("SELECT string_agg(player, ',') FROM players")),
+                 QStringLiteral("Pim"));
+
+        // Sanne plays again after the erase: that answer is hers, and it arrives.
+        connect(&there, &ProgressStore::recorded, &sender, &ClassSender::sendSoon);
+        QVERIFY(there.record(Answer{QStringLiteral("Sanne"), QDateTime::currentDateTimeUtc().addSecs(1),
+                                    Fact{'x', 2, 2}, QStringLiteral("4"), true, 600}));
+        QTRY_VERIFY_WITH_TIMEOUT(rounds.size() >= 2 && there.waitingCount() == 0, 30000);
+        QCOMPARE(database.rows(QStringLiteral("SELECT string_agg(player, ',' ORDER BY player) FROM answers")),
+                 QStringLiteral("Pim,Sanne"));
         qunsetenv("PGPASSFILE");
     }
 
@@ -456,8 +636,9 @@ class TstClassServer : public QObject {
         away.host = QStringLiteral("127.0.0.1");
         away.port = closedPort();
         away.database = QStringLiteral("klas");
-        // Each of the round's two reads: the file is damaged, and so it cannot be opened.
-        for (int i = 0; i < 4; ++i)
+        // Each of the round's three reads (the names to ask the server about, the waiting answers
+        // and their count): the file is damaged, and so it cannot be opened.
+        for (int i = 0; i < 6; ++i)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged|cannot open")));
         ClassSender sender(away, file, 20);
         QSignalSpy rounds(&sender, &ClassSender::roundDone);

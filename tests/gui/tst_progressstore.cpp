@@ -359,6 +359,40 @@ class TstProgressStore : public QObject {
         QCOMPARE(store.lastAnswers(keptPlayer).value(Fact{'x', 3, 4}).size(), 1);
     }
 
+    // What the sender asks of the file: one name per player; answers the class server refused
+    // set aside, so that they no longer wait; and an erased player's answers dropped up to the
+    // moment of the erasure and no further.
+    void refusedAndErasedAnswers() {
+        ProgressStore store(file());
+        QVERIFY(store.playerNames().isEmpty());
+        QVERIFY(!QFile::exists(file())); // asking makes no file
+        const Fact f{'+', 2, 2};
+        for (const auto &[name, day] :
+             {std::pair{QStringLiteral("Sanne"), -2}, std::pair{QStringLiteral(" sanne"), -1},
+              std::pair{QStringLiteral("SANNE"), 0}, std::pair{QStringLiteral("Pim"), 0}})
+            QVERIFY(store.record(answer(name, day, f, true, 0)));
+        QStringList names = store.playerNames();
+        for (QString &name : names)
+            name = AnswerSource::playerKey(name);
+        QCOMPARE(names, (QStringList{QStringLiteral("pim"), QStringLiteral("sanne")}));
+
+        const QString pim = store.waiting(1, QStringLiteral("Pim")).first().uid;
+        QVERIFY(store.putAside({{pim, QStringLiteral("23514: too long")}}));
+        QCOMPARE(store.refusedCount(), 1);
+        QCOMPARE(store.waitingCount(), 3);
+        QVERIFY(store.waiting(10, QStringLiteral("Pim")).isEmpty());
+
+        // Erased at noon of yesterday: the answers of then and before go, today's stays.
+        QVERIFY(store.dropErased(QStringLiteral("sAnNe "), noon(-1)));
+        const QList<StoredAnswer> left = store.waiting(10, QStringLiteral("Sanne"));
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().answer.playedAt, noon());
+        QCOMPARE(store.playerNames().size(), 2);
+        Raw raw(file());
+        QCOMPARE(raw.rows(QStringLiteral("SELECT refused FROM answers WHERE uid = '%1'").arg(pim)),
+                 QStringLiteral("23514: too long"));
+    }
+
     // A file of schema version 1 (the answers table alone, no index) is brought to the current
     // version on the first use, its rows kept and found under any spelling of the name.
     void upgradeFromVersion1() {

@@ -17,15 +17,15 @@ work=$(mktemp -d)
 admin=(psql -X -q -v ON_ERROR_STOP=1 -h "$TARVIK_PG_HOST" -p "$TARVIK_PG_PORT" -U "$TARVIK_PG_USER")
 cleanup() {
     "${admin[@]}" -d "$TARVIK_PG_DB" -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" \
-        -c "DROP ROLE IF EXISTS pc_$$" -c "DROP ROLE IF EXISTS juf_$$" >/dev/null 2>&1
+        -c "DROP ROLE IF EXISTS pc_$$, juf_$$, ${db}_computer, ${db}_teacher" >/dev/null 2>&1
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 "${admin[@]}" -d "$TARVIK_PG_DB" -c "CREATE DATABASE $db" || fail "cannot make a database"
 "${admin[@]}" -d "$db" -f "$sql" >/dev/null 2>&1 || fail "classroom.sql fails"
-"${admin[@]}" -d "$db" -c "CREATE ROLE pc_$$ LOGIN PASSWORD 'pc-wachtwoord' IN ROLE tarvik_computer" \
-    -c "CREATE ROLE juf_$$ LOGIN PASSWORD 'juf-wachtwoord' IN ROLE tarvik_teacher" || fail "cannot make the roles"
+"${admin[@]}" -d "$db" -c "CREATE ROLE pc_$$ LOGIN PASSWORD 'pc-wachtwoord' IN ROLE ${db}_computer" \
+    -c "CREATE ROLE juf_$$ LOGIN PASSWORD 'juf-wachtwoord' IN ROLE ${db}_teacher" || fail "cannot make the roles"
 count() { psql -X -At -h "$TARVIK_PG_HOST" -p "$TARVIK_PG_PORT" -U "$TARVIK_PG_USER" -d "$db" -c "$1"; }
 
 # home NAME ROLE PASSWORD: a HOME whose tarvik.conf names the class database for ROLE.

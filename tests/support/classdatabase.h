@@ -44,7 +44,8 @@ class ClassDatabase {
         }
         QSqlQuery q = admin(QString::fromLatin1(qgetenv("TARVIK_PG_DB")));
         q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + m_name + QStringLiteral(" WITH (FORCE)"));
-        for (const QString &role : std::as_const(m_roles))
+        // The login roles first, then the class's two group roles that the script made.
+        for (const QString &role : m_roles + QStringList{computers(), teachers()})
             q.exec(QStringLiteral("DROP ROLE IF EXISTS ") + role);
         q = QSqlQuery();
         const QString base = QStringLiteral("admin-") + QString::fromLatin1(qgetenv("TARVIK_PG_DB"));
@@ -56,6 +57,9 @@ class ClassDatabase {
 
     bool ok() const { return m_ok; }
     const QString &name() const { return m_name; }
+    // The class's group roles, named after the database by the set-up script.
+    QString computers() const { return m_name + QStringLiteral("_computer"); }
+    QString teachers() const { return m_name + QStringLiteral("_teacher"); }
 
     // The address of this database for a role (the administrator by default), unencrypted.
     ServerAddress address(const QString &user = QString::fromLatin1(qgetenv("TARVIK_PG_USER"))) const {
@@ -68,8 +72,8 @@ class ClassDatabase {
         return a;
     }
 
-    // A login role of this test with a password, a member of `group` (tarvik_computer,
-    // tarvik_teacher, or none); its name.
+    // A login role of this test with a password, a member of `group` (computers(), teachers(),
+    // or none); its name.
     QString role(const QString &password, const QString &group = {}) {
         const QString name = m_name + QStringLiteral("_r") + QString::number(m_roles.size() + 1);
         QSqlQuery q = admin(m_name);
