@@ -7,7 +7,8 @@
 -- database, to be granted to the real login roles (for the database tarvik):
 --   tarvik_computer  the computers: add answers, read one child's last answers by name, and
 --                    learn which of the names they hold were erased; nothing else
---   tarvik_teacher   the teacher: read the whole class, and erase a child (always recorded)
+--   tarvik_teacher   the teacher: add answers, read the whole class, and erase a child (always
+--                    recorded)
 -- Only these two roles may connect to the database. Running the script again changes nothing;
 -- run on a database made by an earlier version, it brings it up to this one (and takes away the
 -- wider rights that version gave).
@@ -247,7 +248,8 @@ BEGIN
     EXECUTE format('REVOKE ALL ON FUNCTION public.tarvik_recent(text, int), public.tarvik_erased(text[]),'
                    ' public.tarvik_erase(text) FROM PUBLIC, %1$I, %2$I', computer, teacher);
 
-    EXECUTE format('GRANT INSERT ON public.answers TO %I', computer);
+    -- The teacher's computer records the answers played on it too, like any computer of the class.
+    EXECUTE format('GRANT INSERT ON public.answers TO %1$I, %2$I', computer, teacher);
     EXECUTE format('GRANT SELECT ON public.answers, public.player_days, public.players, public.erasures'
                    ' TO %I', teacher);
     EXECUTE format('GRANT EXECUTE ON FUNCTION public.tarvik_recent(text, int),'

@@ -144,8 +144,10 @@ void ClassServer::failed(const char *what, const QSqlError &error) {
     m_sinceFailure.start();
     // Once per change, not once per try: a server away for an hour is one line.
     if (was != m_outcome)
+        // A statement's error without its DETAIL, which may spell out a child's row; a failed
+        // connection's own words (it has no SQLSTATE and no row).
         qCWarning(Diagnostics::progress, "class database %s: %s: %s", qPrintable(m_address.display()), what,
-                  qPrintable(error.text()));
+                  qPrintable(error.nativeErrorCode().isEmpty() ? error.text() : reasonOf(error)));
     // The connection is made anew on the next use: after a lost one, the old is no good.
     if (QSqlDatabase::contains(m_connection))
         QSqlDatabase::database(m_connection, false).close();

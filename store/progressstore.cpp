@@ -1025,8 +1025,12 @@ bool ProgressStore::dropErased(const QString &player, const QDateTime &until) {
     // The times are kept as UTC text of one width, so they compare as text.
     if (exec(q, QStringLiteral("DELETE FROM answers WHERE player_key = ? AND played_at <= ?"),
              {playerKey(player), utcText(until)}, &error)) {
-        if (q.numRowsAffected() > 0)
+        if (q.numRowsAffected() > 0) {
             Sqlite::afterErase(db);
+            // This computer held the player: its damaged copies may too, from before the erasure.
+            int copies = 0;
+            eraseInBrokenCopies(player, &copies);
+        }
         return true;
     }
     qCWarning(Diagnostics::progress, "cannot drop an erased player's answers in %s: %s", qPrintable(m_file),

@@ -103,7 +103,8 @@ class ProgressStore : public QObject, public AnswerSource {
     // How many answers the class server refused.
     int refusedCount();
     // Drops every answer of the player (any spelling) played at or before `until`: the player
-    // was erased on the class server then.
+    // was erased on the class server then. When the file held such answers, the player is also
+    // cleared from the damaged copies beside it.
     bool dropErased(const QString &player, const QDateTime &until);
     // One spelling of each player's name in the file.
     QStringList playerNames();

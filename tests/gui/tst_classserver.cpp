@@ -347,12 +347,13 @@ class TstClassServer : public QObject {
         using O = ClassServer::Outcome;
         using E = AnswerSource::Erasure::Outcome;
         // A pupil's computer adds answers, may not list the class (silently: the view does not
-        // ask it) and may not erase; the teacher reads and erases, and adds no answers.
+        // ask it) and may not erase; the teacher reads, erases, and adds what is played on the
+        // teacher's computer.
         QTest::newRow("a computer, its password in .pgpass")
             << "computer"
             << "goed" << true << true << int(O::Done) << 0 << int(E::NotAllowed) << int(O::Done);
         QTest::newRow("the teacher") << "teacher"
-                                     << "goed" << true << true << int(O::Refused) << 1 << int(E::Done)
+                                     << "goed" << true << true << int(O::Done) << 1 << int(E::Done)
                                      << int(O::Done);
         QTest::newRow("a wrong password")
             << "computer"
@@ -485,9 +486,9 @@ class TstClassServer : public QObject {
         qunsetenv("PGPASSFILE");
     }
 
-    // Among ten answers one the server refuses (a given longer than the answer box takes): the
-    // nine arrive, the one is set aside in the file with the server's reason, and the child is
-    // not told that the server is away.
+    // Among ten answers one the server refuses (played three days ahead of its clock: the
+    // computer's clock is wrong): the nine arrive, the one is set aside in the file with the
+    // server's reason, and the child is not told that the server is away.
     void refusedAnswerSetAside() {
         if (!ClassDatabase::missing().isEmpty())
             QSKIP(qPrintable(ClassDatabase::missing()));
@@ -497,9 +498,12 @@ class TstClassServer : public QObject {
             database.address(database.role(QStringLiteral("pc"), database.computers()));
         usePassword(pupil, QStringLiteral("pc"));
         ProgressStore store(newFile());
-        for (int i = 0; i < 10; ++i)
-            QVERIFY(store.record(answer(QStringLiteral("Sanne"), 0, Fact{'+', 1 + i % 6, 2}, true, 100 * i,
-                                        i == 6 ? QStringLiteral("123") : QString())));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int i = 0; i < 10; ++i) {
+            Answer x = answer(QStringLiteral("Sanne"), 0, Fact{'+', 1 + i % 6, 2}, true, 100 * i);
+            x.playedAt = i == 6 ? now.addDays(3) : now.addSecs(i - 60);
+            QVERIFY(store.record(x));
+        }
         const QString bad = store.waiting(10).at(6).uid;
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^class database .*: refused 1 ")));
@@ -515,14 +519,15 @@ class TstClassServer : public QObject {
         QCOMPARE(problems.size(), 0);
         QCOMPARE(aways.size(), 0);
         QCOMPARE(database.rows(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("9"));
-        QCOMPARE(database.rows(QStringLiteral("SELECT count(*) FROM answers WHERE given = '123'")),
+        QCOMPARE(database.rows(QStringLiteral("SELECT count(*) FROM answers WHERE played_at > now()")),
                  QStringLiteral("0"));
         // The reason, as the server gave it, beside the refused answer.
-        QCOMPARE(fileRows(store.file(),
-                          QStringLiteral("SELECT uid || ' ' || refused FROM answers WHERE refused IS "
-                                         "NOT NULL")),
-                 bad + QStringLiteral(" 23514: new row for relation \"answers\" violates check constraint "
-                                      "\"answers_given_length\""));
+        const QString reason =
+            fileRows(store.file(),
+                     QStringLiteral("SELECT uid || ' ' || refused FROM answers WHERE refused IS NOT NULL"));
+        QVERIFY2(reason.startsWith(bad + QStringLiteral(" 23514: an answer played at ")) &&
+                     reason.endsWith(QStringLiteral(" lies in the future")),
+                 qPrintable(reason));
         QCOMPARE(fileRows(store.file(), QStringLiteral("SELECT count(*) FROM answers WHERE sent = 1")),
                  QStringLiteral("9"));
         qunsetenv("PGPASSFILE");

@@ -90,7 +90,7 @@ rows=(
     "$juf;$a;list players;SELECT string_agg(player, ',' ORDER BY player) FROM players;Pim,Sanne,Sanne is stom"
     "$juf;$a;list player_days;SELECT count(*) FROM player_days;3"
     "$juf;$a;tarvik_recent of a child;SELECT count(*) FROM tarvik_recent('sanne', 10);1"
-    "$juf;$a;insert an answer;$(insert 7 Pim "now()");refused (42501)"
+    "$juf;$a;insert an answer (played on the teacher's computer);$(insert 7 Pim "now()");"
     "$juf;$a;direct DELETE;DELETE FROM answers;refused (42501)"
     "$jufb;$b;tarvik_erase in class B;SELECT tarvik_erase('Sanne');0"
     "$juf;$a;tarvik_erase;SELECT tarvik_erase(' SANNE ');1"
