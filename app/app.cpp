@@ -51,6 +51,13 @@ AnswerSource &App::answers() {
     return m_progress;
 }
 
+AnswerSource &App::grownUpsSource() {
+    // The whole class only for the teacher's role; a pupil's computer shows its own file.
+    if (m_class && m_class->canReadClass())
+        return *m_class;
+    return m_progress;
+}
+
 void App::nameGiven(const QString &name) {
     if (m_sender)
         m_sender->readHistory(name);
@@ -227,10 +234,7 @@ void App::showGrownUps() {
             return;
         if (m_sender)
             m_status.setRefused(m_progress.refusedCount());
-        // The whole class only for the teacher's role; a pupil's computer shows its own file.
-        AnswerSource &source = m_class && m_class->canReadClass() ? static_cast<AnswerSource &>(*m_class)
-                                                                  : static_cast<AnswerSource &>(m_progress);
-        m_grownUps = new GrownUpsView(m_session, source, &m_status);
+        m_grownUps = new GrownUpsView(m_session, grownUpsSource(), &m_status);
         connect(m_grownUps, &GrownUpsView::closed, this, [this] {
             if (ProgressMap *map = loadedProgressMap(); map && map->isVisible())
                 map->refresh();

@@ -47,6 +47,9 @@ class App : public QObject {
     // What the map and the view for grown-ups read: the class database when tarvik.conf names
     // one ([progress] database=), else the progress file.
     AnswerSource &answers();
+    // What the view for grown-ups reads: the class database for a login that may read the whole
+    // class (the teacher's), else this computer's own file.
+    AnswerSource &grownUpsSource();
     // The sender of answers to the class database, or nullptr when none is named.
     ClassSender *classSender() const { return m_sender.get(); }
     // How the sending to the class database stands; the map's icon and the view for grown-ups

@@ -59,12 +59,18 @@ grep -q '^box:.*klasdatabase' "$work/anna.out" "$work/bram.out" && fail "a messa
 [ -f "$a/.local/share/tarvik/progress.sqlite" ] || fail "no progress file in Anna's home"
 [ "$(count "SELECT string_agg(player || '=' || n, ',' ORDER BY player) FROM (SELECT player, count(*) n FROM answers GROUP BY player) c")" = "Anna=30,Bram=30" ] ||
     fail "the server does not hold 30 answers of each: $(count 'SELECT player, count(*) FROM answers GROUP BY player')"
-run "$t" teacher >"$work/juf.out" 2>&1 || { cat "$work/juf.out"; fail "the teacher's view did not open"; }
+run "$t" view >"$work/juf.out" 2>&1 || { cat "$work/juf.out"; fail "the teacher's view did not open"; }
 [ "$(grep '^player:' "$work/juf.out" | tr '\n' ' ')" = "player: Anna player: Bram " ] ||
     { cat "$work/juf.out"; fail "the teacher's view does not list both children"; }
 grep -q "^privacy: .*klasdatabase $TARVIK_PG_HOST:$TARVIK_PG_PORT/$db" "$work/juf.out" ||
     { cat "$work/juf.out"; fail "the teacher's view does not say where the answers are"; }
-echo "PASS: two computers record into one server; the teacher's view lists Anna and Bram"
+# On a pupil's computer the view shows that computer's own players, and says so.
+run "$a" view >"$work/anna-view.out" 2>&1 || { cat "$work/anna-view.out"; fail "the view on Anna's computer did not open"; }
+[ "$(grep '^player:' "$work/anna-view.out" | tr '\n' ' ')" = "player: Anna " ] ||
+    { cat "$work/anna-view.out"; fail "the view on a pupil's computer lists more than its own players"; }
+grep -q "^privacy: .*alleen de spelers van deze computer" "$work/anna-view.out" ||
+    { cat "$work/anna-view.out"; fail "the view on a pupil's computer does not say whose players it shows"; }
+echo "PASS: two computers record into one server; the teacher's view lists Anna and Bram, Anna's computer Anna alone"
 
 # 2. A password in tarvik.conf.
 p=$(home wachtwoord pc_$$ pc-wachtwoord)

@@ -7,9 +7,10 @@
 //       every half second. Prints "recorded N", "waiting W", each box the player saw
 //       ("box: ..."), each new state of the class database for the grown-ups ("status: ...") and
 //       whether the map's icon was ever marked ("marked: yes|no"); exits 0 when nothing waits.
-//   classroom_child teacher
-//       opens the view for parents and teachers and prints each player it lists
-//       ("player: ...").
+//   classroom_child view
+//       opens the view for parents and teachers as the application does for this account's
+//       login (the whole class for the teacher's, this computer's own players for a pupil's) and
+//       prints what it says of the data ("privacy: ...") and each player it lists ("player: ...").
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -63,8 +64,8 @@ int play(App &app, Session &session, const QString &name, int answers, int paceM
     return left == 0 ? 0 : 1;
 }
 
-int teacher(App &app, Session &session) {
-    GrownUpsView view(session, app.answers(), &app.classStatus());
+int view(App &app, Session &session) {
+    GrownUpsView view(session, app.grownUpsSource(), &app.classStatus());
     view.load();
     auto *list = view.findChild<QListWidget *>(QStringLiteral("lstPlayers"));
     if (auto *privacy = view.findChild<QLabel *>(QStringLiteral("lblPrivacy")))
@@ -103,10 +104,10 @@ int main(int argc, char *argv[]) {
         status();
         if (args.size() >= 4 && args[1] == QLatin1String("play"))
             code = play(app, session, args[2], args[3].toInt(), args.size() > 4 ? args[4].toInt() : 0);
-        else if (args.size() == 2 && args[1] == QLatin1String("teacher"))
-            code = teacher(app, session);
+        else if (args.size() == 2 && args[1] == QLatin1String("view"))
+            code = view(app, session);
         else
-            std::fprintf(stderr, "usage: classroom_child play NAME N [PACE_MS] | teacher\n");
+            std::fprintf(stderr, "usage: classroom_child play NAME N [PACE_MS] | view\n");
         deleteAllWindows();
     }
     return code;
