@@ -614,20 +614,23 @@ QList<StoredAnswer> ProgressStore::waiting(int max, const QString &player) {
 }
 
 int ProgressStore::waitingCount() {
+    return countAnswers(QStringLiteral("sent = 0 AND refused IS NULL"),
+                        "cannot count the answers waiting to be sent in");
+}
+
+int ProgressStore::countAnswers(const QString &where, const char *what) {
     int count = 0;
     if (!m_open && !QFileInfo::exists(m_file))
         return 0;
     read(
         [&](QSqlError *error) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
-            if (!exec(q, QStringLiteral("SELECT COUNT(*) FROM answers WHERE sent = 0 AND refused IS NULL"),
-                      error) ||
-                !q.next())
+            if (!exec(q, QStringLiteral("SELECT COUNT(*) FROM answers WHERE ") + where, error) || !q.next())
                 return false;
             count = q.value(0).toInt();
             return true;
         },
-        "cannot count the answers waiting to be sent in");
+        what);
     return count;
 }
 
@@ -1000,20 +1003,7 @@ bool ProgressStore::putAside(const QList<std::pair<QString, QString>> &uidAndRea
 }
 
 int ProgressStore::refusedCount() {
-    int count = 0;
-    if (!m_open && !QFileInfo::exists(m_file))
-        return 0;
-    read(
-        [&](QSqlError *error) {
-            QSqlQuery q(QSqlDatabase::database(m_connection, false));
-            if (!exec(q, QStringLiteral("SELECT COUNT(*) FROM answers WHERE refused IS NOT NULL"), error) ||
-                !q.next())
-                return false;
-            count = q.value(0).toInt();
-            return true;
-        },
-        "cannot count the refused answers in");
-    return count;
+    return countAnswers(QStringLiteral("refused IS NOT NULL"), "cannot count the refused answers in");
 }
 
 bool ProgressStore::dropErased(const QString &player, const QDateTime &until) {

@@ -128,6 +128,8 @@ class ProgressStore : public QObject, public AnswerSource {
     bool read(const std::function<bool(QSqlError *)> &query, const char *what);
     void fail(const QString &what, const QString &why);
     bool erasePlayerHere(const QString &player);
+    // The answers of the condition (a fixed SQL condition of ours); 0 when the file cannot be read.
+    int countAnswers(const QString &where, const char *what);
     // Clears the player from the damaged copies beside the file; *reached counts those that held
     // the player (or could not be read and were removed). False when one is left as it was.
     bool eraseInBrokenCopies(const QString &player, int *reached);

@@ -83,6 +83,16 @@ class TstClassServer : public QObject {
         QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
         qputenv("PGPASSFILE", QFile::encodeName(pgpass));
     }
+    // A pupil's computer's login and the teacher's, with their passwords in the .pgpass file.
+    std::pair<ServerAddress, ServerAddress> logins(ClassDatabase &database) {
+        const ServerAddress pupil =
+            database.address(database.role(QStringLiteral("pc"), database.computers()));
+        const ServerAddress teacher =
+            database.address(database.role(QStringLiteral("juf"), database.teachers()));
+        usePasswords({{pupil, QStringLiteral("pc")}, {teacher, QStringLiteral("juf")}});
+        return {pupil, teacher};
+    }
+
     void usePassword(const ServerAddress &address, const QString &password) {
         usePasswords({{address, password}});
     }
@@ -459,11 +469,7 @@ class TstClassServer : public QObject {
             QSKIP(qPrintable(ClassDatabase::missing()));
         ClassDatabase database;
         QVERIFY(database.ok());
-        const ServerAddress pupil =
-            database.address(database.role(QStringLiteral("pc"), database.computers()));
-        const ServerAddress teacher =
-            database.address(database.role(QStringLiteral("juf"), database.teachers()));
-        usePasswords({{pupil, QStringLiteral("pc")}, {teacher, QStringLiteral("juf")}});
+        const auto [pupil, teacher] = logins(database);
         ProgressStore store(newFile());
         const Fact f{'x', 3, 4};
         for (int i = 0; i < 4; ++i)
@@ -494,9 +500,7 @@ class TstClassServer : public QObject {
             QSKIP(qPrintable(ClassDatabase::missing()));
         ClassDatabase database;
         QVERIFY(database.ok());
-        const ServerAddress pupil =
-            database.address(database.role(QStringLiteral("pc"), database.computers()));
-        usePassword(pupil, QStringLiteral("pc"));
+        const ServerAddress pupil = logins(database).first;
         ProgressStore store(newFile());
         const QDateTime now = QDateTime::currentDateTimeUtc();
         for (int i = 0; i < 10; ++i) {
@@ -541,11 +545,7 @@ class TstClassServer : public QObject {
             QSKIP(qPrintable(ClassDatabase::missing()));
         ClassDatabase database;
         QVERIFY(database.ok());
-        const ServerAddress pupil =
-            database.address(database.role(QStringLiteral("pc"), database.computers()));
-        const ServerAddress teacher =
-            database.address(database.role(QStringLiteral("juf"), database.teachers()));
-        usePasswords({{pupil, QStringLiteral("pc")}, {teacher, QStringLiteral("juf")}});
+        const auto [pupil, teacher] = logins(database);
         ProgressStore here(newFile());
         QVERIFY(here.record(answer(QStringLiteral("Sanne"), -1, Fact{'+', 1, 2}, true, 900)));
         QVERIFY(ClassServer(pupil).send(here.waiting(10)));

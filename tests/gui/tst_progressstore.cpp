@@ -26,6 +26,15 @@
 using Progress::Fact;
 
 namespace {
+// The answers table of a file of schema version 1 (before the player's key and day), and the
+// start of a row's insert into it.
+const QString kVersion1Table = QStringLiteral(
+    "CREATE TABLE answers(id INTEGER PRIMARY KEY, player TEXT NOT NULL, played_at TEXT NOT NULL,"
+    " kind TEXT NOT NULL, a INTEGER NOT NULL, b INTEGER NOT NULL, given TEXT NOT NULL,"
+    " correct INTEGER NOT NULL, ms INTEGER NOT NULL)");
+const QString kVersion1Insert =
+    QStringLiteral("INSERT INTO answers(player, played_at, kind, a, b, given, correct, ms) VALUES");
+
 // A connection of the test's own, beside the store's, for what the file holds.
 class Raw {
   public:
@@ -398,15 +407,12 @@ class TstProgressStore : public QObject {
     void upgradeFromVersion1() {
         {
             Raw raw(file());
-            QVERIFY(raw.exec(QStringLiteral(
-                "CREATE TABLE answers(id INTEGER PRIMARY KEY, player TEXT NOT NULL, played_at TEXT NOT NULL,"
-                " kind TEXT NOT NULL, a INTEGER NOT NULL, b INTEGER NOT NULL, given TEXT NOT NULL,"
-                " correct INTEGER NOT NULL, ms INTEGER NOT NULL)")));
-            QVERIFY(raw.exec(
-                QStringLiteral("INSERT INTO answers(player, played_at, kind, a, b, given, correct, ms) VALUES"
-                               " ('Sanne', '2026-12-10T12:00:00.000Z', '+', 2, 3, '5', 1, 1500),"
-                               " ('sanne', '2026-12-11T12:00:00.000Z', '+', 2, 3, '6', 0, 2500),"
-                               " ('Pim', '2026-12-11T12:00:00.000Z', 'x', 6, 6, '36', 1, 900)")));
+            QVERIFY(raw.exec(kVersion1Table));
+            QVERIFY(
+                raw.exec(kVersion1Insert +
+                         QStringLiteral(" ('Sanne', '2026-12-10T12:00:00.000Z', '+', 2, 3, '5', 1, 1500),"
+                                        " ('sanne', '2026-12-11T12:00:00.000Z', '+', 2, 3, '6', 0, 2500),"
+                                        " ('Pim', '2026-12-11T12:00:00.000Z', 'x', 6, 6, '36', 1, 900)")));
             QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version=1")));
         }
         ProgressStore store(file());
@@ -664,14 +670,11 @@ class TstProgressStore : public QObject {
                             : QStringList{QStringLiteral("Pim")});
         } else if (copy == QLatin1String("old")) {
             Raw raw(aside);
-            QVERIFY(raw.exec(QStringLiteral(
-                "CREATE TABLE answers(id INTEGER PRIMARY KEY, player TEXT NOT NULL, played_at TEXT NOT NULL,"
-                " kind TEXT NOT NULL, a INTEGER NOT NULL, b INTEGER NOT NULL, given TEXT NOT NULL,"
-                " correct INTEGER NOT NULL, ms INTEGER NOT NULL)")));
-            QVERIFY(raw.exec(
-                QStringLiteral("INSERT INTO answers(player, played_at, kind, a, b, given, correct, ms) VALUES"
-                               " (' SANNE', '2026-12-10T12:00:00.000Z', '+', 2, 3, '5', 1, 1500),"
-                               " ('Pim', '2026-12-11T12:00:00.000Z', 'x', 6, 6, '36', 1, 900)")));
+            QVERIFY(raw.exec(kVersion1Table));
+            QVERIFY(
+                raw.exec(kVersion1Insert +
+                         QStringLiteral(" (' SANNE', '2026-12-10T12:00:00.000Z', '+', 2, 3, '5', 1, 1500),"
+                                        " ('Pim', '2026-12-11T12:00:00.000Z', 'x', 6, 6, '36', 1, 900)")));
         } else if (copy == QLatin1String("unreadable")) {
             writeAll(aside, QByteArray("SQLite format 3\0", 16) + QByteArray("Sanne,3,4,7\n").repeated(300));
             writeAll(aside + QStringLiteral("-wal"), "Sanne");
