@@ -635,28 +635,34 @@ int ProgressStore::countAnswers(const QString &where, const char *what) {
 }
 
 bool ProgressStore::markSent(const QStringList &uids) {
+    QList<QVariantList> rows;
+    rows.reserve(uids.size());
+    for (const QString &uid : uids)
+        rows.append({uid});
+    return updateEach(QStringLiteral("UPDATE answers SET sent = 1 WHERE uid = ?"), rows,
+                      "cannot mark answers as sent in");
+}
+
+bool ProgressStore::updateEach(const QString &sql, const QList<QVariantList> &rows, const char *what) {
+    if (rows.isEmpty())
+        return true;
     if (!ensureOpen())
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlError error;
     QSqlQuery q(db);
     if (exec(q, Sqlite::beginWrite(), &error)) {
-        q.prepare(QStringLiteral("UPDATE answers SET sent = 1 WHERE uid = ?"));
-        bool all = true;
-        for (const QString &uid : uids) {
-            q.addBindValue(uid);
-            if (!q.exec()) {
-                error = q.lastError();
-                all = false;
-                break;
-            }
-        }
+        const bool all =
+            q.prepare(sql) && std::all_of(rows.cbegin(), rows.cend(), [&](const QVariantList &row) {
+                return SqlRows::execBound(q, row, &error);
+            });
+        if (!all && !error.isValid())
+            error = q.lastError();
         if (all && exec(q, QStringLiteral("COMMIT"), &error))
             return true;
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     }
-    qCWarning(Diagnostics::progress, "cannot mark answers as sent in %s: %s", qPrintable(m_file),
-              qPrintable(error.text()));
+    qCWarning(Diagnostics::progress, "%s %s: %s", what, qPrintable(m_file), qPrintable(error.text()));
     return false;
 }
 
@@ -979,27 +985,13 @@ bool ProgressStore::erasePlayerHere(const QString &player) {
 }
 
 bool ProgressStore::putAside(const QList<std::pair<QString, QString>> &uidAndReason) {
-    if (uidAndReason.isEmpty())
-        return true;
-    if (!ensureOpen())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlError error;
-    QSqlQuery q(db);
-    if (exec(q, Sqlite::beginWrite(), &error)) {
-        q.prepare(QStringLiteral("UPDATE answers SET refused = ? WHERE uid = ?"));
-        const bool all = std::all_of(uidAndReason.cbegin(), uidAndReason.cend(), [&](const auto &x) {
-            // A reason of no text would be bound as NULL, which reads as not refused.
-            return SqlRows::execBound(q, {x.second.isEmpty() ? QStringLiteral("refused") : x.second, x.first},
-                                      &error);
-        });
-        if (all && exec(q, QStringLiteral("COMMIT"), &error))
-            return true;
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    }
-    qCWarning(Diagnostics::progress, "cannot set refused answers aside in %s: %s", qPrintable(m_file),
-              qPrintable(error.text()));
-    return false;
+    QList<QVariantList> rows;
+    rows.reserve(uidAndReason.size());
+    // A reason of no text would be bound as NULL, which reads as not refused.
+    for (const auto &[uid, reason] : uidAndReason)
+        rows.append({reason.isEmpty() ? QStringLiteral("refused") : reason, uid});
+    return updateEach(QStringLiteral("UPDATE answers SET refused = ? WHERE uid = ?"), rows,
+                      "cannot set refused answers aside in");
 }
 
 int ProgressStore::refusedCount() {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 #include "core/progress/facts.h"
@@ -128,6 +129,8 @@ class ProgressStore : public QObject, public AnswerSource {
     bool read(const std::function<bool(QSqlError *)> &query, const char *what);
     void fail(const QString &what, const QString &why);
     bool erasePlayerHere(const QString &player);
+    // Runs the update once per row of bound values, all in one write transaction: all or none.
+    bool updateEach(const QString &sql, const QList<QVariantList> &rows, const char *what);
     // The answers of the condition (a fixed SQL condition of ours); 0 when the file cannot be read.
     int countAnswers(const QString &where, const char *what);
     // Clears the player from the damaged copies beside the file; *reached counts those that held
