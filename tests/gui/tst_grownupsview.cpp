@@ -395,7 +395,7 @@ void TstGrownUpsView::keyboardAndEscape() {
 }
 
 void TstGrownUpsView::emptyFile() {
-    ViewEnv env({});
+    ViewEnv env(QList<Answer>{});
     QVERIFY(env.items("lstPlayers").isEmpty());
     QVERIFY(env.items("lstDays").isEmpty());
     QVERIFY(env.view->currentPlayer().isEmpty());
