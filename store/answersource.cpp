@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "platform/diagnostics.h"
 #include "store/sqlrows.h"
@@ -20,6 +21,22 @@ QString AnswerSource::playerName(const QString &name) {
 
 QString AnswerSource::playerKey(const QString &name) {
     return playerName(name).simplified().normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+QList<AnswerSource::PlayerDays> AnswerSource::byName(QList<PlayerDays> players) {
+    std::sort(players.begin(), players.end(), [](const PlayerDays &x, const PlayerDays &y) {
+        return QString::localeAwareCompare(x.name, y.name) < 0;
+    });
+    return players;
+}
+
+QList<AnswerSource::HardFact> AnswerSource::hardestFirst(QList<HardFact> facts, int count) {
+    std::stable_sort(facts.begin(), facts.end(), [](const HardFact &x, const HardFact &y) {
+        return x.wrong != y.wrong ? x.wrong > y.wrong : x.medianMs > y.medianMs;
+    });
+    if (facts.size() > count)
+        facts.resize(std::max(0, count));
+    return facts;
 }
 
 bool AnswerSource::exportCsv(const QString &player, const QString &csvFile) {

@@ -79,6 +79,12 @@ class AnswerSource {
     // The name as it is kept: trimmed, and cut to Progress::kNameMaxLength characters (the
     // name question's limit); what was cut is lost, never the answer.
     static QString playerName(const QString &name);
+    // The players in the order the windows list them: by name, as the user's language sorts.
+    static QList<PlayerDays> byName(QList<PlayerDays> players);
+    // The `count` hardest of the facts: most wrong first, then slowest (median time); facts alike
+    // in both keep their order.
+    static QList<HardFact> hardestFirst(QList<HardFact> facts, int count);
+
     // The key under which a name is kept: the name as it is kept, inner spaces made one, case
     // folded.
     static QString playerKey(const QString &name);

@@ -12,6 +12,7 @@
 
 using SqlRows::exec;
 using SqlRows::factOf;
+using SqlRows::inTransaction;
 using SqlRows::utcText;
 
 namespace {
@@ -20,22 +21,7 @@ const QString kDriver = QStringLiteral("QPSQL");
 // connect_timeout). The windows read the server when they open, so this is the longest a
 // window waits for a server that does not answer at all.
 constexpr int kConnectSeconds = 3;
-
-// Runs work in one transaction of db: committed when it succeeds, rolled back when a step fails
-// (work then sets *error).
-bool inTransaction(QSqlDatabase db, QSqlError *error, const std::function<bool()> &work) {
-    if (!db.transaction()) {
-        *error = db.lastError();
-        return false;
-    }
-    if (work()) {
-        if (db.commit())
-            return true;
-        *error = db.lastError();
-    }
-    db.rollback();
-    return false;
-}
+const QString kBegin = QStringLiteral("BEGIN");
 
 // The server refused the data, not the connection: a value out of range or of the wrong form
 // (class 22), or a rule of the table broken (class 23, such as a check).
@@ -201,7 +187,7 @@ bool ClassServer::send(const QList<StoredAnswer> &answers, QList<Refusal> *refus
                                     x.answer.ms};
             };
             QSqlError batch;
-            if (inTransaction(db, &batch, [&] {
+            if (inTransaction(db, kBegin, &batch, [&] {
                     return std::all_of(answers.cbegin(), answers.cend(), [&](const StoredAnswer &x) {
                         return SqlRows::execBound(q, values(x), &batch);
                     });
@@ -213,7 +199,7 @@ bool ClassServer::send(const QList<StoredAnswer> &answers, QList<Refusal> *refus
             }
             // The server refused a row of the batch: each row once more, in a savepoint of its
             // own, so that the good ones arrive and the refused ones are known.
-            return inTransaction(db, error, [&] {
+            return inTransaction(db, kBegin, error, [&] {
                 QSqlQuery mark(db);
                 for (const StoredAnswer &x : answers) {
                     if (!exec(mark, QStringLiteral("SAVEPOINT answer"), error))
@@ -366,10 +352,7 @@ QList<AnswerSource::PlayerDays> ClassServer::players() {
         "cannot read the players from");
     if (!ok)
         result.clear();
-    std::sort(result.begin(), result.end(), [](const PlayerDays &x, const PlayerDays &y) {
-        return QString::localeAwareCompare(x.name, y.name) < 0;
-    });
-    return result;
+    return byName(std::move(result));
 }
 
 QList<AnswerSource::Day> ClassServer::days(const QString &player, char kind) {
@@ -423,12 +406,7 @@ QList<AnswerSource::HardFact> ClassServer::hardestFacts(const QString &player, i
         "cannot read the hardest facts from");
     if (!ok)
         return {};
-    std::stable_sort(result.begin(), result.end(), [](const HardFact &x, const HardFact &y) {
-        return x.wrong != y.wrong ? x.wrong > y.wrong : x.medianMs > y.medianMs;
-    });
-    if (result.size() > count)
-        result.resize(std::max(0, count));
-    return result;
+    return hardestFirst(std::move(result), count);
 }
 
 bool ClassServer::exportCsv(const QString &player, QIODevice &out) {

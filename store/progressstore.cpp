@@ -315,12 +315,13 @@ bool ProgressStore::checkOwner(QSqlError *error, QString *why) {
     // The version and the tables are read in one read transaction, so that both come from the
     // same moment: read one after the other, another program making the file in between (its
     // tables and its version committed together) looked like a database that is not ours.
-    QSqlQuery q(db);
-    if (!exec(q, QStringLiteral("BEGIN"), error))
-        return false;
-    const bool ours = checkOwnerRead(db, error, why);
-    QSqlQuery(db).exec(QStringLiteral("COMMIT"));
-    return ours;
+    bool ours = false;
+    return SqlRows::inTransaction(db, QStringLiteral("BEGIN"), error,
+                                  [&] {
+                                      ours = checkOwnerRead(db, error, why);
+                                      return true;
+                                  }) &&
+           ours;
 }
 
 bool ProgressStore::checkOwnerRead(QSqlDatabase &db, QSqlError *error, QString *why) {
@@ -353,89 +354,90 @@ bool ProgressStore::prepareSchema(QSqlError *error, QString *why) {
         return true;
     if (version < 0)
         return false;
-    QSqlQuery q(db);
-    if (!exec(q, Sqlite::beginWrite(), error))
-        return false;
-    auto giveUp = [&](const QString &reason) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        if (!reason.isEmpty())
-            *why = reason;
-        return false;
-    };
-    // Read again under the lock: another program may have just done the same.
-    version = Sqlite::schemaVersion(db, error);
-    if (version < 0)
-        return giveUp({});
-    if (version > kSchemaVersion)
-        return giveUp(QStringLiteral("it was made by a newer TARVIK (schema %1, this one knows %2)")
-                          .arg(version)
-                          .arg(kSchemaVersion));
-    if (version == 0) {
-        const QStringList tables = db.tables(QSql::Tables);
-        if (!tables.isEmpty())
-            return giveUp(QStringLiteral("it is another program's database (tables %1)")
-                              .arg(tables.join(QStringLiteral(", "))));
-        // Version 1: the answers alone.
-        if (!exec(q,
-                  QStringLiteral("CREATE TABLE answers(") + Sqlite::kIdColumn +
-                      QStringLiteral(", player TEXT NOT NULL, played_at TEXT NOT NULL, kind TEXT NOT NULL,"
-                                     " a INTEGER NOT NULL, b INTEGER NOT NULL, given TEXT NOT NULL,"
-                                     " correct INTEGER NOT NULL, ms INTEGER NOT NULL)"),
-                  error))
-            return giveUp({});
-        version = 1;
-    }
-    if (version == 1) {
-        // Version 2: the player's key and the local day of each answer, filled in for the rows
-        // already there, and the indexes of the reads.
-        if (!exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN player_key TEXT"), error) ||
-            !exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN played_on TEXT"), error))
-            return giveUp({});
-        const auto keyAndDay = [](const QSqlQuery &row) {
-            const QString at = row.value(2).toString();
-            const QDateTime t = QDateTime::fromString(at, Qt::ISODateWithMs);
-            return QVariantList{playerKey(row.value(1).toString()), t.isValid() ? dayText(t) : at.left(10)};
-        };
-        if (!fillRows(db, QStringLiteral("SELECT id, player, played_at FROM answers"),
-                      QStringLiteral("UPDATE answers SET player_key = ?, played_on = ? WHERE id = ?"),
-                      keyAndDay, error))
-            return giveUp({});
-        if (!exec(q,
-                  QStringLiteral("CREATE INDEX answers_fact ON answers(player_key, kind, a, b, played_at)"),
-                  error) ||
-            !exec(q, QStringLiteral("CREATE INDEX answers_day ON answers(player_key, played_on, player)"),
-                  error) ||
-            !exec(q, QStringLiteral("CREATE INDEX answers_time ON answers(player_key, played_at)"), error))
-            return giveUp({});
-        version = 2;
-    }
-    if (version == 2) {
-        // Version 3: every answer's own id, a UUID made when it is recorded (the rows already
-        // there get theirs now), so that a class server can take each answer once however often
-        // it is sent; and whether it has been sent.
-        if (!exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN uid TEXT"), error) ||
-            !exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN sent INTEGER NOT NULL DEFAULT 0"), error))
-            return giveUp({});
-        if (!fillRows(
-                db, QStringLiteral("SELECT id FROM answers"),
-                QStringLiteral("UPDATE answers SET uid = ? WHERE id = ?"),
-                [](const QSqlQuery &) { return QVariantList{newUid()}; }, error))
-            return giveUp({});
-        if (!exec(q, QStringLiteral("CREATE UNIQUE INDEX answers_uid ON answers(uid)"), error) ||
-            !exec(q, QStringLiteral("CREATE INDEX answers_unsent ON answers(sent, id)"), error))
-            return giveUp({});
-        version = 3;
-    }
-    if (version == 3) {
-        // Version 4: the class server's reason, on an answer it refused for good (NULL while it
-        // is not refused); such an answer stays in the file and no longer waits.
-        if (!exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN refused TEXT"), error))
-            return giveUp({});
-        version = 4;
-    }
-    if (!Sqlite::setSchemaVersion(db, version, error) || !exec(q, QStringLiteral("COMMIT"), error))
-        return giveUp({});
-    return true;
+    return SqlRows::inTransaction(db, Sqlite::beginWrite(), error, [&] {
+        QSqlQuery q(db);
+        // Read again under the lock: another program may have just done the same.
+        version = Sqlite::schemaVersion(db, error);
+        if (version < 0)
+            return false;
+        if (version > kSchemaVersion) {
+            *why = QStringLiteral("it was made by a newer TARVIK (schema %1, this one knows %2)")
+                       .arg(version)
+                       .arg(kSchemaVersion);
+            return false;
+        }
+        if (version == 0) {
+            const QStringList tables = db.tables(QSql::Tables);
+            if (!tables.isEmpty()) {
+                *why = QStringLiteral("it is another program's database (tables %1)")
+                           .arg(tables.join(QStringLiteral(", ")));
+                return false;
+            }
+            // Version 1: the answers alone.
+            if (!exec(
+                    q,
+                    QStringLiteral("CREATE TABLE answers(") + Sqlite::kIdColumn +
+                        QStringLiteral(", player TEXT NOT NULL, played_at TEXT NOT NULL, kind TEXT NOT NULL,"
+                                       " a INTEGER NOT NULL, b INTEGER NOT NULL, given TEXT NOT NULL,"
+                                       " correct INTEGER NOT NULL, ms INTEGER NOT NULL)"),
+                    error))
+                return false;
+            version = 1;
+        }
+        if (version == 1) {
+            // Version 2: the player's key and the local day of each answer, filled in for the rows
+            // already there, and the indexes of the reads.
+            if (!exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN player_key TEXT"), error) ||
+                !exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN played_on TEXT"), error))
+                return false;
+            const auto keyAndDay = [](const QSqlQuery &row) {
+                const QString at = row.value(2).toString();
+                const QDateTime t = QDateTime::fromString(at, Qt::ISODateWithMs);
+                return QVariantList{playerKey(row.value(1).toString()),
+                                    t.isValid() ? dayText(t) : at.left(10)};
+            };
+            if (!fillRows(db, QStringLiteral("SELECT id, player, played_at FROM answers"),
+                          QStringLiteral("UPDATE answers SET player_key = ?, played_on = ? WHERE id = ?"),
+                          keyAndDay, error))
+                return false;
+            if (!exec(
+                    q,
+                    QStringLiteral("CREATE INDEX answers_fact ON answers(player_key, kind, a, b, played_at)"),
+                    error) ||
+                !exec(q, QStringLiteral("CREATE INDEX answers_day ON answers(player_key, played_on, player)"),
+                      error) ||
+                !exec(q, QStringLiteral("CREATE INDEX answers_time ON answers(player_key, played_at)"),
+                      error))
+                return false;
+            version = 2;
+        }
+        if (version == 2) {
+            // Version 3: every answer's own id, a UUID made when it is recorded (the rows already
+            // there get theirs now), so that a class server can take each answer once however often
+            // it is sent; and whether it has been sent.
+            if (!exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN uid TEXT"), error) ||
+                !exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN sent INTEGER NOT NULL DEFAULT 0"),
+                      error))
+                return false;
+            if (!fillRows(
+                    db, QStringLiteral("SELECT id FROM answers"),
+                    QStringLiteral("UPDATE answers SET uid = ? WHERE id = ?"),
+                    [](const QSqlQuery &) { return QVariantList{newUid()}; }, error))
+                return false;
+            if (!exec(q, QStringLiteral("CREATE UNIQUE INDEX answers_uid ON answers(uid)"), error) ||
+                !exec(q, QStringLiteral("CREATE INDEX answers_unsent ON answers(sent, id)"), error))
+                return false;
+            version = 3;
+        }
+        if (version == 3) {
+            // Version 4: the class server's reason, on an answer it refused for good (NULL while it
+            // is not refused); such an answer stays in the file and no longer waits.
+            if (!exec(q, QStringLiteral("ALTER TABLE answers ADD COLUMN refused TEXT"), error))
+                return false;
+            version = 4;
+        }
+        return Sqlite::setSchemaVersion(db, version, error);
+    });
 }
 
 bool ProgressStore::ensureOpen() {
@@ -502,35 +504,24 @@ bool ProgressStore::setAside(const QString &why) {
 
 bool ProgressStore::insertAll(const QList<Answer> &answers, QSqlError *error) {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery q(db);
-    if (!exec(q, Sqlite::beginWrite(), error))
-        return false;
-    q.prepare(QStringLiteral("INSERT INTO answers(") + QLatin1String(kAnswerColumns) +
-              QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const Answer &x : answers) {
-        const QDateTime at = x.playedAt.isValid() ? x.playedAt : m_clock();
-        // Kept within the ranges of the class server: longer is cut, and the answer kept.
-        q.addBindValue(playerName(x.player));
-        q.addBindValue(utcText(at));
-        q.addBindValue(QString(QLatin1Char(x.fact.kind)));
-        q.addBindValue(x.fact.a);
-        q.addBindValue(x.fact.b);
-        q.addBindValue(x.given.left(Progress::kAnswerMaxLength));
-        q.addBindValue(x.correct ? 1 : 0);
-        q.addBindValue(std::min(x.ms, Progress::kMaxAnswerMs));
-        q.addBindValue(playerKey(x.player));
-        q.addBindValue(dayText(at));
-        q.addBindValue(newUid());
-        if (!q.exec()) {
+    return SqlRows::inTransaction(db, Sqlite::beginWrite(), error, [&] {
+        QSqlQuery q(db);
+        if (!q.prepare(QStringLiteral("INSERT INTO answers(") + QLatin1String(kAnswerColumns) +
+                       QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
             *error = q.lastError();
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             return false;
         }
-    }
-    if (exec(q, QStringLiteral("COMMIT"), error))
-        return true;
-    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    return false;
+        return std::all_of(answers.cbegin(), answers.cend(), [&](const Answer &x) {
+            const QDateTime at = x.playedAt.isValid() ? x.playedAt : m_clock();
+            // Kept within the ranges of the class server: longer is cut, and the answer kept.
+            return SqlRows::execBound(q,
+                                      {playerName(x.player), utcText(at), QString(QLatin1Char(x.fact.kind)),
+                                       x.fact.a, x.fact.b, x.given.left(Progress::kAnswerMaxLength),
+                                       x.correct ? 1 : 0, std::min(x.ms, Progress::kMaxAnswerMs),
+                                       playerKey(x.player), dayText(at), newUid()},
+                                      error);
+        });
+    });
 }
 
 bool ProgressStore::record(const Answer &answer) {
@@ -650,18 +641,16 @@ bool ProgressStore::updateEach(const QString &sql, const QList<QVariantList> &ro
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlError error;
-    QSqlQuery q(db);
-    if (exec(q, Sqlite::beginWrite(), &error)) {
-        const bool all =
-            q.prepare(sql) && std::all_of(rows.cbegin(), rows.cend(), [&](const QVariantList &row) {
-                return SqlRows::execBound(q, row, &error);
-            });
-        if (!all && !error.isValid())
-            error = q.lastError();
-        if (all && exec(q, QStringLiteral("COMMIT"), &error))
-            return true;
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    }
+    if (SqlRows::inTransaction(db, Sqlite::beginWrite(), &error, [&] {
+            QSqlQuery q(db);
+            if (!q.prepare(sql)) {
+                error = q.lastError();
+                return false;
+            }
+            return std::all_of(rows.cbegin(), rows.cend(),
+                               [&](const QVariantList &row) { return SqlRows::execBound(q, row, &error); });
+        }))
+        return true;
     qCWarning(Diagnostics::progress, "%s %s: %s", what, qPrintable(m_file), qPrintable(error.text()));
     return false;
 }
@@ -722,10 +711,7 @@ QList<ProgressStore::PlayerDays> ProgressStore::players() {
         "cannot read the players from");
     if (!ok)
         result.clear();
-    std::sort(result.begin(), result.end(), [](const PlayerDays &x, const PlayerDays &y) {
-        return QString::localeAwareCompare(x.name, y.name) < 0;
-    });
-    return result;
+    return byName(std::move(result));
 }
 
 QList<ProgressStore::Day> ProgressStore::days(const QString &player, char kind) {
@@ -804,12 +790,7 @@ QList<ProgressStore::HardFact> ProgressStore::hardestFacts(const QString &player
         entry.first.medianMs = median(entry.second);
         result.append(entry.first);
     }
-    std::stable_sort(result.begin(), result.end(), [](const HardFact &x, const HardFact &y) {
-        return x.wrong != y.wrong ? x.wrong > y.wrong : x.medianMs > y.medianMs;
-    });
-    if (result.size() > count)
-        result.resize(std::max(0, count));
-    return result;
+    return hardestFirst(std::move(result), count);
 }
 
 bool ProgressStore::exportCsv(const QString &player, QIODevice &out) {
@@ -885,33 +866,33 @@ int clearCopy(const QString &copy, const QString &connection, const QStringList 
         };
         if (db.open() && run(QStringLiteral("PRAGMA secure_delete=ON")) &&
             run(QStringLiteral("PRAGMA quick_check")) && q.next() &&
-            q.value(0).toString() == QLatin1String("ok") && run(Sqlite::beginWrite())) {
-            bool hasKey = false;
-            bool ok = run(QStringLiteral("SELECT name FROM pragma_table_info('answers')"));
-            while (ok && q.next())
-                hasKey = hasKey || q.value(0).toString() == QLatin1String("player_key");
+            q.value(0).toString() == QLatin1String("ok")) {
             int count = 0;
-            if (ok && hasKey) {
-                for (const QString &key : keys) {
-                    ok = ok && run(QStringLiteral("DELETE FROM answers WHERE player_key = ?"), {key});
-                    count += ok ? q.numRowsAffected() : 0;
-                }
-            } else if (ok) {
-                std::vector<qint64> ids;
-                ok = run(QStringLiteral("SELECT rowid, player FROM answers"));
-                while (ok && q.next())
-                    if (keys.contains(AnswerSource::playerKey(q.value(1).toString())))
-                        ids.push_back(q.value(0).toLongLong());
-                for (qint64 id : ids) {
-                    ok = ok && run(QStringLiteral("DELETE FROM answers WHERE rowid = ?"), {id});
-                    count += ok ? q.numRowsAffected() : 0;
-                }
-            }
-            if (ok && run(QStringLiteral("COMMIT"))) {
+            if (SqlRows::inTransaction(db, Sqlite::beginWrite(), &error, [&] {
+                    bool hasKey = false;
+                    bool ok = run(QStringLiteral("SELECT name FROM pragma_table_info('answers')"));
+                    while (ok && q.next())
+                        hasKey = hasKey || q.value(0).toString() == QLatin1String("player_key");
+                    if (ok && hasKey) {
+                        for (const QString &key : keys) {
+                            ok = ok && run(QStringLiteral("DELETE FROM answers WHERE player_key = ?"), {key});
+                            count += ok ? q.numRowsAffected() : 0;
+                        }
+                    } else if (ok) {
+                        std::vector<qint64> ids;
+                        ok = run(QStringLiteral("SELECT rowid, player FROM answers"));
+                        while (ok && q.next())
+                            if (keys.contains(AnswerSource::playerKey(q.value(1).toString())))
+                                ids.push_back(q.value(0).toLongLong());
+                        for (qint64 id : ids) {
+                            ok = ok && run(QStringLiteral("DELETE FROM answers WHERE rowid = ?"), {id});
+                            count += ok ? q.numRowsAffected() : 0;
+                        }
+                    }
+                    return ok;
+                })) {
                 Sqlite::afterErase(db);
                 deleted = count;
-            } else {
-                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             }
         }
         q = QSqlQuery();

@@ -4,6 +4,7 @@
 // reads and an exported row as CSV that a spreadsheet opens safely. For the store's own sources only.
 #include <QByteArray>
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/progress/facts.h"
@@ -51,6 +53,20 @@ inline bool exec(QSqlQuery &q, const QString &sql, const QVariantList &values, Q
     if (q.prepare(sql))
         return execBound(q, values, error);
     *error = q.lastError();
+    return false;
+}
+
+// Runs work in one transaction of db: begun with `begin` ("BEGIN", or SQLite's "BEGIN IMMEDIATE",
+// which takes the write lock at once), committed when work succeeds, rolled back when a step
+// fails (work then sets *error). The one way both keepers of the answers change them.
+inline bool inTransaction(QSqlDatabase db, const QString &begin, QSqlError *error,
+                          const std::function<bool()> &work) {
+    QSqlQuery q(db);
+    if (!exec(q, begin, error))
+        return false;
+    if (work() && exec(q, QStringLiteral("COMMIT"), error))
+        return true;
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     return false;
 }
 

@@ -73,11 +73,13 @@ done
 expect_mode "$own" 600
 # While a program has it open, SQLite's files beside it have the file's mode.
 coproc RECORDER { as $one "$work/home1" "$own" Sanne 0; }
+# Bash unsets RECORDER_PID as soon as it reaps the coprocess: kept here for the kill and the wait.
+recorder=$RECORDER_PID
 read -r -t 60 first <&"${RECORDER[0]}" || fail "the recording program printed nothing"
 expect_mode "$own-wal" 600
 expect_mode "$own-shm" 600
-kill "$RECORDER_PID" 2>/dev/null
-wait "$RECORDER_PID" 2>/dev/null
+kill "$recorder" 2>/dev/null
+wait "$recorder" 2>/dev/null
 # Made wider by hand: narrowed at the next open.
 chmod 0755 "$work/home1/.local/share/tarvik"
 chmod 0644 "$own"
