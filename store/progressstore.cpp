@@ -130,17 +130,13 @@ bool fillRows(QSqlDatabase &db, const QString &select, const QString &update,
     while (q.next())
         rows.emplace_back(q.value(0).toLongLong(), values(q));
     QSqlQuery set(db);
-    set.prepare(update);
-    for (const auto &[id, row] : rows) {
-        for (const QVariant &v : row)
-            set.addBindValue(v);
-        set.addBindValue(id);
-        if (!set.exec()) {
-            *error = set.lastError();
-            return false;
-        }
+    if (!set.prepare(update)) {
+        *error = set.lastError();
+        return false;
     }
-    return true;
+    return std::all_of(rows.cbegin(), rows.cend(), [&](const auto &idAndRow) {
+        return SqlRows::execBound(set, idAndRow.second + QVariantList{idAndRow.first}, error);
+    });
 }
 
 QString dayText(const QDateTime &t) {
@@ -572,18 +568,14 @@ QList<StoredAnswer> ProgressStore::waiting(int max, const QString &player) {
         [&](QSqlError *error) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
-            q.prepare(
-                QStringLiteral("SELECT uid, player, played_at, played_on, kind, a, b, given, correct, ms"
-                               " FROM answers WHERE sent = 0 AND refused IS NULL") +
-                (player.isNull() ? QString() : QStringLiteral(" AND player_key = ?")) +
-                QStringLiteral(" ORDER BY id LIMIT ?"));
-            if (!player.isNull())
-                q.addBindValue(playerKey(player));
-            q.addBindValue(max);
-            if (!q.exec()) {
-                *error = q.lastError();
+            if (!exec(
+                    q,
+                    QStringLiteral("SELECT uid, player, played_at, played_on, kind, a, b, given, correct, ms"
+                                   " FROM answers WHERE sent = 0 AND refused IS NULL") +
+                        (player.isNull() ? QString() : QStringLiteral(" AND player_key = ?")) +
+                        QStringLiteral(" ORDER BY id LIMIT ?"),
+                    player.isNull() ? QVariantList{max} : QVariantList{playerKey(player), max}, error))
                 return false;
-            }
             while (q.next()) {
                 StoredAnswer x;
                 x.uid = q.value(0).toString();
@@ -662,18 +654,16 @@ QHash<Progress::Fact, QList<Progress::Attempt>> ProgressStore::lastAnswers(const
         [&](QSqlError *error) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
-            q.prepare(QStringLiteral(
-                "SELECT kind, a, b, correct, ms FROM ("
-                " SELECT kind, a, b, correct, ms,"
-                "  ROW_NUMBER() OVER (PARTITION BY kind, a, b ORDER BY played_at DESC, id DESC) AS n"
-                " FROM answers WHERE player_key = ?) AS recent "
-                "WHERE n <= ? ORDER BY kind, a, b, n"));
-            q.addBindValue(playerKey(player));
-            q.addBindValue(perFact);
-            if (!q.exec()) {
-                *error = q.lastError();
+            if (!exec(
+                    q,
+                    QStringLiteral(
+                        "SELECT kind, a, b, correct, ms FROM ("
+                        " SELECT kind, a, b, correct, ms,"
+                        "  ROW_NUMBER() OVER (PARTITION BY kind, a, b ORDER BY played_at DESC, id DESC) AS n"
+                        " FROM answers WHERE player_key = ?) AS recent "
+                        "WHERE n <= ? ORDER BY kind, a, b, n"),
+                    {playerKey(player), perFact}, error))
                 return false;
-            }
             while (q.next()) {
                 result[factOf(q, 0)].append(
                     Progress::Attempt{q.value(3).toInt() != 0, q.value(4).toLongLong()});
@@ -720,14 +710,11 @@ QList<ProgressStore::Day> ProgressStore::days(const QString &player, char kind) 
         [&](QSqlError *error) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
-            q.prepare(QStringLiteral("SELECT played_on, correct, ms FROM answers"
-                                     " WHERE player_key = ? AND kind = ? ORDER BY played_on"));
-            q.addBindValue(playerKey(player));
-            q.addBindValue(QString(QLatin1Char(kind)));
-            if (!q.exec()) {
-                *error = q.lastError();
+            if (!exec(q,
+                      QStringLiteral("SELECT played_on, correct, ms FROM answers"
+                                     " WHERE player_key = ? AND kind = ? ORDER BY played_on"),
+                      {playerKey(player), QString(QLatin1Char(kind))}, error))
                 return false;
-            }
             QString day;
             std::vector<qint64> times;
             auto finish = [&] {
@@ -765,14 +752,11 @@ QList<ProgressStore::HardFact> ProgressStore::hardestFacts(const QString &player
         [&](QSqlError *error) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
-            q.prepare(QStringLiteral("SELECT kind, a, b, correct, ms FROM answers"
-                                     " WHERE player_key = ? AND played_at >= ?"));
-            q.addBindValue(playerKey(player));
-            q.addBindValue(utcText(m_clock().addDays(-lastDays)));
-            if (!q.exec()) {
-                *error = q.lastError();
+            if (!exec(q,
+                      QStringLiteral("SELECT kind, a, b, correct, ms FROM answers"
+                                     " WHERE player_key = ? AND played_at >= ?"),
+                      {playerKey(player), utcText(m_clock().addDays(-lastDays))}, error))
                 return false;
-            }
             while (q.next()) {
                 const Progress::Fact fact = factOf(q, 0);
                 auto &[hard, times] = facts[{fact.kind, fact.a, fact.b}];
@@ -799,14 +783,12 @@ bool ProgressStore::exportCsv(const QString &player, QIODevice &out) {
         [&](QSqlError *error) {
             QSqlQuery q(QSqlDatabase::database(m_connection, false));
             q.setForwardOnly(true);
-            q.prepare(
-                QStringLiteral("SELECT id, player, played_at, kind, a, b, given, correct, ms FROM answers"
-                               " WHERE player_key = ? ORDER BY played_at, id"));
-            q.addBindValue(playerKey(player));
-            if (!q.exec()) {
-                *error = q.lastError();
+            if (!exec(
+                    q,
+                    QStringLiteral("SELECT id, player, played_at, kind, a, b, given, correct, ms FROM answers"
+                                   " WHERE player_key = ? ORDER BY played_at, id"),
+                    {playerKey(player)}, error))
                 return false;
-            }
             QByteArray text = "id,player,played_at,kind,a,b,given,correct,ms\r\n";
             while (q.next())
                 text += SqlRows::csvLine(q);
@@ -950,14 +932,12 @@ bool ProgressStore::erasePlayerHere(const QString &player) {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
     const QStringList keys = keysOf(player);
-    q.prepare(QStringLiteral("DELETE FROM answers WHERE player_key IN (?, ?)"));
-    q.addBindValue(keys.first());
-    q.addBindValue(keys.last());
-    if (q.exec()) {
+    QSqlError error;
+    if (exec(q, QStringLiteral("DELETE FROM answers WHERE player_key IN (?, ?)"), {keys.first(), keys.last()},
+             &error)) {
         Sqlite::afterErase(db);
         return true;
     }
-    const QSqlError error = q.lastError();
     // A damaged file is moved aside: nothing of anyone is left in the new one.
     if (Sqlite::isDamaged(error) && setAside(error.text()))
         return true;
