@@ -18,6 +18,7 @@ class ClassSenderWorker : public QObject {
     void start() {
         m_local = new ProgressStore(m_file, this);
         m_local->setRepairs(false);
+        m_local->setSyncEachCommit(false);
         m_server = new ClassServer(m_address, m_local, this);
         m_server->setHoldOffMs(0);
         connect(m_server, &ClassServer::problem, this, &ClassSenderWorker::problem);

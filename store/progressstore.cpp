@@ -300,6 +300,9 @@ bool ProgressStore::openFile(QSqlError *error, QString *why) {
         db.close();
         return false;
     }
+    // In write-ahead-log mode NORMAL syncs at checkpoints only: a commit is one append.
+    if (!m_syncEachCommit)
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     m_open = true;
     return true;
 }

@@ -71,6 +71,11 @@ class ProgressStore : public QObject, public AnswerSource {
     // store on the same file in the same program (the sender's) leaves that to the first.
     void setRepairs(bool on) { m_repairs = on; }
 
+    // Whether each commit reaches the disk before it returns (by default it does: an answer once
+    // recorded survives a crash of the machine). The sender's marks need not: a mark lost with
+    // the power makes an answer go again, and the server keeps it once. Set before the first use.
+    void setSyncEachCommit(bool on) { m_syncEachCommit = on; }
+
     // Records one answer, committed before it returns. False when it could not be recorded. A
     // name, a typed answer or a time beyond what the file keeps is cut to it, never refused.
     bool record(const Answer &answer);
@@ -144,4 +149,5 @@ class ProgressStore : public QObject, public AnswerSource {
     bool m_open = false;
     bool m_told = false;
     bool m_repairs = true;
+    bool m_syncEachCommit = true;
 };
