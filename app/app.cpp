@@ -36,10 +36,6 @@ App::App(Session &session, const QString &progressFile, QObject *parent)
         });
         // A window opening while the sender finds the server away does not wait for it too.
         connect(m_sender.get(), &ClassSender::away, m_class.get(), &ClassServer::noteAway);
-        // Said again each time, also after it was over: the sender and the server tell once.
-        connect(m_sender.get(), &ClassSender::away, &m_status, [this, address = *server] {
-            m_status.setProblem(ClassServer::message(ClassServer::Outcome::Unreachable, address));
-        });
     } else {
         m_status.setProblem(problem);
     }

@@ -19,8 +19,12 @@ QString AnswerSource::playerName(const QString &name) {
     return kept.trimmed();
 }
 
+QString AnswerSource::foldName(const QString &name) {
+    return name.simplified().normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
 QString AnswerSource::playerKey(const QString &name) {
-    return playerName(name).simplified().normalized(QString::NormalizationForm_C).toCaseFolded();
+    return foldName(playerName(name));
 }
 
 QList<AnswerSource::PlayerDays> AnswerSource::byName(QList<PlayerDays> players) {

@@ -88,4 +88,7 @@ class AnswerSource {
     // The key under which a name is kept: the name as it is kept, inner spaces made one, case
     // folded.
     static QString playerKey(const QString &name);
+    // The folding of the key without the cut: inner spaces made one, composed, case folded (the
+    // key of a file written before names were cut).
+    static QString foldName(const QString &name);
 };

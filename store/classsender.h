@@ -37,8 +37,8 @@ class ClassSender : public QObject {
   Q_SIGNALS:
     // The last answers of the player, from every computer of the class, as readHistory() asked.
     void historyRead(const QString &player, const Progress::History &history);
-    // A Dutch message for the player when the server cannot be reached or refuses; once per
-    // sender.
+    // A Dutch message for the grown-ups when the server stops being reachable or starts to
+    // refuse; once per change, not per round.
     void problem(const QString &message);
     // A round could not reach the server (it did not answer, or not in time).
     void away();

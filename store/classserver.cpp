@@ -128,19 +128,18 @@ void ClassServer::failed(const char *what, const QSqlError &error) {
     const Outcome was = m_outcome;
     m_outcome = isRefusal(error) ? Outcome::Refused : Outcome::Unreachable;
     m_sinceFailure.start();
-    // Once per change, not once per try: a server away for an hour is one line.
-    if (was != m_outcome)
-        // A statement's error without its DETAIL, which may spell out a child's row; a failed
-        // connection's own words (it has no SQLSTATE and no row).
-        qCWarning(Diagnostics::progress, "class database %s: %s: %s", qPrintable(m_address.display()), what,
-                  qPrintable(error.nativeErrorCode().isEmpty() ? error.text() : reasonOf(error)));
     // The connection is made anew on the next use: after a lost one, the old is no good.
     if (QSqlDatabase::contains(m_connection))
         QSqlDatabase::database(m_connection, false).close();
-    if (!m_told) {
-        m_told = true;
-        Q_EMIT problem(message(m_outcome, m_address));
-    }
+    // Once per change, not once per try: a server away for an hour is one line and one message,
+    // and a server that comes back and goes away again is told again.
+    if (was == m_outcome)
+        return;
+    // A statement's error without its DETAIL, which may spell out a child's row; a failed
+    // connection's own words (it has no SQLSTATE and no row).
+    qCWarning(Diagnostics::progress, "class database %s: %s: %s", qPrintable(m_address.display()), what,
+              qPrintable(error.nativeErrorCode().isEmpty() ? error.text() : reasonOf(error)));
+    Q_EMIT problem(message(m_outcome, m_address));
 }
 
 bool ClassServer::run(const std::function<bool(QSqlError *)> &work, const char *what) {

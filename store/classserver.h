@@ -18,7 +18,8 @@ class QSqlError;
 // The connection is made on the first use, in the thread that uses it, and made again after it
 // was lost. No password is ever set here: libpq takes it from ~/.pgpass or pg_service.conf, or
 // the server trusts the account (peer). Every failure prints one line on stderr and leaves the
-// reads empty; the first of an instance emits problem() with a Dutch message.
+// reads empty; each change from a usable server to a failing one emits problem() with a Dutch
+// message.
 class ClassServer : public QObject, public AnswerSource {
     Q_OBJECT
   public:
@@ -84,7 +85,8 @@ class ClassServer : public QObject, public AnswerSource {
     static QString message(Outcome outcome, const ServerAddress &address);
 
   Q_SIGNALS:
-    // A Dutch message for the player; once per instance.
+    // A Dutch message for the grown-ups: the server stopped being usable (it cannot be reached,
+    // or it refuses); once per change, not per try.
     void problem(const QString &message);
 
   private:
@@ -99,5 +101,4 @@ class ClassServer : public QObject, public AnswerSource {
     Outcome m_outcome = Outcome::Done;
     int m_holdOffMs = 10000;
     QElapsedTimer m_sinceFailure;
-    bool m_told = false;
 };

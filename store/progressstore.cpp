@@ -355,23 +355,13 @@ bool ProgressStore::prepareSchema(QSqlError *error, QString *why) {
         return false;
     return SqlRows::inTransaction(db, Sqlite::beginWrite(), error, [&] {
         QSqlQuery q(db);
-        // Read again under the lock: another program may have just done the same.
+        // Checked again under the lock: another program may have just done the same.
+        if (!checkOwnerRead(db, error, why))
+            return false;
         version = Sqlite::schemaVersion(db, error);
         if (version < 0)
             return false;
-        if (version > kSchemaVersion) {
-            *why = QStringLiteral("it was made by a newer TARVIK (schema %1, this one knows %2)")
-                       .arg(version)
-                       .arg(kSchemaVersion);
-            return false;
-        }
         if (version == 0) {
-            const QStringList tables = db.tables(QSql::Tables);
-            if (!tables.isEmpty()) {
-                *why = QStringLiteral("it is another program's database (tables %1)")
-                           .arg(tables.join(QStringLiteral(", ")));
-                return false;
-            }
             // Version 1: the answers alone.
             if (!exec(
                     q,
@@ -818,7 +808,7 @@ namespace {
 // to the name question's length.
 QStringList keysOf(const QString &player) {
     QStringList keys{AnswerSource::playerKey(player)};
-    const QString uncut = player.simplified().normalized(QString::NormalizationForm_C).toCaseFolded();
+    const QString uncut = AnswerSource::foldName(player);
     if (uncut != keys.first())
         keys.append(uncut);
     return keys;
