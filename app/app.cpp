@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <QDir>
+
 #include "core/algemeen.h"
 #include "core/progress/grownupsgate.h"
 #include "platform/dialogs.h"
@@ -18,6 +20,20 @@ App::App(Session &session, const QString &progressFile, QObject *parent)
     : QObject(parent), m_session(session), m_book(session.paths), m_progress(progressFile) {
     setObjectName(QStringLiteral("app"));
     connect(&m_book, &ScoreBook::changed, this, &App::listScores);
+    connect(&m_settings, &PlayerSettings::playerNameChanged, this, &App::nameGiven);
+    connect(&m_book, &ScoreBook::saveFailed, this, [this](const QString &file) {
+        tellOnce(Notice::Scores,
+                 QStringLiteral("De 10 hoogste scores kunnen niet bewaard worden in het bestand") +
+                     QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(file) +
+                     QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."));
+    });
+    connect(&m_progress, &ProgressStore::problem, this,
+            [this](const QString &message) { tellOnce(Notice::Progress, message); });
+    connect(&m_settings, &PlayerSettings::focusNotKept, this, [this](const QString &file) {
+        tellOnce(Notice::Settings, QStringLiteral("Je keuze kan niet bewaard worden in het bestand") +
+                                       QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(file) +
+                                       QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."));
+    });
     // What goes wrong with the class database is for the grown-ups: it is shown as a mark on the
     // map's icon and said in their view, never in a box over the game.
     QString problem;
@@ -59,6 +75,13 @@ void App::nameGiven(const QString &name) {
         m_sender->readHistory(name);
 }
 
+void App::tellOnce(Notice kind, const QString &message) {
+    if (m_told.contains(kind))
+        return;
+    m_told << kind;
+    m_session.dialogs.msgBox(message, Dialogs::Exclamation, Algemeen::appTitle());
+}
+
 App::~App() {
     unloadMuziek();
     delete m_scores.data();
@@ -84,10 +107,9 @@ template <class T> T *ifLoaded(const QPointer<T> &slot) {
 } // namespace
 
 frmIntro *App::makeIntro() {
-    auto *intro = new frmIntro(m_session);
+    auto *intro = new frmIntro(m_session, m_settings);
     connect(intro, &frmIntro::musicWanted, this, &App::startMusic);
     connect(intro, &frmIntro::boardWanted, this, &App::showBoard);
-    connect(intro, &frmIntro::nameGiven, this, &App::nameGiven);
     return intro;
 }
 
@@ -105,7 +127,7 @@ void App::showBoard() {
 }
 
 frmTarvik *App::makeBoard() {
-    auto *board = new frmTarvik(m_session, m_book, m_progress);
+    auto *board = new frmTarvik(m_session, m_book, m_progress, m_settings);
     connect(board, &frmTarvik::musicToggled, this, [this] { Muziek::MuziekAanUit(muziek()); });
     connect(board, &frmTarvik::tuneSelected, this,
             [this](const QString &number) { muziek().setTuneNumber(number); });
@@ -116,12 +138,12 @@ frmTarvik *App::makeBoard() {
     connect(board, &frmTarvik::progressWanted, this, &App::showProgressMap);
     // With a class database, the facts' states come from every computer of the class: read in
     // the sender's thread, while the board shows.
-    // The splash asks the name after it made the board (nameGiven); a name known before, as when
-    // the board is made again, is read now.
+    // The splash asks the name after it made the board (the settings tell it); a name known
+    // before, as when the board is made again, is read now.
     if (m_sender) {
         connect(m_sender.get(), &ClassSender::historyRead, board, &frmTarvik::takeHistory);
-        if (!m_session.spelerNaam.isEmpty())
-            m_sender->readHistory(board->playerName());
+        if (m_settings.hasPlayerName())
+            m_sender->readHistory(m_settings.playerName());
     }
     const auto mark = [this, board = QPointer<frmTarvik>(board)] {
         if (board)
@@ -173,7 +195,7 @@ frmScores1 *App::loadedScores() const {
 
 frmEinde &App::einde() {
     return loaded(m_einde, [this] {
-        auto *window = new frmEinde(m_session);
+        auto *window = new frmEinde(m_session, m_settings);
         connect(window, &frmEinde::finished, this, [this] { m_session.quit(0); });
         return window;
     });
@@ -189,7 +211,7 @@ frmEinde *App::loadedEinde() const {
 
 ProgressMap &App::progressMap() {
     if (!m_progressMap || m_progressMap->isUnloading()) {
-        m_progressMap = new ProgressMap(m_session, answers());
+        m_progressMap = new ProgressMap(m_session, m_settings, answers());
         connect(m_progressMap, &ProgressMap::grownUpsWanted, this, &App::showGrownUps);
     }
     return *m_progressMap;

@@ -6,6 +6,7 @@
 #include "store/classsender.h"
 #include "store/classserver.h"
 #include "store/classstatus.h"
+#include "store/playersettings.h"
 #include "store/progresslocation.h"
 #include "store/progressstore.h"
 #include "store/scorebook.h"
@@ -19,10 +20,11 @@ class frmTarvik;
 class GrownUpsView;
 class ProgressMap;
 
-// The top of the program: makes the models (the score book, the progress store), the windows that exist at
-// most once and outlive the board (the hidden music form, the top 10, the farewell, the child's map), the
-// splash and the board, and wires them all with signals. Nothing below includes it; main() makes one, tests
-// make their own.
+// The top of the program: makes the models (the player settings, the score book, the progress store), the
+// windows that exist at most once and outlive the board (the hidden music form, the top 10, the farewell, the
+// child's map), the splash and the board, and wires them all with signals. What the models report for the
+// player (a file that cannot be written) it shows, each kind once per run. Nothing below includes it; main()
+// makes one, tests make their own.
 class App : public QObject {
     Q_OBJECT
   public:
@@ -40,6 +42,8 @@ class App : public QObject {
     // shown yet.
     frmTarvik *makeBoard();
 
+    // The player's name and the learning settings, read from tarvik.conf once; the windows follow it.
+    PlayerSettings &settings() { return m_settings; }
     // The model of the top 10; the top-10 window follows it.
     ScoreBook &scoreBook() { return m_book; }
     // The record of every answer; opened on the first answer.
@@ -97,6 +101,10 @@ class App : public QObject {
     // The player's name is known: with a class database, the board takes the player's answers
     // from every computer of the class.
     void nameGiven(const QString &name);
+    // What the player is told of a file that cannot be written (the top 10, the record of the
+    // answers, tarvik.conf): each kind once per run, in a box; the game goes on.
+    enum class Notice { Scores, Progress, Settings };
+    void tellOnce(Notice kind, const QString &message);
     // Asks the grown-ups' question; true when it was answered right.
     bool passGate();
     // Loads the top-10 window (hidden) with the given table.
@@ -105,6 +113,7 @@ class App : public QObject {
     void listScores(const TopTable &table);
 
     Session &m_session;
+    PlayerSettings m_settings;
     ScoreBook m_book;
     ProgressStore m_progress;
     std::unique_ptr<ClassServer> m_class;
@@ -115,4 +124,5 @@ class App : public QObject {
     QPointer<frmEinde> m_einde;
     QPointer<ProgressMap> m_progressMap;
     QPointer<GrownUpsView> m_grownUps;
+    QList<Notice> m_told;
 };

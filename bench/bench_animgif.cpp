@@ -19,6 +19,7 @@
 #include "platform/session.h"
 #include "platform/sound/silentsound.h"
 #include "platform/vbimage.h"
+#include "store/playersettings.h"
 #include "store/progressstore.h"
 #include "store/scorebook.h"
 #include "tests/support/gifbuilder.h"
@@ -98,7 +99,8 @@ int main(int argc, char **argv) {
     QDir::setCurrent(QStringLiteral(TARVIK_APP_DIR));
     ScoreBook book(session.paths);
     ProgressStore progress(work.path() + QStringLiteral("/progress.sqlite"));
-    frmTarvik board(session, book, progress);
+    PlayerSettings settings;
+    frmTarvik board(session, book, progress, settings);
     board.show();
     QDir::setCurrent(work.path()); // "tmp.gif" is written here
     dialogs.shown = 0;             // the board's own picture may be missing in a bench-only build

@@ -19,6 +19,7 @@
 #include "platform/session.h"
 #include "platform/sound/silentsound.h"
 #include "platform/sound/soundout.h"
+#include "store/playersettings.h"
 #include "store/progressstore.h"
 #include "store/scorebook.h"
 #include "store/scorelocation.h"
@@ -54,11 +55,12 @@ int main(int argc, char **argv) {
     SilentPlayer player;
     DesktopLinkOpener links;
     Session session(dialogs, sound, player, links, AppPaths::ProgramFolder(dir.path()));
-    session.spelerNaam = QStringLiteral("bench");
+    PlayerSettings settings;
+    settings.setPlayerName(QStringLiteral("bench"));
 
     ScoreBook book(session.paths);
     ProgressStore progress(dir.path() + QStringLiteral("/progress.sqlite"));
-    auto *board = new frmTarvik(session, book, progress);
+    auto *board = new frmTarvik(session, book, progress, settings);
     board->show();
     auto *answerBox = board->findChild<QLineEdit *>(QStringLiteral("txtAntwoord"));
     QCoreApplication::processEvents();
@@ -71,8 +73,9 @@ int main(int argc, char **argv) {
     });
     bench::row(QStringLiteral("one answer check (4 score-file passes)"), bench::ms(check / 1000),
                QStringLiteral("< 2 ms"));
-    const double passes = bench::medianMicros(
-        2000, [&] { book.record(session.spelerNaam, board->rules().punten(), board->rules().soortOef()); });
+    const double passes = bench::medianMicros(2000, [&] {
+        book.record(settings.playerName(), board->rules().punten(), board->rules().soortOef());
+    });
     bench::row(QStringLiteral("  of which the score book (lock, four file passes)"), bench::ms(passes / 1000),
                QStringLiteral("-"));
     delete board;

@@ -14,6 +14,7 @@
 #include "platform/look.h"
 #include "platform/session.h"
 #include "platform/sound/silentsound.h"
+#include "store/playersettings.h"
 #include "store/progressstore.h"
 #include "store/scorebook.h"
 
@@ -51,7 +52,8 @@ int main(int argc, char **argv) {
     ScoreBook book(session.paths);
     QTemporaryDir progressDir;
     ProgressStore progress(progressDir.path() + QStringLiteral("/progress.sqlite"));
-    auto *board = new frmTarvik(session, book, progress);
+    PlayerSettings settings;
+    auto *board = new frmTarvik(session, book, progress, settings);
     board->show();
     QCoreApplication::processEvents();
     const double load = bench::medianMicros(200, [&] { board->Form_Load(); });

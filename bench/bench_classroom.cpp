@@ -64,6 +64,7 @@
 #include "progresswindows.h"
 #include "store/classsender.h"
 #include "store/classserver.h"
+#include "store/playersettings.h"
 #include "store/progressstore.h"
 
 namespace {
@@ -356,7 +357,8 @@ int main(int argc, char **argv) {
     DesktopLinkOpener links;
     Session session(dialogs, sound, player, links, AppPaths::ProgramFolder(QStringLiteral(TARVIK_APP_DIR)),
                     Look(1.5));
-    session.spelerNaam = kMapPupil;
+    PlayerSettings settings;
+    settings.setPlayerName(kMapPupil);
     // The computer's own file, open, with nothing of the pupil waiting in it.
     ProgressStore local(dir.filePath(QStringLiteral("progress.sqlite")));
     local.waitingCount();
@@ -374,12 +376,12 @@ int main(int argc, char **argv) {
     const auto mapServer = server(computer, &local, now);
     mapServer->lastAnswers(kMapPupil);
     const Times mapWarm = timed(kRuns, [&] { mapServer->lastAnswers(kMapPupil); });
-    bench::openMap(session, *mapServer); // the window's first paint of the process: not measured
+    bench::openMap(session, settings, *mapServer); // the window's first paint of the process: not measured
     const Times mapWindowCold = timed(kRuns, [&] {
         const auto s = server(computer, &local, now);
-        bench::openMap(session, *s);
+        bench::openMap(session, settings, *s);
     });
-    const Times mapWindowWarm = timed(kRuns, [&] { bench::openMap(session, *mapServer); });
+    const Times mapWindowWarm = timed(kRuns, [&] { bench::openMap(session, settings, *mapServer); });
 
     // The grown-ups' view: the players, the first one's days of sums and hardest facts.
     const auto readView = [](ClassServer &s) {

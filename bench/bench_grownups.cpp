@@ -23,6 +23,7 @@
 #include "platform/sound/silentsound.h"
 #include "progressfill.h"
 #include "progresswindows.h"
+#include "store/playersettings.h"
 #include "store/progressstore.h"
 
 using Progress::Fact;
@@ -71,12 +72,13 @@ int main(int argc, char **argv) {
     store.players();
     const double warm = bench::medianMicros(15, [&] { bench::openView(session, store); });
 
-    session.spelerNaam = bench::playerName(7);
+    PlayerSettings settings;
+    settings.setPlayerName(bench::playerName(7));
     const double mapCold = bench::medianMicros(15, [&] {
         ProgressStore fresh(file);
-        bench::openMap(session, fresh);
+        bench::openMap(session, settings, fresh);
     });
-    const double mapWarm = bench::medianMicros(15, [&] { bench::openMap(session, store); });
+    const double mapWarm = bench::medianMicros(15, [&] { bench::openMap(session, settings, store); });
 
     bench::row(QStringLiteral("child's map open, file not yet open"), bench::ms(mapCold / 1000),
                QStringLiteral("<= 150 ms"));

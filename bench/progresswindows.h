@@ -11,6 +11,7 @@
 #include "forms/progress/progressmap.h"
 #include "platform/session.h"
 #include "store/answersource.h"
+#include "store/playersettings.h"
 
 namespace bench {
 // Counts the paints of a widget.
@@ -47,8 +48,8 @@ inline void openView(Session &session, AnswerSource &source) {
 }
 
 // Makes the map of the session's player, shows it and waits for its first paint.
-inline void openMap(Session &session, AnswerSource &source) {
-    auto map = std::make_unique<ProgressMap>(session, source);
+inline void openMap(Session &session, PlayerSettings &settings, AnswerSource &source) {
+    auto map = std::make_unique<ProgressMap>(session, settings, source);
     PaintCount count;
     map->installEventFilter(&count);
     map->openOrRaise();

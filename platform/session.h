@@ -14,7 +14,7 @@ class SoundOut;
 // What the windows share, made once in main() and handed to each window through its
 // constructor (tests make their own): the platform's boxes, sound, music player and link opener,
 // the program folder, the windows' scale, the program's private temporary folder, the game's
-// random draws, the player's name and how the program ends. The windows that exist once are kept
+// random draws and how the program ends. The windows that exist once are kept
 // by the application (app/), not here.
 class Session {
   public:
@@ -47,7 +47,4 @@ class Session {
     Random random;
     // QCoreApplication::exit unless a test sets its own.
     Quit quit;
-
-    // The player's name, as the splash asked it; "vriendje" when nothing was typed.
-    QString spelerNaam;
 };

@@ -226,18 +226,12 @@ ProgressStore::~ProgressStore() {
         QSqlDatabase::removeDatabase(m_connection);
 }
 
-void ProgressStore::tell(const QString &dutch) {
-    if (m_told)
-        return;
-    m_told = true;
-    Q_EMIT problem(dutch);
-}
-
 void ProgressStore::fail(const QString &what, const QString &why) {
     qCWarning(Diagnostics::progress, "%s %s: %s", qPrintable(what), qPrintable(m_file), qPrintable(why));
-    tell(QStringLiteral(
-             "TARVIK kan niet bewaren wat je oefent in het bestand %1. Je kunt gewoon verder spelen.")
-             .arg(QDir::toNativeSeparators(m_file)));
+    Q_EMIT problem(
+        QStringLiteral(
+            "TARVIK kan niet bewaren wat je oefent in het bestand %1. Je kunt gewoon verder spelen.")
+            .arg(QDir::toNativeSeparators(m_file)));
 }
 
 void ProgressStore::close() {
@@ -485,9 +479,10 @@ bool ProgressStore::setAside(const QString &why) {
     QFile::remove(m_file + Sqlite::kShm);
     qCWarning(Diagnostics::progress, "the progress file %s is damaged (%s); kept as %s, a new one is started",
               qPrintable(m_file), qPrintable(why), qPrintable(aside));
-    tell(QStringLiteral("Het bestand %1 was kapot. TARVIK heeft het bewaard als %2 en begint een nieuw "
-                        "bestand. Je kunt gewoon verder spelen.")
-             .arg(QDir::toNativeSeparators(m_file), QDir::toNativeSeparators(aside)));
+    Q_EMIT problem(
+        QStringLiteral("Het bestand %1 was kapot. TARVIK heeft het bewaard als %2 en begint een nieuw "
+                       "bestand. Je kunt gewoon verder spelen.")
+            .arg(QDir::toNativeSeparators(m_file), QDir::toNativeSeparators(aside)));
     return true;
 }
 

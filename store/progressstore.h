@@ -41,9 +41,9 @@ struct StoredAnswer {
 // Like the score book, a model the application makes once and hands on; it knows no window.
 // The file is opened on the first record or read, never by the constructor, so the start-up
 // does not load the driver. A damaged file is moved aside and a new one started; a file that
-// cannot be written leaves the game going (record() says false). The first failure of an
-// instance emits problem() with a Dutch message for the player; every failure prints one line
-// on stderr.
+// cannot be written leaves the game going (record() says false). Every failure emits problem()
+// with a Dutch message for the player (the application decides what is shown, and how often)
+// and prints one line on stderr.
 //
 // The player is the name trimmed, and names that differ only in case (or in the spaces between
 // words) are one player: every read and the erase take any spelling of the name.
@@ -118,7 +118,7 @@ class ProgressStore : public QObject, public AnswerSource {
   Q_SIGNALS:
     // Answers were committed to the file (by record()).
     void recorded();
-    // A Dutch message for the player, naming the file; once per instance.
+    // A Dutch message for the player, naming the file; at every failure.
     void problem(const QString &message);
 
   private:
@@ -141,13 +141,11 @@ class ProgressStore : public QObject, public AnswerSource {
     // Clears the player from the damaged copies beside the file; *reached counts those that held
     // the player (or could not be read and were removed). False when one is left as it was.
     bool eraseInBrokenCopies(const QString &player, int *reached);
-    void tell(const QString &dutch);
 
     QString m_file;
     QString m_connection;
     Clock m_clock;
     bool m_open = false;
-    bool m_told = false;
     bool m_repairs = true;
     bool m_syncEachCommit = true;
 };

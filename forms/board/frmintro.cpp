@@ -15,8 +15,10 @@
 #include "platform/startuptrace.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
+#include "store/playersettings.h"
 
-frmIntro::frmIntro(Session &session, QWidget *parent) : Form(parent), m_session(session) {
+frmIntro::frmIntro(Session &session, PlayerSettings &settings, QWidget *parent)
+    : Form(parent), m_session(session), m_settings(settings) {
     const Look &look = session.look;
     setObjectName(QStringLiteral("frmIntro"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -92,8 +94,7 @@ void frmIntro::Timer1_Timer() {
             crlf + crlf + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + crlf +
             QStringLiteral("voor iets meer uitleg bij dit programma."),
         QStringLiteral("JE NAAM IS ..."));
-    m_session.spelerNaam = name.isEmpty() ? QStringLiteral("vriendje") : name;
-    Q_EMIT nameGiven(m_session.spelerNaam);
+    m_settings.setPlayerName(name);
 
     Timer1->setEnabled(false);
     unload();

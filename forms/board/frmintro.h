@@ -3,23 +3,22 @@
 
 class QFrame;
 class QLabel;
+class PlayerSettings;
 class Session;
 class VbImage;
 class VbTimer;
 
 // The splash: shows for three seconds, then its timer runs the start-up sequence once: it asks
 // for the music (musicWanted) and the board (boardWanted), which are made above it, then asks
-// the player's name into the session, and tells it (nameGiven).
+// the player's name into the player settings.
 class frmIntro : public Form {
     Q_OBJECT
   public:
-    explicit frmIntro(Session &session, QWidget *parent = nullptr);
+    frmIntro(Session &session, PlayerSettings &settings, QWidget *parent = nullptr);
 
   Q_SIGNALS:
     void musicWanted();
     void boardWanted();
-    // The player's name, as the session now has it ("vriendje" when none was typed).
-    void nameGiven(const QString &name);
 
   protected:
     void paintEvent(QPaintEvent *e) override;
@@ -36,6 +35,7 @@ class frmIntro : public Form {
     VbTimer *Timer1 = nullptr;
 
     Session &m_session;
+    PlayerSettings &m_settings;
     bool m_started = false;
     bool m_painted = false;
 };

@@ -23,15 +23,16 @@
 #include "platform/sound/geluid.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
-#include "store/progresslocation.h"
+#include "store/playersettings.h"
 #include "store/progressstore.h"
 #include "store/scorebook.h"
 
 using namespace Controls;
 
-frmTarvik::frmTarvik(Session &session, ScoreBook &scores, ProgressStore &progress, QWidget *parent)
+frmTarvik::frmTarvik(Session &session, ScoreBook &scores, ProgressStore &progress, PlayerSettings &player,
+                     QWidget *parent)
     : Form(parent), m_session(session), m_rules(session.random), m_scores(scores), m_progress(progress),
-      m_facts(ProgressLocation::timeLimitMs()) {
+      m_player(player), m_facts(player.timeLimitMs()) {
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("- "));
@@ -237,8 +238,6 @@ void frmTarvik::buildLayout() {
     });
 
     // The top 10, the settings panel and the music choice.
-    connect(&m_scores, &ScoreBook::saveFailed, this, &frmTarvik::showSaveFailure);
-    connect(&m_progress, &ProgressStore::problem, this, &frmTarvik::showProgressProblem);
     m_settings = new SettingsPanel(this, look);
     connect(m_settings, &SettingsPanel::chosen, this, &frmTarvik::cmdInstellen_Click);
     m_music = new MusicChoice(this, look);

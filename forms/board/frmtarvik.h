@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class FramePlayer;
 class MusicChoice;
+class PlayerSettings;
 class ProgressStore;
 class ScoreBook;
 class Session;
@@ -41,7 +42,8 @@ class VbTimer;
 class frmTarvik : public Form {
     Q_OBJECT
   public:
-    frmTarvik(Session &session, ScoreBook &scores, ProgressStore &progress, QWidget *parent = nullptr);
+    frmTarvik(Session &session, ScoreBook &scores, ProgressStore &progress, PlayerSettings &player,
+              QWidget *parent = nullptr);
     ~frmTarvik() override;
 
     // The load handler: leaves the board as at the start of a game, with the current settings.
@@ -80,8 +82,6 @@ class frmTarvik : public Form {
     // What the player knows, read elsewhere (from a class database, in the background): the
     // facts' states follow it from now on, when it is the player of this board.
     void takeHistory(const QString &player, const Progress::History &history);
-    // The player's name as the top 10 and the progress store take it: "vriendje" when none.
-    QString playerName() const;
 
     // The child's map: asked for through progressWanted().
     void imgProgress_Click();
@@ -192,6 +192,8 @@ class frmTarvik : public Form {
     FramePlayer *m_frames = nullptr;
     ScoreBook &m_scores;
     ProgressStore &m_progress;
+    // The player's name and the learning settings.
+    PlayerSettings &m_player;
     // What the player knows of each fact: read from the progress store when practice aimed at
     // weak sums first needs it (for the player it was read for), then kept up by every answer.
     Progress::FactStates m_facts;
@@ -201,14 +203,10 @@ class frmTarvik : public Form {
     std::optional<Progress::Fact> m_previousFact;
     // From the click on the lit cell to OK.
     QElapsedTimer m_answerClock;
-    // The player has been told once that the answers cannot be kept.
-    bool m_progressProblemShown = false;
     bool m_progressMarked = false;
     // The map's icon as drawn without the mark.
     QPixmap m_progressIcon;
     bool m_unloadHeld = false;
-    // The player has been told once that the top 10 cannot be saved.
-    bool m_saveFailureShown = false;
     // The information screen and the help window while they are loaded.
     QPointer<frmGebruik> m_info;
     QPointer<frmHelp> m_help;
@@ -216,15 +214,10 @@ class frmTarvik : public Form {
     void buildLayout();
     void loadFacePictures();
     void showRewardPicture();
-    // Tells the player, the first time only, that the top 10 cannot be saved in the file; the
-    // game goes on.
-    void showSaveFailure(const QString &file);
     // The fact of the lit cell: its kind, column die and row die; none before the dice rolled.
     std::optional<Progress::Fact> litFact() const;
     // The states of the facts for the current player, read from the store the first time.
     const Progress::FactStates &factStates();
     // Records the answer just checked in the progress store and in the facts' states.
     void recordAnswer(bool right);
-    // Tells the player, the first time only, that the answers cannot be kept; the game goes on.
-    void showProgressProblem(const QString &message);
 };

@@ -78,24 +78,6 @@ void frmTarvik::Form_Click() {
     delete m_help.data();
 }
 
-void frmTarvik::showSaveFailure(const QString &file) {
-    if (m_saveFailureShown)
-        return;
-    m_saveFailureShown = true;
-    m_session.dialogs.msgBox(
-        QStringLiteral("De 10 hoogste scores kunnen niet bewaard worden in het bestand") +
-            QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(file) +
-            QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."),
-        Dialogs::Exclamation, Algemeen::appTitle());
-}
-
-void frmTarvik::showProgressProblem(const QString &message) {
-    if (m_progressProblemShown)
-        return;
-    m_progressProblemShown = true;
-    m_session.dialogs.msgBox(message, Dialogs::Exclamation, Algemeen::appTitle());
-}
-
 void frmTarvik::showProgressMark(bool on, const QString &words) {
     if (m_progressIcon.isNull())
         m_progressIcon = imgProgress->picture();

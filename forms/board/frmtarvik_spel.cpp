@@ -1,7 +1,7 @@
 // The roll, the table of solutions, the exercise and the answer check.
 #include "forms/board/frmtarvik.h"
 #include "forms/panels/settingspanel.h"
-#include "store/progresslocation.h"
+#include "store/playersettings.h"
 #include "store/progressstore.h"
 #include "store/scorebook.h"
 
@@ -76,13 +76,13 @@ void frmTarvik::BerekenOplossingen() {
 }
 
 void frmTarvik::KiesOefening() {
-    GameRules::CellChoice choice;
-    if (ProgressLocation::focus()) {
-        const auto facts = Practice::boardFacts(m_rules.dice(), Progress::Fact::kindOf(m_rules.soortOef()));
-        const auto weights = Practice::cellWeights(facts, factStates(), m_previousFact);
-        choice = [weights](double r) { return Practice::weightedCell(r, weights); };
-    }
-    const int k = m_rules.chooseCell(choice);
+    // Off, the game's own draw: the player's history is not even read.
+    const bool focus = m_player.focus();
+    const auto facts = Practice::boardFacts(m_rules.dice(), Progress::Fact::kindOf(m_rules.soortOef()));
+    const Progress::FactStates none(m_facts.limitMs());
+    const Progress::FactStates &states = focus ? factStates() : none;
+    const int k = m_rules.chooseCell(
+        [&](double r) { return Practice::chooseCell(r, focus, facts, states, m_previousFact); });
     m_previousFact = litFact();
     m_answerClock.invalidate();
     cmdAntwoord[k]->setEnabled(true);
@@ -155,22 +155,15 @@ void frmTarvik::ControleerAntwoord() {
         WisBord();
     }
 
-    // The running score (the score label's text) enters the top 10 at the kind of exercise; a
-    // player without a name is entered, and is from now on, "vriendje".
-    m_session.spelerNaam = playerName();
-    bool ok = false;
-    const double score = lblScore->text().trimmed().toDouble(&ok);
-    m_scores.record(m_session.spelerNaam, ok ? score : 0.0, m_rules.soortOef());
+    // The running score enters the top 10 at the kind of exercise; a player without a name is
+    // entered as "vriendje".
+    m_scores.record(m_player.playerName(), m_rules.punten(), m_rules.soortOef());
 }
 
 void frmTarvik::cmdOpnieuw_Click() {
     // Taken once: a second click while the new game loads finds the button disabled.
     cmdOpnieuw->setEnabled(false);
     Form_Load();
-}
-
-QString frmTarvik::playerName() const {
-    return m_session.spelerNaam.isEmpty() ? QStringLiteral("vriendje") : m_session.spelerNaam;
 }
 
 std::optional<Progress::Fact> frmTarvik::litFact() const {
@@ -183,10 +176,10 @@ std::optional<Progress::Fact> frmTarvik::litFact() const {
 }
 
 const Progress::FactStates &frmTarvik::factStates() {
-    const QString key = ProgressStore::playerKey(playerName());
+    const QString key = ProgressStore::playerKey(m_player.playerName());
     if (!m_factsRead || key != m_factsPlayer) {
         m_facts = Progress::FactStates(m_facts.limitMs());
-        m_facts.setHistory(m_progress.lastAnswers(playerName()));
+        m_facts.setHistory(m_progress.lastAnswers(m_player.playerName()));
         m_factsPlayer = key;
         m_factsRead = true;
     }
@@ -195,7 +188,7 @@ const Progress::FactStates &frmTarvik::factStates() {
 
 void frmTarvik::takeHistory(const QString &player, const Progress::History &history) {
     const QString key = ProgressStore::playerKey(player);
-    if (key != ProgressStore::playerKey(playerName()))
+    if (key != ProgressStore::playerKey(m_player.playerName()))
         return;
     // The facts answered wrong in this game keep needing practice.
     if (!m_factsRead || key != m_factsPlayer)
@@ -210,7 +203,7 @@ void frmTarvik::recordAnswer(bool right) {
     if (!fact)
         return;
     Answer answer;
-    answer.player = playerName();
+    answer.player = m_player.playerName();
     answer.fact = *fact;
     answer.given = txtAntwoord->text();
     answer.correct = right;

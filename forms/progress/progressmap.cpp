@@ -1,7 +1,6 @@
 #include "forms/progress/progressmap.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,14 +13,11 @@
 #include <algorithm>
 #include <array>
 
-#include "core/algemeen.h"
-#include "platform/dialogs.h"
 #include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
 #include "platform/look.h"
 #include "platform/session.h"
-#include "platform/tarvikconf.h"
-#include "store/progresslocation.h"
+#include "store/playersettings.h"
 #include "store/progressstore.h"
 
 using Progress::Fact;
@@ -168,9 +164,9 @@ QColor ProgressMap::numberColour(FactState state) {
                                                                      : QColor(0, 0, 0);
 }
 
-ProgressMap::ProgressMap(Session &session, AnswerSource &store, QWidget *parent)
+ProgressMap::ProgressMap(Session &session, PlayerSettings &settings, AnswerSource &store, QWidget *parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_session(session), m_store(store) {
+      m_session(session), m_settings(settings), m_store(store) {
     const Look &look = session.look;
     setObjectName(QStringLiteral("ProgressMap"));
     setWindowTitle(QStringLiteral("Wat kan ik al?"));
@@ -328,13 +324,12 @@ void ProgressMap::fillGrid(QTableWidget *grid, char kind, const Progress::FactSt
 }
 
 void ProgressMap::refresh() {
-    const QString player = m_session.spelerNaam.isEmpty() ? QStringLiteral("vriendje") : m_session.spelerNaam;
-    Progress::FactStates states(ProgressLocation::timeLimitMs());
-    states.setHistory(m_store.lastAnswers(player));
+    Progress::FactStates states(m_settings.timeLimitMs());
+    states.setHistory(m_store.lastAnswers(m_settings.playerName()));
     fillGrid(plusGrid, '+', states);
     fillGrid(timesGrid, 'x', states);
     const QSignalBlocker quiet(practiceBox);
-    practiceBox->setChecked(ProgressLocation::focus());
+    practiceBox->setChecked(m_settings.focus());
 }
 
 void ProgressMap::openOrRaise() {
@@ -364,19 +359,9 @@ void ProgressMap::keyPressEvent(QKeyEvent *e) {
 }
 
 void ProgressMap::practiceToggled(bool on) {
-    if (ProgressLocation::setFocus(on))
-        return;
-    // Not kept: the box shows what the game does, and the player hears of it once.
-    {
+    // Not kept: the box goes back to what the game does (the application tells the player why).
+    if (!m_settings.setFocus(on)) {
         const QSignalBlocker quiet(practiceBox);
-        practiceBox->setChecked(ProgressLocation::focus());
+        practiceBox->setChecked(m_settings.focus());
     }
-    if (m_focusProblemShown)
-        return;
-    m_focusProblemShown = true;
-    m_session.dialogs.msgBox(QStringLiteral("Je keuze kan niet bewaard worden in het bestand") +
-                                 QStringLiteral("\r\n\r\n") +
-                                 QDir::toNativeSeparators(TarvikConf::userFile()) +
-                                 QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."),
-                             Dialogs::Exclamation, Algemeen::appTitle());
 }

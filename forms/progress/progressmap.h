@@ -12,6 +12,7 @@ class QPushButton;
 class QShowEvent;
 class QTableWidget;
 class AnswerSource;
+class PlayerSettings;
 class Session;
 
 // The child's map, "Wat kan ik al?": two 6 x 6 grids, one for the sums and one for the products,
@@ -19,16 +20,16 @@ class Session;
 // in the colour of what the player knows of that fact (light grey new, red to practise, orange
 // nearly, green known); a screen reader hears the sum as the cell's name and the state's word
 // as its description. Below them a line per grid that a child can read, the choice "Oefen wat
-// nog moeilijk is" (tarvik.conf, [progress] focus=), a way on to the view for grown-ups and
+// nog moeilijk is" (the player settings' focus), a way on to the view for grown-ups and
 // "Sluiten". The states are read from the progress store each time the window is shown, for
-// the player named in the session ("vriendje" when none).
+// the player of the settings.
 //
 // The application keeps one and shows it again: closing it (Sluiten, Escape, the desktop's close
 // button) hides it.
 class ProgressMap : public Form {
     Q_OBJECT
   public:
-    ProgressMap(Session &session, AnswerSource &store, QWidget *parent = nullptr);
+    ProgressMap(Session &session, PlayerSettings &settings, AnswerSource &store, QWidget *parent = nullptr);
     ~ProgressMap() override;
 
     // Reads the states anew and shows the window in front, with the focus in the sums' grid
@@ -55,6 +56,7 @@ class ProgressMap : public Form {
     void practiceToggled(bool on);
 
     Session &m_session;
+    PlayerSettings &m_settings;
     AnswerSource &m_store;
 
     QTableWidget *plusGrid = nullptr;
@@ -64,7 +66,4 @@ class ProgressMap : public Form {
     QCheckBox *practiceBox = nullptr;
     QPushButton *grownUpsButton = nullptr;
     QPushButton *closeButton = nullptr;
-
-    // The player has been told once that the choice cannot be kept.
-    bool m_focusProblemShown = false;
 };

@@ -12,12 +12,14 @@
 #include "platform/session.h"
 #include "platform/vbimage.h"
 #include "platform/vbtimer.h"
+#include "store/playersettings.h"
 
 void frmEinde::showMaximised() {
     LastWindow::showInFront(this, true);
 }
 
-frmEinde::frmEinde(Session &session, QWidget *parent) : Form(parent), m_session(session) {
+frmEinde::frmEinde(Session &session, const PlayerSettings &settings, QWidget *parent)
+    : Form(parent), m_session(session), m_settings(settings) {
     const Look &look = session.look;
     setObjectName(QStringLiteral("frmEinde"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -57,7 +59,7 @@ frmEinde::frmEinde(Session &session, QWidget *parent) : Form(parent), m_session(
 
 void frmEinde::Form_Load() {
     setWindowTitle(QStringLiteral("  ") + Algemeen::appTitle() + QStringLiteral("."));
-    lblNaam->setText(m_session.spelerNaam.isEmpty() ? QStringLiteral("vriendje") : m_session.spelerNaam);
+    lblNaam->setText(m_settings.playerName());
     lblNaam->adjustSize();
     // A missing or unreadable picture leaves the image empty; the farewell goes on.
     imgEinde->setPicture(loadPicture(

@@ -3,6 +3,7 @@
 
 class QCloseEvent;
 class QLabel;
+class PlayerSettings;
 class Session;
 class VbImage;
 class VbTimer;
@@ -13,7 +14,7 @@ class VbTimer;
 class frmEinde : public Form {
     Q_OBJECT
   public:
-    explicit frmEinde(Session &session, QWidget *parent = nullptr);
+    frmEinde(Session &session, const PlayerSettings &settings, QWidget *parent = nullptr);
 
     // Shows it maximised and in front.
     void showMaximised();
@@ -34,6 +35,7 @@ class frmEinde : public Form {
     VbTimer *Timer1 = nullptr;
 
     Session &m_session;
+    const PlayerSettings &m_settings;
     // Ends the program at once, whatever windows are still loaded.
     void endProgram();
 };

@@ -59,7 +59,8 @@ class TstAccessible : public QObject {
         QTest::addColumn<WindowMaker>("make");
         QTest::newRow("splash") << WindowMaker([this] { return env->app.makeIntro(); });
         QTest::newRow("board, after a roll") << WindowMaker([this] {
-            auto *b = new frmTarvik(env->session, env->app.scoreBook(), env->app.progress());
+            auto *b =
+                new frmTarvik(env->session, env->app.scoreBook(), env->app.progress(), env->app.settings());
             roll(*b);
             b->cmdAntwoord_Click(b->rules().gekozenVak());
             return b;
@@ -132,7 +133,8 @@ class TstAccessible : public QObject {
         QFETCH(QString, object);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        auto *board = new frmTarvik(env->session, env->app.scoreBook(), env->app.progress());
+        auto *board =
+            new frmTarvik(env->session, env->app.scoreBook(), env->app.progress(), env->app.settings());
         QWidget *w = board->findChild<QWidget *>(object);
         QVERIFY(w);
         QAccessibleInterface *iface = of(w);

@@ -77,7 +77,8 @@ class TstAnimGif : public QObject {
     void init() {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress());
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+                                            env->app.settings());
         board->show();
         scratch = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir::setCurrent(scratch->path()));

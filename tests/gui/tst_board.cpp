@@ -74,7 +74,8 @@ class TstBoard : public QObject {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
         sound = &env->sound;
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress());
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+                                            env->app.settings());
         board->show();
     }
     void cleanup() {
@@ -126,7 +127,8 @@ class TstBoard : public QObject {
         // A board of its own, drawing a fixed sequence.
         board.reset();
         env->session.random = Session::seededRandom(7);
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress());
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+                                            env->app.settings());
         board->show();
         QTest::mouseClick(ui(*board).cmdRollen, Qt::LeftButton);
         QVERIFY(!ui(*board).cmdRollen->isVisible());
@@ -268,7 +270,7 @@ class TstBoard : public QObject {
             control<QRadioButton>(*board, QStringLiteral("opt2"))->setChecked(true);
             control<QPushButton>(*board, QStringLiteral("cmdInstellen"))->click();
         }
-        env->session.spelerNaam = QStringLiteral("Sanne");
+        env->app.settings().setPlayerName(QStringLiteral("Sanne"));
         int expected = 0;
         for (int n = 1; n <= 10; ++n) {
             QVERIFY(ui(*board).cmdRollen->isVisible());
@@ -333,7 +335,8 @@ class TstBoard : public QObject {
         // Without its pictures the board still sets up and plays; the images are empty.
         board.reset();
         QDir(env->folder.path(QStringLiteral("Beeld"))).removeRecursively();
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress());
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+                                            env->app.settings());
         board->show();
         QVERIFY(ui(*board).img01->picture().isNull());
         QVERIFY(ui(*board).imgTarviksteen[0]->picture().isNull());

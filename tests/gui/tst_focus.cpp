@@ -87,12 +87,18 @@ class TstFocus : public QObject {
     void weakFactsComeMoreOften() {
         QList<Progress::Fact> lit[2];
         for (int on = 0; on < 2; ++on) {
-            setFocus(on ? "true" : "false");
+            setFocus("false");
             BoardEnv env;
             env.session.random = Session::seededRandom(20261216);
-            env.session.spelerNaam = QStringLiteral("Sanne");
+            env.app.settings().setPlayerName(QStringLiteral("Sanne"));
             QVERIFY(env.app.progress().record(history(QStringLiteral("sanne "), '+')));
-            frmTarvik board(env.session, env.app.scoreBook(), env.app.progress());
+            frmTarvik board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
+            if (on) {
+                // Switched on as the map's box does, while the board is up; a change of the file
+                // behind the program's back is not read while it runs.
+                QVERIFY(env.app.settings().setFocus(true));
+                setFocus("false");
+            }
             board.Form_Load();
             lit[on] = draws(board);
         }
@@ -133,7 +139,7 @@ class TstFocus : public QObject {
         QSignalSpy read(env.app.classSender(), &ClassSender::historyRead);
         QPointer<frmIntro> intro = env.app.makeIntro();
         control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
-        QCOMPARE(env.session.spelerNaam, QStringLiteral("Sanne"));
+        QCOMPARE(env.app.settings().playerName(), QStringLiteral("Sanne"));
         QTRY_VERIFY(std::any_of(read.cbegin(), read.cend(),
                                 [](const QList<QVariant> &r) { return r.first().toString() == "Sanne"; }));
         QPointer<frmTarvik> board = topWindow<frmTarvik>();
@@ -155,9 +161,9 @@ class TstFocus : public QObject {
             taken << generator();
             return taken.last();
         };
-        env.session.spelerNaam = QStringLiteral("Sanne");
+        env.app.settings().setPlayerName(QStringLiteral("Sanne"));
         QVERIFY(env.app.progress().record(history(QStringLiteral("Sanne"), '+')));
-        frmTarvik board(env.session, env.app.scoreBook(), env.app.progress());
+        frmTarvik board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
         board.Form_Load();
         GameRules &rules = board.rules();
         for (int i = 0; i < kDraws; ++i) {

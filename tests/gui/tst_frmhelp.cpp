@@ -320,7 +320,8 @@ class TstFrmHelp : public QObject {
         writeHelp("een\r\ntwee\r\n");
         {
             TestPlatform platform(folder->programFolder());
-            frmTarvik board(platform.session, platform.app.scoreBook(), platform.app.progress());
+            frmTarvik board(platform.session, platform.app.scoreBook(), platform.app.progress(),
+                            platform.app.settings());
             board.show();
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             frmHelp *w = loaded();
@@ -388,7 +389,8 @@ class TstFrmHelp : public QObject {
         writeHelp("een\r\n");
         {
             TestPlatform platform(folder->programFolder());
-            frmTarvik board(platform.session, platform.app.scoreBook(), platform.app.progress());
+            frmTarvik board(platform.session, platform.app.scoreBook(), platform.app.progress(),
+                            platform.app.settings());
             board.show();
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             QPointer<frmHelp> w = loaded();

@@ -102,7 +102,8 @@ class TstGebruik : public QObject {
         dialogs = &env->dialogs;
         sound = &env->sound;
         opener = &env->links;
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress());
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+                                            env->app.settings());
         board->show();
     }
     void cleanup() {

@@ -75,7 +75,8 @@ class TstInstellen : public QObject {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
         sound = &env->sound;
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress());
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+                                            env->app.settings());
         board->show();
     }
     void cleanup() {
@@ -106,7 +107,8 @@ class TstInstellen : public QObject {
         control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->click();
         closePanel();
         board.reset();
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress());
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+                                            env->app.settings());
         QVERIFY(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked() &&
                 control<QRadioButton>(*board, QStringLiteral("opt1"))->isChecked() &&
                 control<QRadioButton>(*board, QStringLiteral("opt3"))->isChecked());

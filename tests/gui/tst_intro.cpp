@@ -21,7 +21,7 @@ class TstIntro : public QObject {
     }
 
     void splashLooksRight() {
-        frmIntro intro(env->session);
+        frmIntro intro(env->session, env->app.settings());
         QCOMPARE(intro.size(), QSize(450, 342));
         QVERIFY(intro.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(control<QLabel>(intro, QStringLiteral("Label1"))->text(), QStringLiteral("Tarvik"));
@@ -66,7 +66,7 @@ class TstIntro : public QObject {
         };
         control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
         QCOMPARE(asked, 1);
-        QCOMPARE(env->session.spelerNaam, stored);
+        QCOMPARE(env->app.settings().playerName(), stored);
         const auto &box = dialogs.shown.last();
         QCOMPARE(box.title, QStringLiteral("JE NAAM IS ..."));
         QCOMPARE(box.prompt, QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"

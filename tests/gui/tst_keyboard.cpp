@@ -38,7 +38,8 @@ class TstKeyboard : public QObject {
   private Q_SLOTS:
     void init() {
         env = std::make_unique<BoardEnv>();
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress());
+        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+                                            env->app.settings());
         board->show();
         board->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(board.get()));

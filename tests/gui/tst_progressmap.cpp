@@ -66,7 +66,7 @@ class TstProgressMap : public QObject {
                                      kind == 'x' ? QStringLiteral("timesGrid") : QStringLiteral("plusGrid"));
     }
     void openMap() {
-        map = std::make_unique<ProgressMap>(env->session, env->app.progress());
+        map = std::make_unique<ProgressMap>(env->session, env->app.settings(), env->app.progress());
         map->openOrRaise();
         QVERIFY(QTest::qWaitForWindowActive(map.get()));
     }
@@ -80,7 +80,7 @@ class TstProgressMap : public QObject {
     void init() {
         QDir(config.path() + QStringLiteral("/tarvik")).removeRecursively();
         env = std::make_unique<BoardEnv>();
-        env->session.spelerNaam = QStringLiteral("Sanne");
+        env->app.settings().setPlayerName(QStringLiteral("Sanne"));
         // Oldest first; the time limit is 5 s.
         const QString sanne = QStringLiteral("Sanne");
         QVERIFY(env->app.progress().record(
@@ -177,7 +177,7 @@ class TstProgressMap : public QObject {
                 for (int b = 1; b <= 6; ++b)
                     all << answer(QStringLiteral("Lot"), {'+', a, b}, true, 1000);
         QVERIFY(env->app.progress().record(all));
-        env->session.spelerNaam = QStringLiteral("Lot");
+        env->app.settings().setPlayerName(QStringLiteral("Lot"));
         map->close();
         map->openOrRaise();
         QCOMPARE(control<QLabel>(*map, QStringLiteral("plusCount"))->text(),
@@ -408,7 +408,7 @@ class TstProgressMap : public QObject {
         conf.write("[progress]\ndatabase=" + database.toUtf8() + "\n");
         conf.close();
         env = std::make_unique<BoardEnv>();
-        env->session.spelerNaam = QStringLiteral("Sanne");
+        env->app.settings().setPlayerName(QStringLiteral("Sanne"));
         QPointer<frmTarvik> board = env->app.makeBoard();
         board->show();
         board->Form_Load();

@@ -444,7 +444,7 @@ class TstProgressStore : public QObject {
     }
 
     // A file made by a newer program, or another program's database, is left as it is: nothing
-    // recorded, one message.
+    // recorded, a message at each try.
     void notOurs_data() {
         QTest::addColumn<QString>("sql");
         QTest::newRow("a newer schema")
@@ -462,7 +462,7 @@ class TstProgressStore : public QObject {
         QSignalSpy problems(&store, &ProgressStore::problem);
         QVERIFY(!store.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 1, 1}, true, 900)));
         QVERIFY(!store.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 1, 1}, true, 900)));
-        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems.size(), 2); // each failure tells; the application shows one
         QCOMPARE(readAll(file()), before);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("progress.sqlite")});
     }
@@ -502,7 +502,7 @@ class TstProgressStore : public QObject {
     }
 
     // Where nothing can be written the game goes on: record() says false every time, reads give
-    // nothing, the player is told once, naming the file, and nothing stands where it did not.
+    // nothing, each failure tells the player, naming the file, and nothing stands where it did not.
     void nothingCanBeWritten_data() {
         QTest::addColumn<QString>("setUp");
         QTest::addColumn<bool>("asUserOnly");
@@ -550,8 +550,9 @@ class TstProgressStore : public QObject {
             for (int i = 0; i < 3; ++i)
                 QVERIFY(!store.record(answer(QStringLiteral("Pim"), 0, Fact{'+', 2, 2}, true, 900)));
             QVERIFY(store.players().isEmpty() || setUp == QLatin1String("read-only-file"));
-            QCOMPARE(problems.size(), 1);
-            QVERIFY2(problems[0][0].toString().contains(path), qPrintable(problems[0][0].toString()));
+            QVERIFY(problems.size() >= 3); // each failure tells; the application shows one
+            for (const QList<QVariant> &problem : problems)
+                QVERIFY2(problem[0].toString().contains(path), qPrintable(problem[0].toString()));
         }
         QCOMPARE(readAll(target), targetBefore);
         if (setUp == QLatin1String("read-only-folder"))

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <unistd.h>
 
@@ -25,20 +26,30 @@ void writeConf(const QString &dir, const QString &file) {
 class TstScoreLocation : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    // A score file that cannot be written: the game goes on, and the first failure of the
-    // session shows one message naming the file; every failure is a warning of tarvik.scores.
+    // A score file or a record of the answers that cannot be written: the game goes on, and the
+    // first failure of the run shows one message naming the file, though every answer fails
+    // again; every failure of the score file is a warning of tarvik.scores.
+    void unwritableFileToldOnce_data() {
+        QTest::addColumn<bool>("scores");
+        QTest::newRow("the top 10") << true;
+        QTest::newRow("the record of the answers") << false;
+    }
     void unwritableFileToldOnce() {
+        QFETCH(bool, scores);
         BoardEnv env;
-        const QString file = env.folder.path(QStringLiteral("Data/scores1.dat"));
-        QVERIFY(QFile::remove(file));
+        const QString file =
+            scores ? env.folder.path(QStringLiteral("Data/scores1.dat")) : env.progressFile();
+        QFile::remove(file);
         QVERIFY(QDir().mkpath(file)); // a folder where the file should be fails for root too
-        frmTarvik board(env.session, env.app.scoreBook(), env.app.progress());
+        QSignalSpy progressProblems(&env.app.progress(), &ProgressStore::problem);
+        frmTarvik board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
         board.show();
         const QRegularExpression cannotSave(
             QStringLiteral("^cannot save the top 10 in %1: .+").arg(QRegularExpression::escape(file)));
         for (int n = 0; n < 3; ++n) {
             roll(board);
-            QTest::ignoreMessage(QtWarningMsg, cannotSave);
+            if (scores)
+                QTest::ignoreMessage(QtWarningMsg, cannotSave);
             answerRight(board);
         }
         QStringList titles = env.dialogs.titles();
@@ -46,9 +57,12 @@ class TstScoreLocation : public QObject {
         QCOMPARE(titles.count(QStringLiteral("TARVIK")), 1);
         const auto told = std::find_if(env.dialogs.shown.begin(), env.dialogs.shown.end(),
                                        [](const auto &s) { return s.title == QLatin1String("TARVIK"); });
-        QVERIFY(told->prompt.contains(file));
+        QVERIFY2(told->prompt.contains(file), qPrintable(told->prompt));
         QCOMPARE(told->style, 48);
         QCOMPARE(board.rules().punten(), int(3));
+        // The store tells every failure; the application shows the first.
+        if (!scores)
+            QVERIFY2(progressProblems.size() >= 3, qPrintable(QString::number(progressProblems.size())));
     }
 
     // A shared file that the player may write in a folder the player may not change (nothing
@@ -73,8 +87,8 @@ class TstScoreLocation : public QObject {
         writeConf(root.path() + QStringLiteral("/config"), file);
         {
             BoardEnv env;
-            env.session.spelerNaam = QStringLiteral("Pim");
-            frmTarvik board(env.session, env.app.scoreBook(), env.app.progress());
+            env.app.settings().setPlayerName(QStringLiteral("Pim"));
+            frmTarvik board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
             board.show();
             roll(board);
             answerRight(board);
@@ -157,8 +171,8 @@ class TstScoreLocation : public QObject {
             const QString want = expected == QLatin1String("program") ? programFile : r + expected;
             QCOMPARE(ScoreLocation::path(env.session.paths), want);
 
-            env.session.spelerNaam = QStringLiteral("Pim");
-            frmTarvik board(env.session, env.app.scoreBook(), env.app.progress());
+            env.app.settings().setPlayerName(QStringLiteral("Pim"));
+            frmTarvik board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
             board.show();
             roll(board);
             answerRight(board);

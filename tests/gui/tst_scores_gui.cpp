@@ -91,7 +91,7 @@ class TstScoresGui : public QObject {
         quitCodes.clear();
         realQuit = session().quit;
         session().quit = [this](int code) { quitCodes << code; };
-        session().spelerNaam = QStringLiteral("Anna");
+        app().settings().setPlayerName(QStringLiteral("Anna"));
     }
     void cleanup() {
         flushDeletes();
@@ -263,7 +263,7 @@ class TstScoresGui : public QObject {
         } else if (picture == QLatin1String("damaged")) {
             writeBytes(hond, "GIF89a\x10\x00\x10\x00 not really");
         }
-        session().spelerNaam = name;
+        app().settings().setPlayerName(name);
 
         frmEinde *e = &app().einde();
         e->showMaximised();
@@ -352,7 +352,7 @@ class TstScoresGui : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, stored);
         writeBytes(scorePath(), "\"Bob\",5,1\r\n" + emptyRecords(9));
-        session().spelerNaam = name;
+        app().settings().setPlayerName(name);
         QPointer<frmTarvik> board = makeBoard();
         answerSeven(board);
         QCOMPARE(ui(*board).lblScore->text(), QStringLiteral("1"));
@@ -364,7 +364,7 @@ class TstScoresGui : public QObject {
         QCOMPARE(scoreList(*f)->count(), 10);
         QVERIFY(scoreList(*f)->item(1)->text().startsWith(QStringLiteral("2. ") + stored + QLatin1Char(' ')));
         // The name used is kept: the farewell thanks the same player.
-        QCOMPARE(session().spelerNaam, name.isEmpty() ? QStringLiteral("vriendje") : name);
+        QCOMPARE(app().settings().playerName(), name.isEmpty() ? QStringLiteral("vriendje") : name);
         if (name.isEmpty()) {
             dialogs->msgAnswers = {7};
             board->imgSluiten_Click();

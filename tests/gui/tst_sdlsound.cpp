@@ -106,7 +106,8 @@ class TstSdlSound : public QObject {
         {
             ScoreBook book(session.paths);
             ProgressStore progress(folder.path("progress.sqlite"));
-            frmTarvik board(session, book, progress);
+            PlayerSettings settings;
+            frmTarvik board(session, book, progress, settings);
             control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(true);
             board.rules().setExercise(2, QStringLiteral("9"));
             ui(board).txtAntwoord->setText(QStringLiteral("9"));
@@ -172,7 +173,8 @@ class TstSdlSound : public QObject {
         QDir::setCurrent(folder.path());
         ScoreBook book(session.paths);
         ProgressStore progress(folder.path("progress.sqlite"));
-        frmTarvik board(session, book, progress);
+        PlayerSettings settings;
+        frmTarvik board(session, book, progress, settings);
         QDir::setCurrent(oldCwd);
         control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(false);
         const qint64 before = loudFrames;
@@ -269,4 +271,5 @@ class TstSdlSound : public QObject {
 };
 
 QTEST_MAIN(TstSdlSound)
+#include "store/playersettings.h"
 #include "tst_sdlsound.moc"

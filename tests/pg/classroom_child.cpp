@@ -28,8 +28,8 @@ void say(const QString &line) {
     std::fflush(stdout);
 }
 
-int play(App &app, Session &session, const QString &name, int answers, int paceMs) {
-    session.spelerNaam = name;
+int play(App &app, const QString &name, int answers, int paceMs) {
+    app.settings().setPlayerName(name);
     int recorded = 0;
     QObject::connect(&app.progress(), &ProgressStore::recorded, [&] { ++recorded; });
     int waiting = -1;
@@ -103,7 +103,7 @@ int main(int argc, char *argv[]) {
         QObject::connect(&app.classStatus(), &ClassStatus::changed, status);
         status();
         if (args.size() >= 4 && args[1] == QLatin1String("play"))
-            code = play(app, session, args[2], args[3].toInt(), args.size() > 4 ? args[4].toInt() : 0);
+            code = play(app, args[2], args[3].toInt(), args.size() > 4 ? args[4].toInt() : 0);
         else if (args.size() == 2 && args[1] == QLatin1String("view"))
             code = view(app, session);
         else

@@ -22,6 +22,7 @@
 #include "platform/session.h"
 #include "platform/sound/silentsound.h"
 #include "platform/vbtimer.h"
+#include "store/playersettings.h"
 #include "store/progressstore.h"
 #include "store/scorebook.h"
 
@@ -46,14 +47,15 @@ int main(int argc, char **argv) {
     SilentPlayer player;
     DesktopLinkOpener links;
     Session session(quiet, sound, player, links, AppPaths::ProgramFolder(QString::fromLocal8Bit(argv[1])));
-    session.spelerNaam = QStringLiteral("Kind, \"snel\"");
+    PlayerSettings settings;
+    settings.setPlayerName(QStringLiteral("Kind, \"snel\""));
     const int count = argc >= 5 ? QByteArray(argv[3]).toInt() : -1;
     if (argc >= 5)
-        session.spelerNaam = QString::fromLocal8Bit(argv[4]);
+        settings.setPlayerName(QString::fromLocal8Bit(argv[4]));
     ScoreBook book(session.paths);
     // Every answer is recorded too, in FOLDER/progress.sqlite.
     ProgressStore progress(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/progress.sqlite"));
-    frmTarvik board(session, book, progress);
+    frmTarvik board(session, book, progress, settings);
     board.findChild<QRadioButton *>(QStringLiteral("opt6"))
         ->setChecked(true); // 50 exercises a game; a run that goes on forever never gets that far
     board.Form_Load();
