@@ -28,9 +28,14 @@ minimise_comes_back() {
         fail "the minimised $what did not come back (states seen: $(awk '/window state/ {print $3}' "$states" | tr '\n' ' '))"
     kill "$spy" 2>/dev/null
     rm -f "$states"
-    wait_for "$PATIENCE" is_normal "$win" "$name" || fail "the $what came back, but not on screen (state $(wm_state "$win"))"
+    # The farewell ends the program by itself 3.5 s after it is shown: on a busy machine that
+    # can come right after the window manager saw it back (Normal after Iconic, came_back).
+    wait_for "$PATIENCE" normal_or_ended "$win" "$name" "${4:-}" ||
+        fail "the $what came back, but not on screen (state $(wm_state "$win"))"
     echo "PASS: a minimised $what comes back"
 }
+# Shown as a normal window; with may_end, or gone with the program's end.
+normal_or_ended() { is_normal "$1" "$2" || { [ "$3" = may_end ] && test -f "$WORK/rc"; }; }
 # The states xprop saw: the one before the minimise, then one line for each change. xprop reads
 # the state when it hears of the change, so a window that comes back at once may show Normal for
 # both changes.
@@ -70,7 +75,7 @@ wait_for "$PATIENCE" farewell_shown || fail "the close button of the top 10 did 
 has_window "DE TOP 10" && fail "the top-10 window stayed after its close button"
 echo "PASS: the close button of the top 10 acts as Sluiten"
 farewell=$(xdotool search --onlyvisible --name '^  TARVIK\.$' | head -n 1)
-minimise_comes_back "$farewell" '^  TARVIK\.$' "farewell"
+minimise_comes_back "$farewell" '^  TARVIK\.$' "farewell" may_end
 wait_for "$PATIENCE" test -f "$WORK/rc" || fail "the program did not end from the farewell"
 APP_PID=
 
