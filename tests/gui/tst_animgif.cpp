@@ -94,7 +94,7 @@ class TstAnimGif : public QObject {
         const QList<int> delays = {150, 120, 90, 80, 80, 80, 80, 90, 110, 130};
         QCOMPARE(board->frames().elements().size(), delays.size());
         for (int k = 0; k < delays.size(); ++k) {
-            QCOMPARE(board->frames().elements()[k]->Tag, QString::number(delays[k]));
+            QCOMPARE(board->frames().delay(k).value_or(-1), delays[k]);
             QVERIFY(!board->frames().elements()[k]->picture().isNull());
         }
         QCOMPARE(board->frames().lastFrame(), 9);
@@ -155,7 +155,7 @@ class TstAnimGif : public QObject {
             const QImage want = decode(frames[k]);
             QVERIFY(!want.isNull());
             QCOMPARE(e[k]->picture().toImage().convertToFormat(QImage::Format_ARGB32), want);
-            QCOMPARE(e[k]->Tag, QString::number(delays[k]));
+            QCOMPARE(board->frames().delay(k).value_or(-1), delays[k]);
             if (k == 0)
                 continue;
             // 15 twips per GIF pixel from element 0; same size and stretch; hidden; in front.
@@ -315,11 +315,12 @@ class TstAnimGif : public QObject {
         }
     }
 
-    // A Tag of 0 stops the ticks for good; one above 65535 ms is held at 65535.
+    // A delay of 0 stops the ticks for good; one above 65535 ms is held at 65535.
     void tickDelays() {
-        loadBytes(threeFrames());
-        board->frames().elements()[1]->Tag = QStringLiteral("0");
-        board->frames().elements()[2]->Tag = QStringLiteral("248890");
+        GifBuild::Gif g(8, 8, GifCases::palette());
+        g.gce(10).solid(0, 0, 8, 8, 0).gce(0).solid(0, 0, 8, 8, 1).gce(24889).solid(0, 0, 8, 8, 2).trailer();
+        loadBytes(g.bytes());
+        QCOMPARE(board->frames().delay(2).value_or(-1), 248890);
         board->frames().timer()->fire();
         QCOMPARE(board->frames().timer()->interval(), 0);
         QVERIFY(board->frames().timer()->enabled());
