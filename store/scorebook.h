@@ -36,15 +36,10 @@ class ScoreBook : public QObject {
     void saveFailed(const QString &file);
 
   private:
-    void LeesScores();
-    void SchrijfScores();
-    void VerwerkScore(const QString &name, double score, int level);
+    // The steps of one update on the score file at scoreFile.
+    void LeesScores(const QString &scoreFile);
+    void SchrijfScores(const QString &scoreFile);
 
     const AppPaths::ProgramFolder &m_paths;
     TopTable top;
-    // Working values of VerwerkScore.
-    QString nieuweNaam, nieuweScore, nieuwNiveau;
-    qint16 plaats = 0;
-    // The score file of the update under way.
-    QString scoreFile;
 };
