@@ -46,7 +46,7 @@ int main(int argc, char *argv[]) {
         w->findChild<VbTimer *>(QStringLiteral("tmrVeld"))->setEnabled(false);
         return w;
     };
-    const auto tick = [](frmHelp *w) { w->findChild<VbTimer *>(QStringLiteral("tmrVeld"))->fire(); };
+    const auto tick = [](frmHelp *w) { Q_EMIT w->findChild<VbTimer *>(QStringLiteral("tmrVeld"))->timer(); };
     frmHelp *w = opened(dir.path(), frmHelp::Lines::Visible);
     QElapsedTimer t;
 

@@ -35,7 +35,6 @@ class FramePlayer : public QObject {
     // True while LaadAnimGif cuts frames.
     bool cutting() const { return m_cutting; }
     const QVector<VbImage *> &elements() const { return imgAnimGif; }
-    VbTimer *timer() const { return tmrAnimGif; }
     // huidigBeeld and laatsteBeeld: the frame shown last and the last frame, counted from 0.
     qint32 currentFrame() const { return huidigBeeld; }
     qint32 lastFrame() const { return laatsteBeeld; }
