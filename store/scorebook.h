@@ -27,8 +27,6 @@ class ScoreBook : public QObject {
     // before any result was recorded. A missing or unreadable file leaves the table as it is.
     const TopTable &load();
 
-    const TopTable &table() const { return top; }
-
   Q_SIGNALS:
     // The table as just read from the file.
     void changed(const TopTable &table);

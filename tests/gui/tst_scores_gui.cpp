@@ -185,7 +185,7 @@ class TstScoresGui : public QObject {
         QCOMPARE(last.topScore[1], 7.0);
         QCOMPARE(last.topNaam[2], writable ? QStringLiteral("Bob") : QStringLiteral("Anna"));
         QCOMPARE(last.topNaam[3], writable ? QStringLiteral("Anna") : QString());
-        QCOMPARE(book.table().topNaam[1], QStringLiteral("Anna"));
+        QCOMPARE(book.load().topNaam[1], QStringLiteral("Anna"));
         QVERIFY(env->dialogs.shown.isEmpty());
         QVERIFY(!app().loadedScores()); // this book has no view
         if (writable)
