@@ -22,6 +22,13 @@ double median(std::vector<double> v) {
 void report(const char *name, double ms, const char *goal) {
     std::printf("%s | %.4f ms | %s\n", name, ms, goal);
 }
+
+// The help window with its text movable to any offset, to time ticks anywhere in a pass.
+class MovableHelp : public frmHelp {
+  public:
+    using frmHelp::frmHelp;
+    using frmHelp::setOffset;
+};
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -41,13 +48,13 @@ int main(int argc, char *argv[]) {
 
     // A window driven tick by tick, its own timer off.
     const auto opened = [](const QString &folder, frmHelp::Lines lines) {
-        auto *w = new frmHelp(AppPaths::ProgramFolder(folder), Look(), lines);
+        auto *w = new MovableHelp(AppPaths::ProgramFolder(folder), Look(), lines);
         w->openOrRaise();
         w->findChild<VbTimer *>(QStringLiteral("tmrVeld"))->setEnabled(false);
         return w;
     };
-    const auto tick = [](frmHelp *w) { w->findChild<VbTimer *>(QStringLiteral("tmrVeld"))->fire(); };
-    frmHelp *w = opened(dir.path(), frmHelp::Lines::Visible);
+    const auto tick = [](frmHelp *w) { Q_EMIT w->findChild<VbTimer *>(QStringLiteral("tmrVeld"))->timer(); };
+    MovableHelp *w = opened(dir.path(), frmHelp::Lines::Visible);
     QElapsedTimer t;
 
     // Ticks spread over the whole pass: the text under way, the first lines met, the last.

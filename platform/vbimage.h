@@ -6,8 +6,8 @@
 class Look;
 
 // An image control: shows its picture at the picture's own size, or stretched to the control;
-// optionally with a thin border; clickable; with a free Tag text. Its border and focus frame
-// are as wide as the look it is made with gives them.
+// optionally with a thin border; clickable. Its border and focus frame are as wide as the look
+// it is made with gives them.
 class VbImage : public QWidget {
     Q_OBJECT
   public:
@@ -21,7 +21,6 @@ class VbImage : public QWidget {
     // Where a stretched picture is drawn: the control inside its border, in logical pixels.
     // A picture made at this size (times the device pixel ratio) is drawn as it is, uncopied.
     QSize pictureArea() const;
-    QString Tag;
 
   Q_SIGNALS:
     void clicked();

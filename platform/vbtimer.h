@@ -4,7 +4,7 @@
 
 // A timer with the classic form-timer semantics: interval 0..65535 ms, an enabled flag,
 // interval 0 never ticks, and switching on (or changing the interval) restarts the count.
-// Tests call fire() to run one tick without waiting.
+// Tests run one tick without waiting by emitting timer() themselves.
 class VbTimer : public QObject {
     Q_OBJECT
   public:
@@ -15,9 +15,6 @@ class VbTimer : public QObject {
     bool enabled() const { return m_enabled; }
     void setEnabled(bool on);
     bool isTicking() const { return m_timer.isActive(); }
-
-    // Runs one tick now, as if the interval had passed.
-    void fire() { Q_EMIT timer(); }
 
   Q_SIGNALS:
     void timer();

@@ -66,8 +66,6 @@ class AnswerSource {
     };
     // Erases every answer of the player, and nothing else, wherever this source keeps them.
     virtual Erasure erase(const QString &player) = 0;
-    // The same; true when every place was erased.
-    bool erasePlayer(const QString &player) { return erase(player).complete(); }
     // The file that holds the answers, when they are kept in one on this computer.
     virtual QString file() const { return {}; }
     // Where the answers are kept, for the grown-ups: a file's name or a server's address.

@@ -10,21 +10,18 @@ ScoreBook::ScoreBook(const AppPaths::ProgramFolder &paths, QObject *parent)
 }
 
 void ScoreBook::record(const QString &name, double score, int level) {
-    scoreFile = ScoreLocation::path(m_paths);
+    const QString scoreFile = ScoreLocation::path(m_paths);
     ScoreFile::prepare(scoreFile, ScoreLocation::shippedPath(m_paths));
-    {
-        // Without the lock (none can be made beside the file, or another program keeps it past
-        // the wait) the update still runs: the table in memory goes on, and the write reports
-        // its own failure.
-        const ScoreLock lock(scoreFile);
-        if (!lock.isLocked())
-            qCWarning(Diagnostics::scores, "cannot lock the top 10 in %s", qPrintable(scoreFile));
-        LeesScores();
-        VerwerkScore(name, score, level);
-        SchrijfScores();
-        LeesScores();
-    }
-    scoreFile.clear();
+    // Without the lock (none can be made beside the file, or another program keeps it past the
+    // wait) the update still runs: the table in memory goes on, and the write reports its own
+    // failure.
+    const ScoreLock lock(scoreFile);
+    if (!lock.isLocked())
+        qCWarning(Diagnostics::scores, "cannot lock the top 10 in %s", qPrintable(scoreFile));
+    LeesScores(scoreFile);
+    TopTen::enter(top, name, score, level);
+    SchrijfScores(scoreFile);
+    LeesScores(scoreFile);
 }
 
 const TopTable &ScoreBook::load() {
@@ -32,13 +29,13 @@ const TopTable &ScoreBook::load() {
     return top;
 }
 
-void ScoreBook::LeesScores() {
+void ScoreBook::LeesScores(const QString &scoreFile) {
     // A missing or unreadable file leaves the table as it is.
     ScoreFile::readFile(scoreFile, top);
     Q_EMIT changed(top);
 }
 
-void ScoreBook::SchrijfScores() {
+void ScoreBook::SchrijfScores(const QString &scoreFile) {
     // Written aside and renamed over the old file; when that fails the old file stays as it was
     // and the game goes on.
     QString why;
@@ -47,13 +44,4 @@ void ScoreBook::SchrijfScores() {
     qCWarning(Diagnostics::scores, "cannot save the top 10 in %s: %s", qPrintable(scoreFile),
               qPrintable(why));
     Q_EMIT saveFailed(scoreFile);
-}
-
-void ScoreBook::VerwerkScore(const QString &name, double score, int level) {
-    nieuweNaam = name;
-    nieuweScore = QString::number(score);
-    nieuwNiveau = QString::number(level);
-    const int p = TopTen::enter(top, nieuweNaam, nieuweScore.toDouble(), nieuwNiveau.toDouble());
-    if (p > 0)
-        plaats = static_cast<qint16>(p);
 }

@@ -27,8 +27,6 @@ class ScoreBook : public QObject {
     // before any result was recorded. A missing or unreadable file leaves the table as it is.
     const TopTable &load();
 
-    const TopTable &table() const { return top; }
-
   Q_SIGNALS:
     // The table as just read from the file.
     void changed(const TopTable &table);
@@ -36,15 +34,10 @@ class ScoreBook : public QObject {
     void saveFailed(const QString &file);
 
   private:
-    void LeesScores();
-    void SchrijfScores();
-    void VerwerkScore(const QString &name, double score, int level);
+    // The steps of one update on the score file at scoreFile.
+    void LeesScores(const QString &scoreFile);
+    void SchrijfScores(const QString &scoreFile);
 
     const AppPaths::ProgramFolder &m_paths;
     TopTable top;
-    // Working values of VerwerkScore.
-    QString nieuweNaam, nieuweScore, nieuwNiveau;
-    qint16 plaats = 0;
-    // The score file of the update under way.
-    QString scoreFile;
 };

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
 #include <unistd.h>
 
@@ -178,10 +179,7 @@ FramePlayer::FramePlayer(QWidget *board, VbImage *element0, Dialogs &dialogs, co
 }
 
 void FramePlayer::LaadAnimGif(const QString &path) {
-    LaadAnimGif(path, imgAnimGif);
-}
-
-void FramePlayer::LaadAnimGif(const QString &path, QVector<VbImage *> &elements) {
+    QVector<VbImage *> &elements = imgAnimGif;
     // A cut never starts inside another: the outer one still works on the elements.
     if (m_cutting)
         return;
@@ -200,6 +198,7 @@ void FramePlayer::LaadAnimGif(const QString &path, QVector<VbImage *> &elements)
     for (animIndex = 1; animIndex < count; ++animIndex)
         delete elements[animIndex];
     elements.resize(1);
+    m_delays.resize(1); // element 0 keeps its delay until its frame is read
 
     QByteArray contents;
     {
@@ -242,10 +241,11 @@ void FramePlayer::LaadAnimGif(const QString &path, QVector<VbImage *> &elements)
             element->hide();
             element->raise();
             elements.append(element);
+            m_delays.emplace_back();
             // 15 twips to a GIF pixel, from element 0's place.
             element->move(e0->x() + m_look.tw(15 * f->left), e0->y() + m_look.tw(15 * f->top));
         }
-        element->Tag = QString::number(f->delayMs);
+        m_delays[size_t(k)] = f->delayMs;
         QImage picture = tmp.load();
         if (picture.isNull())
             return false;
@@ -277,10 +277,9 @@ void FramePlayer::LaadAnimGif(const QString &path, QVector<VbImage *> &elements)
     laatsteBeeld = static_cast<qint32>(elements.size()) - 1;
 
     // The first frame's delay, when it fits a 16-bit signed number; otherwise the interval stays.
-    bool ok = false;
-    const short interval = elements[0]->Tag.toShort(&ok);
-    if (ok)
-        tmrAnimGif->setInterval(interval);
+    if (const std::optional<qint32> first = delay(0);
+        first && *first >= std::numeric_limits<qint16>::min() && *first <= std::numeric_limits<qint16>::max())
+        tmrAnimGif->setInterval(*first);
     tmrAnimGif->setEnabled(true);
 }
 
@@ -300,8 +299,6 @@ void FramePlayer::tmrAnimGif_Timer() {
     if (huidigBeeld < 0 || huidigBeeld >= imgAnimGif.size())
         return;
     // The shown frame's delay; the timer cannot hold more than 65535 ms.
-    bool ok = false;
-    const qint32 ms = imgAnimGif[huidigBeeld]->Tag.toInt(&ok);
-    if (ok)
-        tmrAnimGif->setInterval(std::clamp(ms, 0, 65535));
+    if (const std::optional<qint32> ms = delay(huidigBeeld))
+        tmrAnimGif->setInterval(std::clamp(*ms, 0, 65535));
 }

@@ -2,6 +2,8 @@
 #include <QObject>
 #include <QString>
 #include <QVector>
+#include <optional>
+#include <vector>
 
 #include "platform/look.h"
 
@@ -28,16 +30,18 @@ class FramePlayer : public QObject {
     // Cuts the animated GIF at path into imgAnimGif and starts the timer; "Bestand niet
     // gevonden." when it cannot.
     void LaadAnimGif(const QString &path);
-    void LaadAnimGif(const QString &path, QVector<VbImage *> &elements);
     void tmrAnimGif_Timer();
 
     // True while LaadAnimGif cuts frames.
     bool cutting() const { return m_cutting; }
     const QVector<VbImage *> &elements() const { return imgAnimGif; }
-    VbTimer *timer() const { return tmrAnimGif; }
     // huidigBeeld and laatsteBeeld: the frame shown last and the last frame, counted from 0.
     qint32 currentFrame() const { return huidigBeeld; }
     qint32 lastFrame() const { return laatsteBeeld; }
+    // The delay in ms that the cut read for element k's frame; none before it was read.
+    std::optional<qint32> delay(qsizetype k) const {
+        return k >= 0 && k < qsizetype(m_delays.size()) ? m_delays[size_t(k)] : std::nullopt;
+    }
 
   Q_SIGNALS:
     // A cut has ended, whole or not.
@@ -51,6 +55,9 @@ class FramePlayer : public QObject {
     const Look m_look;
     AppPaths::PrivateTempDir &m_tempDir;
     QVector<VbImage *> imgAnimGif;
+    // Per element of imgAnimGif, its frame's delay in ms; none for element 0 until a cut has read
+    // its frame's fields.
+    std::vector<std::optional<qint32>> m_delays;
     VbTimer *tmrAnimGif = nullptr;
     qint32 huidigBeeld = 0;
     qint32 laatsteBeeld = 0;

@@ -46,10 +46,11 @@ class frmHelp : public Form {
     // Where the text stands: line 1 lies a row below this height of the picture (pixels at
     // scale 1), and every tick takes it one higher.
     int offset() const { return verschuiving; }
-    // Moves the text to the given offset (a benchmark times ticks anywhere in a pass).
-    void setOffset(int offset) { verschuiving = offset; }
 
   protected:
+    // Moves the text to the given offset: for a subclass that times ticks anywhere in a pass.
+    void setOffset(int offset) { verschuiving = offset; }
+
     void closeEvent(QCloseEvent *e) override;
     void Form_Load() override;
     void Form_Unload() override;

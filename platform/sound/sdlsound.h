@@ -1,6 +1,5 @@
 #pragma once
 // The sound output and the media player on SDL2_mixer, and the audio device they share.
-#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -65,16 +64,12 @@ class SdlMediaPlayer : public MediaPlayer {
     int playState() override;
     void play() override;
     void stop() override;
-    void setNumeric(int id, int value) override;
-
-    QString fileName() const { return m_path; }
-    // The last value set for id (kept, without effect), or -1.
-    int numeric(int id) const { return m_numeric.value(id, -1); }
+    // The setting has no effect on this player.
+    void setNumeric(int, int) override {}
 
   private:
     struct Music;
     SdlAudio &m_audio;
     std::unique_ptr<Music> m_music;
     QString m_path;
-    QHash<int, int> m_numeric;
 };

@@ -545,7 +545,3 @@ void SdlMediaPlayer::stop() {
         dev.rest();
     }
 }
-
-void SdlMediaPlayer::setNumeric(int id, int value) {
-    m_numeric.insert(id, value);
-}

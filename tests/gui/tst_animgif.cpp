@@ -52,6 +52,8 @@ class TstAnimGif : public QObject {
     const QString kText = QStringLiteral("Bestand niet gevonden.");
 
     void load(const QString &path) { board->frames().LaadAnimGif(path); }
+    // The timer that plays the frames, found by its name.
+    VbTimer *animTimer() const { return control<VbTimer>(*board, QStringLiteral("tmrAnimGif")); }
     void loadBytes(const QByteArray &gif) {
         QVERIFY(writeFile(QStringLiteral("anim.gif"), gif));
         load(QStringLiteral("anim.gif"));
@@ -95,13 +97,13 @@ class TstAnimGif : public QObject {
         const QList<int> delays = {150, 120, 90, 80, 80, 80, 80, 90, 110, 130};
         QCOMPARE(board->frames().elements().size(), delays.size());
         for (int k = 0; k < delays.size(); ++k) {
-            QCOMPARE(board->frames().elements()[k]->Tag, QString::number(delays[k]));
+            QCOMPARE(board->frames().delay(k).value_or(-1), delays[k]);
             QVERIFY(!board->frames().elements()[k]->picture().isNull());
         }
         QCOMPARE(board->frames().lastFrame(), 9);
         QCOMPARE(board->frames().currentFrame(), 0);
-        QVERIFY(board->frames().timer()->enabled());
-        QCOMPARE(board->frames().timer()->interval(), 150);
+        QVERIFY(animTimer()->enabled());
+        QCOMPARE(animTimer()->interval(), 150);
         QVERIFY(!QFile::exists(env->folder.path(QStringLiteral("tmp.gif"))));
         // The frame file's folder belongs to this program alone, outside the current directory.
         const QString priv = privateDir();
@@ -126,7 +128,7 @@ class TstAnimGif : public QObject {
         QPainter p(&strip);
         for (int tick = 0; tick <= 10; ++tick) {
             if (tick > 0)
-                board->frames().timer()->fire();
+                Q_EMIT animTimer()->timer();
             const QImage shot = board->grab(area).toImage();
             p.drawImage(QRect(tick * (area.width() * 3 + 4), 0, area.width() * 3, area.height() * 3), shot);
         }
@@ -142,7 +144,7 @@ class TstAnimGif : public QObject {
         QFETCH(QList<int>, delays);
         QFETCH(QList<QPoint>, offsets);
 
-        board->frames().timer()->setInterval(4321); // stays when the first delay is not a 16-bit number
+        animTimer()->setInterval(4321); // stays when the first delay is not a 16-bit number
         loadBytes(gif);
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->shown.value(0).prompt));
 
@@ -156,7 +158,7 @@ class TstAnimGif : public QObject {
             const QImage want = decode(frames[k]);
             QVERIFY(!want.isNull());
             QCOMPARE(e[k]->picture().toImage().convertToFormat(QImage::Format_ARGB32), want);
-            QCOMPARE(e[k]->Tag, QString::number(delays[k]));
+            QCOMPARE(board->frames().delay(k).value_or(-1), delays[k]);
             if (k == 0)
                 continue;
             // 15 twips per GIF pixel from element 0; same size and stretch; hidden; in front.
@@ -169,8 +171,8 @@ class TstAnimGif : public QObject {
             QVERIFY(parent->children().indexOf(e[k]) > parent->children().indexOf(e[k - 1]));
         }
         QVERIFY(!e[0]->isHidden());
-        QVERIFY(board->frames().timer()->enabled());
-        QCOMPARE(board->frames().timer()->interval(), delays[0] <= 32767 ? delays[0] : 4321);
+        QVERIFY(animTimer()->enabled());
+        QCOMPARE(animTimer()->interval(), delays[0] <= 32767 ? delays[0] : 4321);
         QVERIFY(!standsThere("tmp.gif"));
     }
 
@@ -240,12 +242,12 @@ class TstAnimGif : public QObject {
             QCOMPARE(board->frames().elements().size(), 3);
             QVERIFY(!second.isNull());
             QCOMPARE(board->frames().elements()[0]->picture().cacheKey(), before);
-            QVERIFY(board->frames().timer()->enabled());
-            QCOMPARE(board->frames().timer()->interval(), 100);
+            QVERIFY(animTimer()->enabled());
+            QCOMPARE(animTimer()->interval(), 100);
         } else {
             QVERIFY(second.isNull()); // the old frames were removed before the cut began
-            QVERIFY(!board->frames().timer()->enabled());
-            QVERIFY(!board->frames().timer()->isTicking());
+            QVERIFY(!animTimer()->enabled());
+            QVERIFY(!animTimer()->isTicking());
         }
         if (row == QLatin1String("tmp.gif is a full folder")) {
             QCOMPARE(readFile(inPrivate(QStringLiteral("tmp.gif/keep.txt"))), QByteArray("keep"));
@@ -287,17 +289,17 @@ class TstAnimGif : public QObject {
         loadBytes(GifCases::all().at(3).gif); // one extension, 400 ms
         QCOMPARE(board->frames().lastFrame(), 0);
         for (int tick = 0; tick < 3; ++tick) {
-            board->frames().timer()->fire();
+            Q_EMIT animTimer()->timer();
             QCOMPARE(board->frames().currentFrame(), 0);
             QCOMPARE(visible(), QList<bool>({true}));
-            QCOMPARE(board->frames().timer()->interval(), 400);
-            QVERIFY(board->frames().timer()->enabled());
+            QCOMPARE(animTimer()->interval(), 400);
+            QVERIFY(animTimer()->enabled());
         }
     }
 
     void ticksThreeFrames() {
         loadBytes(threeFrames());
-        QCOMPARE(board->frames().timer()->interval(), 100);
+        QCOMPARE(animTimer()->interval(), 100);
         struct Step {
             int current;
             QList<bool> shown;
@@ -308,32 +310,33 @@ class TstAnimGif : public QObject {
                                    {0, {true, false, false}, 100},
                                    {1, {true, true, false}, 200}};
         for (const Step &s : cycle) {
-            board->frames().timer()->fire();
+            Q_EMIT animTimer()->timer();
             QCOMPARE(board->frames().currentFrame(), s.current);
             QCOMPARE(visible(), s.shown);
-            QCOMPARE(board->frames().timer()->interval(), s.interval);
-            QVERIFY(board->frames().timer()->enabled());
+            QCOMPARE(animTimer()->interval(), s.interval);
+            QVERIFY(animTimer()->enabled());
         }
     }
 
-    // A Tag of 0 stops the ticks for good; one above 65535 ms is held at 65535.
+    // A delay of 0 stops the ticks for good; one above 65535 ms is held at 65535.
     void tickDelays() {
-        loadBytes(threeFrames());
-        board->frames().elements()[1]->Tag = QStringLiteral("0");
-        board->frames().elements()[2]->Tag = QStringLiteral("248890");
-        board->frames().timer()->fire();
-        QCOMPARE(board->frames().timer()->interval(), 0);
-        QVERIFY(board->frames().timer()->enabled());
-        QVERIFY(!board->frames().timer()->isTicking());
-        board->frames().timer()->fire();
+        GifBuild::Gif g(8, 8, GifCases::palette());
+        g.gce(10).solid(0, 0, 8, 8, 0).gce(0).solid(0, 0, 8, 8, 1).gce(24889).solid(0, 0, 8, 8, 2).trailer();
+        loadBytes(g.bytes());
+        QCOMPARE(board->frames().delay(2).value_or(-1), 248890);
+        Q_EMIT animTimer()->timer();
+        QCOMPARE(animTimer()->interval(), 0);
+        QVERIFY(animTimer()->enabled());
+        QVERIFY(!animTimer()->isTicking());
+        Q_EMIT animTimer()->timer();
         QCOMPARE(board->frames().currentFrame(), 2);
-        QCOMPARE(board->frames().timer()->interval(), 65535);
+        QCOMPARE(animTimer()->interval(), 65535);
     }
 
     // The real timer drives the player.
     void timerPlays() {
         loadBytes(threeFrames());
-        QVERIFY(board->frames().timer()->isTicking());
+        QVERIFY(animTimer()->isTicking());
         QTRY_COMPARE_WITH_TIMEOUT(board->frames().currentFrame(), 2, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(board->frames().currentFrame(), 0, 5000);
     }

@@ -91,21 +91,21 @@ class TstBadInput : public QObject {
         auto app = std::make_unique<App>(*session);
 
         auto *intro = app->makeIntro();
-        control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
+        Q_EMIT control<VbTimer>(*intro, QStringLiteral("Timer1"))->timer();
         frmTarvik *board = topWindow<frmTarvik>();
         if (!board)
             return out;
         for (int n = 0; n < 2; ++n) {
             board->cmdRollen_Click();
             for (VbTimer *t : ui(*board).tmrTarviksteen)
-                t->fire();
-            ui(*board).tmrTijd->fire();
+                Q_EMIT t->timer();
+            Q_EMIT ui(*board).tmrTijd->timer();
             answerLit(*board, n == 0 ? board->rules().txtOplossing2() : QStringLiteral("x"));
         }
         board->imgHelp_Click();
         if (frmHelp *help = topWindow<frmHelp>())
             for (int i = 0; i < 400; ++i)
-                control<VbTimer>(*help, QStringLiteral("tmrVeld"))->fire();
+                Q_EMIT control<VbTimer>(*help, QStringLiteral("tmrVeld"))->timer();
         board->imgMuziek2_Click();
         control<QRadioButton>(*board, QStringLiteral("optMuziek%1").arg(3))->click();
         board->cmdMuziekKeuze_Click();
@@ -119,7 +119,7 @@ class TstBadInput : public QObject {
         }
         if (frmEinde *einde = app->loadedEinde()) {
             out.farewellName = control<QLabel>(*einde, QStringLiteral("lblNaam"))->text();
-            control<VbTimer>(*einde, QStringLiteral("Timer1"))->fire();
+            Q_EMIT control<VbTimer>(*einde, QStringLiteral("Timer1"))->timer();
         }
         flushDeletes();
         deleteAllWindows();

@@ -116,10 +116,10 @@ class TstBoard : public QObject {
     }
 
     void titleScrolls() {
-        ui(*board).tmrTitel->fire();
+        Q_EMIT ui(*board).tmrTitel->timer();
         QCOMPARE(board->windowTitle(), QString(29, QLatin1Char(' ')) + QStringLiteral("TARVIK "));
         for (int i = 1; i < 36; ++i)
-            ui(*board).tmrTitel->fire();
+            Q_EMIT ui(*board).tmrTitel->timer();
         QCOMPARE(board->windowTitle(), Table::startTitle());
     }
 
@@ -138,11 +138,11 @@ class TstBoard : public QObject {
             QVERIFY(t->enabled() && t->interval() == 60);
         for (int tick = 0; tick < 5; ++tick)
             for (VbTimer *t : ui(*board).tmrTarviksteen)
-                t->fire();
+                Q_EMIT t->timer();
         // During the roll the table stays grey and disabled.
         QCOMPARE(enabledCell(*board), -1);
         QCOMPARE(Look::backColor(ui(*board).cmdAntwoord[0]), grey);
-        ui(*board).tmrTijd->fire();
+        Q_EMIT ui(*board).tmrTijd->timer();
         QVERIFY(!ui(*board).tmrTijd->enabled());
         for (int d = 0; d < 11; ++d) {
             QVERIFY(!ui(*board).tmrTarviksteen[d]->enabled());
@@ -174,7 +174,7 @@ class TstBoard : public QObject {
             QSKIP("die pictures not generated");
         QVERIFY(board->facePicture(0, 3).cacheKey() != board->facePicture(5, 3).cacheKey());
         for (int d : {0, 4, 5, 10}) {
-            ui(*board).tmrTarviksteen[d]->fire();
+            Q_EMIT ui(*board).tmrTarviksteen[d]->timer();
             QCOMPARE(ui(*board).imgTarviksteen[d]->picture().toImage(),
                      board->facePicture(d, board->rules().waardeSteen(d)).toImage());
         }
@@ -322,7 +322,7 @@ class TstBoard : public QObject {
         roll();
         answer(rightAnswer());
         roll();
-        ui(*board).tmrTitel->fire();
+        Q_EMIT ui(*board).tmrTitel->timer();
         board->Form_Load();
         QCOMPARE(board->rules().punten(), int(0));
         QCOMPARE(ui(*board).lblScore->text(), QStringLiteral("0"));

@@ -225,14 +225,14 @@ class TstClassServer : public QObject {
                 QVERIFY(place.store->record(answer(name, -i, Fact{'+', 1 + i, 2}, i != 1, 900)));
         QVERIFY(place.sync());
         AnswerSource &source = place.source();
-        QVERIFY(source.erasePlayer(QStringLiteral(" SANNE ")));
+        QVERIFY(source.erase(QStringLiteral(" SANNE ")).complete());
         const auto players = source.players();
         QCOMPARE(players.size(), 2);
         QCOMPARE(players[0].name, QStringLiteral("Pim"));
         QCOMPARE(players[1].name, QStringLiteral("Sanneke"));
         QVERIFY(source.lastAnswers(QStringLiteral("Sanne")).isEmpty());
         QCOMPARE(source.days(QStringLiteral("Sanneke"), '+').size(), 3);
-        QVERIFY(source.erasePlayer(QStringLiteral("Niemand")));
+        QVERIFY(source.erase(QStringLiteral("Niemand")).complete());
         QCOMPARE(source.players().size(), 2);
     }
 

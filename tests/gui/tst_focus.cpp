@@ -138,7 +138,7 @@ class TstFocus : public QObject {
         QVERIFY(env.app.classSender());
         QSignalSpy read(env.app.classSender(), &ClassSender::historyRead);
         QPointer<frmIntro> intro = env.app.makeIntro();
-        control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
+        Q_EMIT control<VbTimer>(*intro, QStringLiteral("Timer1"))->timer();
         QCOMPARE(env.app.settings().playerName(), QStringLiteral("Sanne"));
         QTRY_VERIFY(std::any_of(read.cbegin(), read.cend(),
                                 [](const QList<QVariant> &r) { return r.first().toString() == "Sanne"; }));

@@ -74,7 +74,7 @@ class TstFrmHelp : public QObject {
     // Ticks until the offset has the given value.
     static void tickTo(frmHelp *w, int v) {
         while (w->offset() > v)
-            tmrVeld(w)->fire();
+            Q_EMIT tmrVeld(w)->timer();
     }
     static bool buttonShown(frmHelp *w) { return cmdEinde(w)->isVisibleTo(w); }
 
@@ -144,7 +144,7 @@ class TstFrmHelp : public QObject {
         frmHelp *w = open();
         QCOMPARE(w->lineCount(), 0);
         for (int i = 0; i < 3000; ++i)
-            tmrVeld(w)->fire();
+            Q_EMIT tmrVeld(w)->timer();
         QCOMPARE(frame(w), background(w));
         QVERIFY(!buttonShown(w));
         QVERIFY(tmrVeld(w)->enabled());
@@ -156,12 +156,12 @@ class TstFrmHelp : public QObject {
         frmHelp *w = open();
         const QImage &bg = background(w);
         // Line 1 lies 18 pixels below the offset: just below the edge at first.
-        tmrVeld(w)->fire();
+        Q_EMIT tmrVeld(w)->timer();
         QVERIFY(difference(frame(w), bg).isEmpty());
         QCOMPARE(w->offset(), kH - 1);
 
         tickTo(w, 100); // line 1 at 118, line 3 at 154, the empty line 2 between
-        tmrVeld(w)->fire();
+        Q_EMIT tmrVeld(w)->timer();
         const Blot a = difference(frame(w), bg, 110, 140);
         const Blot b = difference(frame(w), bg, 146, 176);
         QVERIFY(!a.isEmpty() && !b.isEmpty());
@@ -170,7 +170,7 @@ class TstFrmHelp : public QObject {
         QVERIFY(difference(frame(w), bg, a.bottom + 1, b.top).isEmpty());
         QVERIFY(std::abs((a.left + a.right) / 2.0 - (kW - 1) / 2.0) <= 1.5);
         // One pixel a tick.
-        tmrVeld(w)->fire();
+        Q_EMIT tmrVeld(w)->timer();
         QCOMPARE(difference(frame(w), bg, 100, 140).top, a.top - 1);
     }
 
@@ -187,7 +187,7 @@ class TstFrmHelp : public QObject {
         writeHelp("HHHHHHHH\r\n");
         frmHelp *w = open();
         tickTo(w, y - 18);
-        tmrVeld(w)->fire();
+        Q_EMIT tmrVeld(w)->timer();
         // The stems of the H are solid: the line's colour, exactly.
         const QRgb want = HelpLogic::lineColour(y).rgb();
         bool found = false;
@@ -201,7 +201,7 @@ class TstFrmHelp : public QObject {
         writeHelp(QByteArray(200, 'W') + "\r\n");
         frmHelp *w = open();
         tickTo(w, 82);
-        tmrVeld(w)->fire(); // the line at 100
+        Q_EMIT tmrVeld(w)->timer(); // the line at 100
         const Blot v = difference(frame(w), background(w));
         QVERIFY(!v.isEmpty());
         QVERIFY(v.left <= 2);
@@ -214,14 +214,14 @@ class TstFrmHelp : public QObject {
         const int pass = HelpLogic::passLength(kH, 3);
         QCOMPARE(pass, kH + 3 * 18 + 27);
         for (int i = 0; i < pass - 1; ++i)
-            tmrVeld(w)->fire();
+            Q_EMIT tmrVeld(w)->timer();
         QVERIFY(!buttonShown(w));
         QCOMPARE(w->text(),
                  (QStringList{QStringLiteral("een"), QStringLiteral("twee"), QStringLiteral("drie")}));
         // Moved by the user; changed file.
         w->move(20, 30);
         writeHelp("vier\nvijf\n");
-        tmrVeld(w)->fire();
+        Q_EMIT tmrVeld(w)->timer();
         QVERIFY(buttonShown(w));
         QCOMPARE(w->text(), (QStringList{QStringLiteral("vier"), QStringLiteral("vijf")}));
         QCOMPARE(w->lineCount(), 2);
@@ -232,10 +232,10 @@ class TstFrmHelp : public QObject {
         // The next pass: text again from the bottom, the button stays.
         const int pass2 = HelpLogic::passLength(kH - 1, 2);
         for (int i = 0; i < pass2 - 1; ++i)
-            tmrVeld(w)->fire();
+            Q_EMIT tmrVeld(w)->timer();
         QVERIFY(buttonShown(w));
         QCOMPARE(w->offset(), kH - 1 - (pass2 - 1));
-        tmrVeld(w)->fire();
+        Q_EMIT tmrVeld(w)->timer();
         QCOMPARE(w->offset(), kH - 1);
     }
 
@@ -250,12 +250,12 @@ class TstFrmHelp : public QObject {
         frmHelp *w = open();
         const int pass = HelpLogic::passLength(kH, 1);
         for (int i = 0; i < pass - 1; ++i)
-            tmrVeld(w)->fire();
+            Q_EMIT tmrVeld(w)->timer();
         QVERIFY(QFile::remove(helpPath()));
         if (directory)
             QVERIFY(QDir().mkpath(helpPath()));
         const int v = w->offset();
-        tmrVeld(w)->fire();
+        Q_EMIT tmrVeld(w)->timer();
         QVERIFY(buttonShown(w));
         QVERIFY(!tmrVeld(w)->enabled());
         QCOMPARE(w->offset(), v - 1);
@@ -282,7 +282,7 @@ class TstFrmHelp : public QObject {
         QVERIFY(buttonShown(w));
         QCOMPARE(w->lineCount(), 0);
         QCOMPARE(frame(w), background(w));
-        tmrVeld(w)->fire();
+        Q_EMIT tmrVeld(w)->timer();
         QCOMPARE(frame(w), background(w));
         QVERIFY(buttonShown(w));
         QPointer<frmHelp> p(w);
@@ -327,7 +327,7 @@ class TstFrmHelp : public QObject {
             frmHelp *w = loaded();
             QVERIFY(w);
             for (int i = 0; i < 40; ++i)
-                tmrVeld(w)->fire();
+                Q_EMIT tmrVeld(w)->timer();
             writeHelp("anders\r\n");
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
             QCOMPARE(loaded(), w);
@@ -351,7 +351,7 @@ class TstFrmHelp : public QObject {
         unload(); // nothing loaded: nothing happens
         QPointer<frmHelp> w = open();
         for (int i = 0; i < HelpLogic::passLength(kH, 1); ++i)
-            tmrVeld(w)->fire();
+            Q_EMIT tmrVeld(w)->timer();
         QVERIFY(buttonShown(w));
         unload();
         QVERIFY(w.isNull());
@@ -373,7 +373,7 @@ class TstFrmHelp : public QObject {
         for (int all = 0; all < 2; ++all) {
             frmHelp *w = open(all == 1 ? frmHelp::Lines::All : frmHelp::Lines::Visible);
             for (int i = 0; i < ticks; ++i) {
-                tmrVeld(w)->fire();
+                Q_EMIT tmrVeld(w)->timer();
                 hashes[all].append(frameHash(frame(w)));
             }
             QVERIFY(buttonShown(w));
@@ -412,13 +412,13 @@ class TstFrmHelp : public QObject {
                       "Klik dan op de blauwe knop en typ je antwoord.\r\n\r\nVeel plezier !\r\n");
         frmHelp *w = open();
         tickTo(w, 20);
-        tmrVeld(w)->fire();
+        Q_EMIT tmrVeld(w)->timer();
         QVERIFY(!difference(frame(w), background(w)).isEmpty());
         QVERIFY(w->grab().save(screensDir() + QStringLiteral("/help.png")));
         // On to the end of the first pass, and the text back under way with "Sluiten" shown.
         const int rest = HelpLogic::passLength(w->offset(), w->lineCount());
         for (int i = 0; i < rest + 150; ++i)
-            tmrVeld(w)->fire();
+            Q_EMIT tmrVeld(w)->timer();
         QVERIFY(buttonShown(w));
         QVERIFY(w->grab().save(screensDir() + QStringLiteral("/help-sluiten.png")));
     }

@@ -220,8 +220,8 @@ class TstGebruik : public QObject {
         for (VbTimer *t : ui(*board).tmrTarviksteen)
             QVERIFY(t->isTicking());
         for (VbTimer *t : ui(*board).tmrTarviksteen)
-            t->fire();
-        ui(*board).tmrTijd->fire();
+            Q_EMIT t->timer();
+        Q_EMIT ui(*board).tmrTijd->timer();
         // The exercise is chosen as usual, behind the information screen.
         QVERIFY(board->rules().gekozenVak() != GameRules::kNoCell);
         QCOMPARE(Look::backColor(ui(*board).cmdAntwoord[board->rules().gekozenVak()]), QColor(0, 255, 255));

@@ -62,9 +62,9 @@ class TstIntro : public QObject {
             QVERIFY(topWindow<frmTarvik>() && topWindow<frmTarvik>()->isVisible());
             QVERIFY(topWindow<frmTarvik>()->isMaximized());
             QVERIFY(intro);
-            control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
+            Q_EMIT control<VbTimer>(*intro, QStringLiteral("Timer1"))->timer();
         };
-        control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
+        Q_EMIT control<VbTimer>(*intro, QStringLiteral("Timer1"))->timer();
         QCOMPARE(asked, 1);
         QCOMPARE(env->app.settings().playerName(), stored);
         const auto &box = dialogs.shown.last();

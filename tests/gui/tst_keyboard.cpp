@@ -57,8 +57,8 @@ class TstKeyboard : public QObject {
             press(Qt::Key_Return);
             QTRY_VERIFY(ui(*board).tmrTijd->enabled());
             for (VbTimer *t : ui(*board).tmrTarviksteen)
-                t->fire();
-            ui(*board).tmrTijd->fire();
+                Q_EMIT t->timer();
+            Q_EMIT ui(*board).tmrTijd->timer();
             QPushButton *lit = ui(*board).cmdAntwoord[board->rules().gekozenVak()];
             QCOMPARE(QApplication::focusWidget(), lit);
             press(Qt::Key_Space);
@@ -168,7 +168,7 @@ class TstKeyboard : public QObject {
         QTest::keyClick(ui(*board).cmdRollen, Qt::Key(key));
         QTRY_VERIFY(ui(*board).tmrTijd->enabled());
         QVERIFY(ui(*board).cmdRollen->isHidden());
-        ui(*board).tmrTijd->fire(); // the roll ends: the lit cell takes the focus
+        Q_EMIT ui(*board).tmrTijd->timer(); // the roll ends: the lit cell takes the focus
         QCOMPARE(QApplication::focusWidget(), ui(*board).cmdAntwoord[board->rules().gekozenVak()]);
     }
 };

@@ -90,7 +90,7 @@ class TstMuziek : public QObject {
             QVERIFY(topWindow<frmTarvik>() && topWindow<frmTarvik>()->isVisible());
             QVERIFY(app().loadedMuziek());
         };
-        control<VbTimer>(*intro, QStringLiteral("Timer1"))->fire();
+        Q_EMIT control<VbTimer>(*intro, QStringLiteral("Timer1"))->timer();
         QCOMPARE(asked, 1);
         QCOMPARE(player->calls, calls);
         QCOMPARE(player->state, endState);

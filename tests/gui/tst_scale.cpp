@@ -305,7 +305,7 @@ class TstScale : public QObject {
             QCOMPARE(w->offset(), 281);
             const int ticks = HelpLogic::passLength(281, 40);
             for (int i = 0; i < ticks; ++i) {
-                control<VbTimer>(*w, QStringLiteral("tmrVeld"))->fire();
+                Q_EMIT control<VbTimer>(*w, QStringLiteral("tmrVeld"))->timer();
                 hashes[allLines].append(
                     frameHash(control<HelpPicture>(*w, QStringLiteral("picEinde"))->image));
                 if (i == 200 && allLines == 0) {

@@ -185,7 +185,7 @@ class TstScoresGui : public QObject {
         QCOMPARE(last.topScore[1], 7.0);
         QCOMPARE(last.topNaam[2], writable ? QStringLiteral("Bob") : QStringLiteral("Anna"));
         QCOMPARE(last.topNaam[3], writable ? QStringLiteral("Anna") : QString());
-        QCOMPARE(book.table().topNaam[1], QStringLiteral("Anna"));
+        QCOMPARE(book.load().topNaam[1], QStringLiteral("Anna"));
         QVERIFY(env->dialogs.shown.isEmpty());
         QVERIFY(!app().loadedScores()); // this book has no view
         if (writable)
@@ -280,7 +280,7 @@ class TstScoresGui : public QObject {
         QCOMPARE(timer1(*e)->interval(), 3500);
         QVERIFY(timer1(*e)->enabled());
 
-        timer1(*e)->fire();
+        Q_EMIT timer1(*e)->timer();
         QCOMPARE(quitCodes, QList<int>{0});
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
@@ -337,7 +337,7 @@ class TstScoresGui : public QObject {
         QVERIFY(e && e->isVisible());
         QCOMPARE(label(*e, "lblNaam")->text(), QStringLiteral("Anna"));
         QVERIFY(quitCodes.isEmpty());
-        timer1(*e)->fire();
+        Q_EMIT timer1(*e)->timer();
         QCOMPARE(quitCodes, QList<int>{0});
     }
 
@@ -433,7 +433,7 @@ class TstScoresGui : public QObject {
         session().quit = realQuit;
         frmEinde *e = &app().einde();
         e->showMaximised();
-        QTimer::singleShot(0, timer1(*e), &VbTimer::fire);
+        QTimer::singleShot(0, timer1(*e), &VbTimer::timer);
         QEventLoop loop;
         QTimer guard;
         guard.setSingleShot(true);

@@ -98,7 +98,6 @@ class TstSdlAudio : public QObject {
         player.play();
         QCOMPARE(player.playState(), 2);
         player.setNumeric(1030, 20);
-        QCOMPARE(player.numeric(1030), 20);
         QCOMPARE(player.playState(), 2); // the setting changes nothing
         player.stop();
     }

@@ -73,8 +73,6 @@ class TstStandIns : public QObject {
         const int before = spy.count();
         QTest::qWait(60);
         QCOMPARE(spy.count(), before);
-        t.fire();
-        QCOMPARE(spy.count(), before + 1);
     }
 };
 

@@ -89,8 +89,8 @@ int main(int argc, char **argv) {
         } else {
             board.cmdRollen_Click();
             for (VbTimer *t : dice)
-                t->fire();
-            tmrTijd->fire();
+                Q_EMIT t->timer();
+            Q_EMIT tmrTijd->timer();
             board.cmdAntwoord_Click(board.rules().gekozenVak());
             txtAntwoord->setText(board.rules().txtOplossing2());
             board.cmdOK_Click();

@@ -162,13 +162,13 @@ inline void startRoll(frmTarvik &board) {
     QTest::mouseClick(b.cmdRollen, Qt::LeftButton);
     for (int tick = 0; tick < 3; ++tick)
         for (VbTimer *t : b.tmrTarviksteen)
-            t->fire();
+            Q_EMIT t->timer();
 }
 
 // A whole roll: the dice, then the roll timer, which lights up the exercise.
 inline void roll(frmTarvik &board) {
     startRoll(board);
-    ui(board).tmrTijd->fire();
+    Q_EMIT ui(board).tmrTijd->timer();
 }
 
 // Types the answer into the answer box and checks it (cmdOK's procedure).
