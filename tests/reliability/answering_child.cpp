@@ -1,7 +1,9 @@
 // A child process for the reliability tests: plays on a real (offscreen) board and answers every
 // exercise right. After each answer has been checked (and so the score file written) it prints
 // the points on a line of its own.
-//   answering_child FOLDER BASE               forever, going on from BASE points (kill test)
+//   answering_child FOLDER BASE               forever, going on from BASE points (kill test): one
+//                                             roll, then straight from one answer check to the
+//                                             next, over the cells of the rolled table
 //   answering_child FOLDER PARITY COUNT NAME  COUNT answers as NAME (two writers test): every
 //                                             40th scores high (distinct: even or odd by
 //                                             PARITY), the others 0, and every one rewrites the
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <cstdio>
 
+#include "core/board/table.h"
 #include "forms/board/frmtarvik.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
@@ -76,6 +79,13 @@ int main(int argc, char **argv) {
         if (!std::fgets(go, sizeof go, stdin))
             return 3;
     }
+    if (count < 0) {
+        // One roll: the dice hold the facts that the answers are recorded under.
+        board.cmdRollen_Click();
+        for (VbTimer *t : dice)
+            Q_EMIT t->timer();
+        Q_EMIT tmrTijd->timer();
+    }
     for (int i = 0; count < 0 || i < count; ++i) {
         if (count >= 0) {
             // Straight to the answer check, which holds the score file's read-update-write
@@ -87,12 +97,14 @@ int main(int argc, char **argv) {
             txtAntwoord->setText(QStringLiteral("7"));
             board.cmdOK_Click();
         } else {
-            board.cmdRollen_Click();
-            for (VbTimer *t : dice)
-                Q_EMIT t->timer();
-            Q_EMIT tmrTijd->timer();
-            board.cmdAntwoord_Click(board.rules().gekozenVak());
-            txtAntwoord->setText(board.rules().txtOplossing2());
+            // Straight to the answer check, which writes both files, so that a kill at any moment
+            // falls in it: the sum of cell i mod 30, answered right; the game never ends.
+            const int cell = i % 30;
+            const QString sum = QString::number(board.rules().waardeSteen(Table::column(cell)) +
+                                                board.rules().waardeSteen(5 + Table::row(cell)));
+            board.rules().setScore(board.rules().punten(), 0);
+            board.rules().setExercise(cell, sum);
+            txtAntwoord->setText(sum);
             board.cmdOK_Click();
         }
         std::printf("%d\n", int(board.rules().punten()));

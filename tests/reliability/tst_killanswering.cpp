@@ -1,8 +1,14 @@
 // Kills a process that keeps answering (and so keeps rewriting the score file and recording
-// every answer in the progress file) at random moments. After every kill the score file must
+// every answer in the progress file) at chosen moments. After every kill the score file must
 // read back as ten valid records, and no entry confirmed before the kill may be missing; the
 // progress file must pass SQLite's integrity check and hold every answer the child got through
 // (its message box shown), and at most one more per kill.
+//
+// The child goes from one answer check to the next, so every moment after its first answer falls
+// in a check, which writes both files; the kills are spread evenly over the 40 ms after that
+// first answer (one stratum of 40 ms / kills each, a random moment within it), which holds
+// several whole checks (about 5 ms each in the sanitized build): every phase of both writes is
+// hit, many times over.
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -11,6 +17,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 namespace {
 // The number of answers in the progress file, and what SQLite's integrity check says of it.
@@ -47,15 +55,17 @@ class TstKillAnswering : public QObject {
         int unconfirmed = 0;  // answers recorded but cut off by the kill before they were reported
         int kills = qEnvironmentVariableIntValue("TARVIK_KILLS");
         if (kills <= 0)
-            kills = 200;
+            kills = 100;
+        const double windowUs = 40000.0;
         for (int round = 0; round < kills; ++round) {
             QProcess child;
             const int base = confirmed.isEmpty() ? 0 : confirmed.first();
             child.start(QStringLiteral(ANSWERING_CHILD), {dir.path(), QString::number(base)});
             QVERIFY(child.waitForStarted());
-            // Wait for the first answer, then a random moment more.
+            // Wait for the first answer, then for this round's moment in the window.
             QVERIFY(child.waitForReadyRead(20000));
-            QTest::qWait(int(rng.bounded(40)));
+            const double at = (round + rng.generateDouble()) / kills * windowUs;
+            std::this_thread::sleep_for(std::chrono::microseconds(qRound64(at)));
             child.kill();
             child.waitForFinished();
             for (const QByteArray &p : child.readAllStandardOutput().split('\n')) {
