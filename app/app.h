@@ -38,6 +38,11 @@ class App : public QObject {
 
     // The splash; its start-up starts the music and makes and shows the board.
     frmIntro *makeIntro();
+
+  protected:
+    // What the program reaches through the splash's start-up and the windows' signals; tests
+    // reach it directly through a subclass.
+
     // A board with the score book, wired to the music form, the top 10 and the farewell; not
     // shown yet.
     frmTarvik *makeBoard();

@@ -88,7 +88,7 @@ class TstBadInput : public QObject {
                                                  folder.programFolder());
         dialogs.inputAnswers = {name};
         session->quit = [&out](int code) { out.exitCode = code; };
-        auto app = std::make_unique<App>(*session);
+        auto app = std::make_unique<TestApp>(*session);
 
         auto *intro = app->makeIntro();
         Q_EMIT control<VbTimer>(*intro, QStringLiteral("Timer1"))->timer();

@@ -25,7 +25,7 @@ class TstMuziek : public QObject {
     RecordingSound *sound = nullptr;
     RecordingPlayer *player = nullptr;
 
-    App &app() { return env->app; }
+    TestApp &app() { return env->app; }
 
     QString tune(const QString &file) const {
         return QStringLiteral("file ") + QDir::currentPath() + "/Geluid/" + file;

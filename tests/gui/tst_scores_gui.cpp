@@ -64,7 +64,7 @@ class TstScoresGui : public QObject {
     Session::Quit realQuit;
 
     Session &session() { return env->session; }
-    App &app() { return env->app; }
+    TestApp &app() { return env->app; }
 
     QString scorePath() const { return env->folder.path(QStringLiteral("Data/scores1.dat")); }
 

@@ -256,7 +256,7 @@ class TstSdlSound : public QObject {
         const QString oldCwd = QDir::currentPath();
         QDir::setCurrent(elsewhere.path());
         const qint64 before = loudFrames;
-        App app(session);
+        TestApp app(session);
         frmMuziek &form = app.muziek();
         Muziek::StartMuziek(form);
         Muziek::MuziekAanUit(form);

@@ -28,7 +28,7 @@ void say(const QString &line) {
     std::fflush(stdout);
 }
 
-int play(App &app, const QString &name, int answers, int paceMs) {
+int play(TestApp &app, const QString &name, int answers, int paceMs) {
     app.settings().setPlayerName(name);
     int recorded = 0;
     QObject::connect(&app.progress(), &ProgressStore::recorded, [&] { ++recorded; });
@@ -64,7 +64,7 @@ int play(App &app, const QString &name, int answers, int paceMs) {
     return left == 0 ? 0 : 1;
 }
 
-int view(App &app, Session &session) {
+int view(TestApp &app, Session &session) {
     GrownUpsView view(session, app.grownUpsSource(), &app.classStatus());
     view.load();
     auto *list = view.findChild<QListWidget *>(QStringLiteral("lstPlayers"));
@@ -93,7 +93,7 @@ int main(int argc, char *argv[]) {
     Session session(dialogs, sound, player, links, folder.programFolder());
     int code = 2;
     {
-        App app(session);
+        TestApp app(session);
         const auto status = [&app] {
             const QString report = app.classStatus().report();
             if (!report.isEmpty())

@@ -13,7 +13,6 @@
 #include <array>
 #include <functional>
 
-#include "app/app.h"
 #include "core/board/table.h"
 #include "forms/animation/frameplayer.h"
 #include "forms/board/frmtarvik.h"
@@ -25,6 +24,7 @@
 #include "platform/vbtimer.h"
 #include "platformsupport.h"
 #include "store/scorebook.h"
+#include "testapp.h"
 
 // A control of a form, found by its object name; the test stops when there is none.
 template <class T = QWidget> T *control(const QObject &form, const QString &name) {
@@ -102,7 +102,7 @@ struct TestPlatform {
     Session session;
     // The record of the answers, in a folder of its own.
     QTemporaryDir progressDir;
-    App app;
+    TestApp app;
     explicit TestPlatform(const AppPaths::ProgramFolder &folder, const Look &look = Look())
         : session(dialogs, sound, player, links, folder, look), app(session, progressFile()) {}
     QString progressFile() const { return progressDir.path() + QStringLiteral("/progress.sqlite"); }
