@@ -5,8 +5,8 @@
 
 class TestApp : public App {
   public:
-    using App::App;
     using App::answers;
+    using App::App;
     using App::classSender;
     using App::classStatus;
     using App::einde;
