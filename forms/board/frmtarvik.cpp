@@ -259,6 +259,10 @@ void frmTarvik::loadFacePictures() {
                             m_session.look);
 }
 
+QString frmTarvik::operandText(int kind) {
+    return kind == 2 ? QStringLiteral("x") : QStringLiteral("+");
+}
+
 const QPixmap &frmTarvik::facePicture(int die, int face) const {
     return facePictures[(die < 5 ? 0 : 6) + face - 1];
 }
@@ -284,17 +288,17 @@ void frmTarvik::Form_Load() {
     m_facts.newGame();
     setCaption(lblMaxScore, QStringLiteral("0"));
     setCaption(lblScore, QStringLiteral("0"));
-    if (m_settings->kind() == 1)
-        lblOperand->setText(QStringLiteral("+"));
-    else if (m_settings->kind() == 2)
-        lblOperand->setText(QStringLiteral("x"));
-    lblOperand2->setText(lblOperand->text());
+    const int kind = m_settings->kind();
+    if (kind == 1 || kind == 2) {
+        lblOperand->setText(operandText(kind));
+        lblOperand2->setText(operandText(kind));
+    }
     lblOperand->show();
     NieuwSpel();
     geluidGoed = Geluid::LaadGeluid(QStringLiteral("goed.wav"), m_session.paths);
     geluidFout = Geluid::LaadGeluid(QStringLiteral("fout.wav"), m_session.paths);
-    if (m_settings->kind() != 0)
-        m_rules.setKind(m_settings->kind());
+    if (kind != 0)
+        m_rules.setKind(kind);
     if (!m_settings->gameLength().isEmpty())
         m_rules.setGameLength(m_settings->gameLength());
     tmrTijd->setEnabled(false);

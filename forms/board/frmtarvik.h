@@ -218,6 +218,8 @@ class frmTarvik : public Form {
     std::optional<Progress::Fact> litFact() const;
     // The states of the facts for the current player, read from the store the first time.
     const Progress::FactStates &factStates();
-    // Records the answer just checked in the progress store and in the facts' states.
-    void recordAnswer(bool right);
+    // Records the answer just checked, as typed, in the progress store and in the facts' states.
+    void recordAnswer(const QString &typed, bool right);
+    // The sign of the kind of exercise: "x" for multiplication (2), "+" otherwise.
+    static QString operandText(int kind);
 };

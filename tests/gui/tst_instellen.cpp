@@ -219,6 +219,19 @@ class TstInstellen : public QObject {
         QCOMPARE(board->rules().txtOplossing2(), QString::number(soortOef == 2 ? a * b : a + b));
         answerRight(*board);
         QCOMPARE(board->rules().punten(), int(soortOef));
+
+        // A wrong answer names the exercise with the kind's sign.
+        roll();
+        const QString exercise = ui(*board).lblGetal1->text() + QLatin1Char(' ') + operand +
+                                 QLatin1Char(' ') + ui(*board).lblGetal2->text();
+        const QString solution = board->rules().txtOplossing2();
+        dialogs->shown.clear();
+        answerLit(*board, QStringLiteral("-"));
+        QCOMPARE(dialogs->shown.size(), 1);
+        QVERIFY2(dialogs->shown[0].prompt.contains(QStringLiteral("Het antwoord op  ") + exercise +
+                                                   QStringLiteral("  is  ") + solution +
+                                                   QStringLiteral("  .")),
+                 qPrintable(dialogs->shown[0].prompt));
     }
 
     void soundCountsAtOnce_data() {
