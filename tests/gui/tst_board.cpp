@@ -37,7 +37,7 @@ class TstBoard : public QObject {
     std::unique_ptr<BoardEnv> env;
     ScriptedDialogs *dialogs = nullptr;
     RecordingSound *sound = nullptr;
-    std::unique_ptr<frmTarvik> board;
+    std::unique_ptr<TestBoard> board;
 
     void roll() { ::roll(*board); }
     // Opens the lit cell, types the answer and presses OK.
@@ -74,7 +74,7 @@ class TstBoard : public QObject {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
         sound = &env->sound;
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         board->show();
     }
@@ -127,7 +127,7 @@ class TstBoard : public QObject {
         // A board of its own, drawing a fixed sequence.
         board.reset();
         env->session.random = Session::seededRandom(7);
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         board->show();
         QTest::mouseClick(ui(*board).cmdRollen, Qt::LeftButton);
@@ -338,7 +338,7 @@ class TstBoard : public QObject {
         // Without its pictures the board still sets up and plays; the images are empty.
         board.reset();
         QDir(env->folder.path(QStringLiteral("Beeld"))).removeRecursively();
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         board->show();
         QVERIFY(ui(*board).img01->picture().isNull());

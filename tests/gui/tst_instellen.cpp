@@ -22,7 +22,7 @@ class TstInstellen : public QObject {
     std::unique_ptr<BoardEnv> env;
     ScriptedDialogs *dialogs = nullptr;
     RecordingSound *sound = nullptr;
-    std::unique_ptr<frmTarvik> board;
+    std::unique_ptr<TestBoard> board;
 
     void startRoll() { ::startRoll(*board); }
     void roll() { ::roll(*board); }
@@ -75,7 +75,7 @@ class TstInstellen : public QObject {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
         sound = &env->sound;
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         board->show();
     }
@@ -107,7 +107,7 @@ class TstInstellen : public QObject {
         control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->click();
         closePanel();
         board.reset();
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         QVERIFY(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked() &&
                 control<QRadioButton>(*board, QStringLiteral("opt1"))->isChecked() &&
