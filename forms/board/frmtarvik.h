@@ -212,7 +212,19 @@ class frmTarvik : public Form {
     QPointer<frmGebruik> m_info;
     QPointer<frmHelp> m_help;
 
+    // The controls, made in the order in which they lie on each other.
     void buildLayout();
+    void buildTable();
+    void buildDice();
+    void buildLines();
+    void buildExerciseLabels();
+    void buildPictures();
+    void buildScore();
+    void buildIconBar();
+    // The pictures of a right and a wrong answer, hidden: imgControle shows one of them.
+    void buildVerdictPictures();
+    void buildAnswerFrame();
+    void buildPanels();
     void loadFacePictures();
     void showRewardPicture();
     // The fact of the lit cell: its kind, column die and row die; none before the dice rolled.
