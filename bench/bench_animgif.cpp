@@ -12,7 +12,6 @@
 
 #include "core/animation/gifsplit.h"
 #include "forms/animation/frameplayer.h"
-#include "forms/board/frmtarvik.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
@@ -23,6 +22,7 @@
 #include "store/progressstore.h"
 #include "store/scorebook.h"
 #include "tests/support/gifbuilder.h"
+#include "tests/support/testboard.h"
 
 namespace {
 constexpr int kFrames = 300;
@@ -100,7 +100,7 @@ int main(int argc, char **argv) {
     ScoreBook book(session.paths);
     ProgressStore progress(work.path() + QStringLiteral("/progress.sqlite"));
     PlayerSettings settings;
-    frmTarvik board(session, book, progress, settings);
+    TestBoard board(session, book, progress, settings);
     board.show();
     QDir::setCurrent(work.path()); // "tmp.gif" is written here
     dialogs.shown = 0;             // the board's own picture may be missing in a bench-only build

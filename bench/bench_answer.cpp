@@ -11,7 +11,6 @@
 #include "benchutil.h"
 #include "core/scores/scorefile.h"
 #include "core/scores/topten.h"
-#include "forms/board/frmtarvik.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
@@ -23,6 +22,7 @@
 #include "store/progressstore.h"
 #include "store/scorebook.h"
 #include "store/scorelocation.h"
+#include "tests/support/testboard.h"
 
 namespace {
 class QuietDialogs : public Dialogs {
@@ -60,7 +60,7 @@ int main(int argc, char **argv) {
 
     ScoreBook book(session.paths);
     ProgressStore progress(dir.path() + QStringLiteral("/progress.sqlite"));
-    auto *board = new frmTarvik(session, book, progress, settings);
+    auto *board = new TestBoard(session, book, progress, settings);
     board->show();
     auto *answerBox = board->findChild<QLineEdit *>(QStringLiteral("txtAntwoord"));
     QCoreApplication::processEvents();

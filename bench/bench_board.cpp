@@ -7,7 +7,6 @@
 #include <QThread>
 
 #include "benchutil.h"
-#include "forms/board/frmtarvik.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
@@ -17,6 +16,7 @@
 #include "store/playersettings.h"
 #include "store/progressstore.h"
 #include "store/scorebook.h"
+#include "tests/support/testboard.h"
 
 namespace {
 class QuietDialogs : public Dialogs {
@@ -53,7 +53,7 @@ int main(int argc, char **argv) {
     QTemporaryDir progressDir;
     ProgressStore progress(progressDir.path() + QStringLiteral("/progress.sqlite"));
     PlayerSettings settings;
-    auto *board = new frmTarvik(session, book, progress, settings);
+    auto *board = new TestBoard(session, book, progress, settings);
     board->show();
     QCoreApplication::processEvents();
     const double load = bench::medianMicros(200, [&] { board->Form_Load(); });

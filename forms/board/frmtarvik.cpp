@@ -63,14 +63,28 @@ frmTarvik::frmTarvik(Session &session, ScoreBook &scores, ProgressStore &progres
 frmTarvik::~frmTarvik() = default;
 
 void frmTarvik::buildLayout() {
+    // In this order: a control made later lies in front of those made before, and Tab follows it.
+    // The table first, so that everything else lies in front of it.
+    buildTable();
+    buildDice();
+    buildLines();
+    buildExerciseLabels();
+    buildPictures();
+    buildScore();
+    buildIconBar();
+    buildVerdictPictures();
+    const Look &look = m_session.look;
+    cmdRollen =
+        makeButton(look, this, "cmdRollen", QStringLiteral("Rol ze !"), look.twRect(2880, 4080, 1695, 735),
+                   look.font(QStringLiteral("Arial"), 18, true), QColor(255, 255, 0));
+    connect(cmdRollen, &QPushButton::clicked, this, &frmTarvik::cmdRollen_Click);
+    buildAnswerFrame();
+    buildPanels();
+}
+
+void frmTarvik::buildTable() {
     const Look &look = m_session.look;
     const QFont arial276b = look.font(QStringLiteral("Arial"), 27.6, true);
-    const QFont arial18b = look.font(QStringLiteral("Arial"), 18, true);
-    const QFont arial156b = look.font(QStringLiteral("Arial"), 15.6, true);
-    const QFont arial144 = look.font(QStringLiteral("Arial"), 14.4);
-    const QFont arial156 = look.font(QStringLiteral("Arial"), 15.6);
-
-    // The table: answer buttons first, so that everything else lies in front of them.
     for (int k = 0; k < 30; ++k) {
         auto *b =
             makeButton(look, this, "", QStringLiteral("?"),
@@ -83,6 +97,10 @@ void frmTarvik::buildLayout() {
         connect(b, &QPushButton::clicked, this, [this, k] { cmdAntwoord_Click(k); });
         cmdAntwoord[k] = b;
     }
+}
+
+void frmTarvik::buildDice() {
+    const Look &look = m_session.look;
     for (int i = 0; i < 11; ++i) {
         const QRect geo = i < 5 ? look.twRect(1440 + 960 * i, 960, 750, 690)
                                 : look.twRect(240, 2040 + 840 * (i - 5), 750, 690);
@@ -90,6 +108,10 @@ void frmTarvik::buildLayout() {
         imgTarviksteen[i]->setAccessibleName(i < 5 ? QStringLiteral("Dobbelsteen van kolom %1").arg(i + 1)
                                                    : QStringLiteral("Dobbelsteen van rij %1").arg(i - 4));
     }
+}
+
+void frmTarvik::buildLines() {
+    const Look &look = m_session.look;
     // The lines are 3 and 2 pixels wide at scale 1, centred on their twip positions.
     const int thick = look.px(3), thin = look.px(2);
     Line4 =
@@ -106,7 +128,10 @@ void frmTarvik::buildLayout() {
     Line3->setAccessibleName(QStringLiteral("Lijn naast de linker dobbelstenen"));
     Line1->setAccessibleName(QStringLiteral("Rand van het speelveld"));
     Line2->setAccessibleName(QStringLiteral("Rand van het speelveld"));
+}
 
+void frmTarvik::buildExerciseLabels() {
+    const Look &look = m_session.look;
     lblOperand =
         makeLabel(look, this, "lblOperand", QStringLiteral("+"), look.twRect(360, 960, 735, 975),
                   look.font(QStringLiteral("Arial"), 36, true), kDarkRed, Qt::AlignHCenter | Qt::AlignTop);
@@ -115,7 +140,10 @@ void frmTarvik::buildLayout() {
                   look.twRect(1800, 240, 4000, 400), look.font(QStringLiteral("Arial"), 15.6, true, true),
                   kNavy, Qt::AlignLeft | Qt::AlignTop, true);
     lblOpdracht->hide();
+}
 
+void frmTarvik::buildPictures() {
+    const Look &look = m_session.look;
     img01 = makeImage(look, this, QStringLiteral("img01"), look.twRect(6240, 120, 5655, 6135), true);
     img01->setBorder(true);
     img01->setAccessibleName(QStringLiteral("Beloningsprent"));
@@ -132,7 +160,12 @@ void frmTarvik::buildLayout() {
         makeImage(look, this, QStringLiteral("imgControle"), look.twRect(6000, 7440, 735, 735), true);
     imgControle->setAccessibleName(QStringLiteral("Goed of fout"));
     imgControle->hide();
+}
 
+void frmTarvik::buildScore() {
+    const Look &look = m_session.look;
+    const QFont arial156b = look.font(QStringLiteral("Arial"), 15.6, true);
+    const QFont arial276b = look.font(QStringLiteral("Arial"), 27.6, true);
     lbl1 = makeLabel(look, this, "lbl1", QStringLiteral("Je punten :"), look.twRect(6960, 7440, 1935, 375),
                      arial156b, kBlue);
     lblScore = makeLabel(look, this, "lblScore", QStringLiteral("0"), look.twRect(8880, 7200, 735, 615),
@@ -142,12 +175,16 @@ void frmTarvik::buildLayout() {
     lblMaxScore = makeLabel(look, this, "lblMaxScore", QStringLiteral("0"), look.twRect(8880, 7680, 735, 615),
                             arial276b, kDarkRed);
 
-    cmdOpnieuw = makeButton(look, this, "cmdOpnieuw", QStringLiteral("Nog eens"),
-                            look.twRect(6840, 6480, 1935, 735), arial18b, kGreen);
+    cmdOpnieuw =
+        makeButton(look, this, "cmdOpnieuw", QStringLiteral("Nog eens"), look.twRect(6840, 6480, 1935, 735),
+                   look.font(QStringLiteral("Arial"), 18, true), kGreen);
     cmdOpnieuw->hide();
     cmdOpnieuw->setEnabled(false);
     connect(cmdOpnieuw, &QPushButton::clicked, this, &frmTarvik::cmdOpnieuw_Click);
+}
 
+void frmTarvik::buildIconBar() {
+    const Look &look = m_session.look;
     shp1 = new QFrame(this);
     shp1->setObjectName(QStringLiteral("shp1"));
     shp1->setGeometry(look.twRect(240, 7560, 4332, 732));
@@ -191,6 +228,10 @@ void frmTarvik::buildLayout() {
         connect(img, &VbImage::clicked, this, ic.handler);
         *ic.slot = img;
     }
+}
+
+void frmTarvik::buildVerdictPictures() {
+    const Look &look = m_session.look;
     imgGoed = makeImage(look, this, QStringLiteral("imgGoed"), look.twRect(1440, 8880, 384, 384), false);
     imgGoed->setPicture(loadPicture(QStringLiteral(":/res/goed.svg"), look));
     imgGoed->hide();
@@ -199,26 +240,22 @@ void frmTarvik::buildLayout() {
     imgFout->setPicture(loadPicture(QStringLiteral(":/res/fout.svg"), look));
     imgFout->hide();
     imgFout->setAccessibleName(QStringLiteral("Fout"));
+}
 
-    cmdRollen = makeButton(look, this, "cmdRollen", QStringLiteral("Rol ze !"),
-                           look.twRect(2880, 4080, 1695, 735), arial18b, QColor(255, 255, 0));
-    connect(cmdRollen, &QPushButton::clicked, this, &frmTarvik::cmdRollen_Click);
-
-    // The answer frame.
+void frmTarvik::buildAnswerFrame() {
+    const Look &look = m_session.look;
+    const QFont arial18b = look.font(QStringLiteral("Arial"), 18, true);
     fraAntwoord = makeFrame(look, this, "fraAntwoord", QStringLiteral("Tik je antwoord in : "),
-                            look.twRect(6480, 3600, 3015, 1815), arial144, QColor(192, 255, 255), kDarkBlue);
-    const QFont arial18bNavy = arial18b;
-    lblGetal1 =
-        makeLabel(look, fraAntwoord, "lblGetal1", QStringLiteral("1"), look.twRect(240, 480, 375, 375),
-                  arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
-    lblOperand2 =
-        makeLabel(look, fraAntwoord, "lblOperand2", QStringLiteral("+"), look.twRect(720, 480, 375, 375),
-                  arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
-    lblGetal2 =
-        makeLabel(look, fraAntwoord, "lblGetal2", QStringLiteral("1"), look.twRect(1200, 480, 375, 375),
-                  arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = makeLabel(look, fraAntwoord, "Label3", QStringLiteral("="), look.twRect(1680, 480, 375, 375),
-                       arial18bNavy, kNavy, Qt::AlignHCenter | Qt::AlignTop);
+                            look.twRect(6480, 3600, 3015, 1815), look.font(QStringLiteral("Arial"), 14.4),
+                            QColor(192, 255, 255), kDarkBlue);
+    const auto exerciseLabel = [&](const char *name, const char *text, int left) {
+        return makeLabel(look, fraAntwoord, name, QString::fromLatin1(text), look.twRect(left, 480, 375, 375),
+                         arial18b, kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    };
+    lblGetal1 = exerciseLabel("lblGetal1", "1", 240);
+    lblOperand2 = exerciseLabel("lblOperand2", "+", 720);
+    lblGetal2 = exerciseLabel("lblGetal2", "1", 1200);
+    Label3 = exerciseLabel("Label3", "=", 1680);
     txtAntwoord = new QLineEdit(fraAntwoord);
     txtAntwoord->setObjectName(QStringLiteral("txtAntwoord"));
     txtAntwoord->setGeometry(look.twRect(2160, 480, 735, 495));
@@ -229,18 +266,21 @@ void frmTarvik::buildLayout() {
     txtAntwoord->setFont(arial18b);
     txtAntwoord->setStyleSheet(QStringLiteral("QLineEdit { background-color: #ffffc0; color: #000080; }"));
     cmdOK = makeButton(look, fraAntwoord, "cmdOK", QStringLiteral("OK"), look.twRect(1080, 1080, 975, 495),
-                       arial156, kGreen);
+                       look.font(QStringLiteral("Arial"), 15.6), kGreen);
     connect(cmdOK, &QPushButton::clicked, this, &frmTarvik::cmdOK_Click);
     // Enter in the answer box presses OK.
     connect(txtAntwoord, &QLineEdit::returnPressed, this, [this] {
         if (fraAntwoord->isVisible() && cmdOK->isEnabled())
             cmdOK->click();
     });
+}
 
-    // The top 10, the settings panel and the music choice.
-    m_settings = new SettingsPanel(this, look);
+void frmTarvik::buildPanels() {
+    // The settings panel and the music choice, in front of the board; the answer frame in front
+    // of them.
+    m_settings = new SettingsPanel(this, m_session.look);
     connect(m_settings, &SettingsPanel::chosen, this, &frmTarvik::cmdInstellen_Click);
-    m_music = new MusicChoice(this, look);
+    m_music = new MusicChoice(this, m_session.look);
     connect(m_music, &MusicChoice::tuneClicked, this, &frmTarvik::optMuziek_Click);
     connect(m_music, &MusicChoice::confirmed, this, &frmTarvik::cmdMuziekKeuze_Click);
 
@@ -257,6 +297,10 @@ void frmTarvik::loadFacePictures() {
                                 QStringLiteral("Beeld"),
                                 QStringLiteral("tarviksteen%1%2.jpg").arg(face).arg(set == 0 ? 'B' : 'C')),
                             m_session.look);
+}
+
+QString frmTarvik::operandText(int kind) {
+    return kind == 2 ? QStringLiteral("x") : QStringLiteral("+");
 }
 
 const QPixmap &frmTarvik::facePicture(int die, int face) const {
@@ -284,17 +328,17 @@ void frmTarvik::Form_Load() {
     m_facts.newGame();
     setCaption(lblMaxScore, QStringLiteral("0"));
     setCaption(lblScore, QStringLiteral("0"));
-    if (m_settings->kind() == 1)
-        lblOperand->setText(QStringLiteral("+"));
-    else if (m_settings->kind() == 2)
-        lblOperand->setText(QStringLiteral("x"));
-    lblOperand2->setText(lblOperand->text());
+    const int kind = m_settings->kind();
+    if (kind == 1 || kind == 2) {
+        lblOperand->setText(operandText(kind));
+        lblOperand2->setText(operandText(kind));
+    }
     lblOperand->show();
     NieuwSpel();
     geluidGoed = Geluid::LaadGeluid(QStringLiteral("goed.wav"), m_session.paths);
     geluidFout = Geluid::LaadGeluid(QStringLiteral("fout.wav"), m_session.paths);
-    if (m_settings->kind() != 0)
-        m_rules.setKind(m_settings->kind());
+    if (kind != 0)
+        m_rules.setKind(kind);
     if (!m_settings->gameLength().isEmpty())
         m_rules.setGameLength(m_settings->gameLength());
     tmrTijd->setEnabled(false);

@@ -46,6 +46,32 @@ class frmTarvik : public Form {
               QWidget *parent = nullptr);
     ~frmTarvik() override;
 
+    // What the player knows, read elsewhere (from a class database, in the background): the
+    // facts' states follow it from now on, when it is the player of this board.
+    void takeHistory(const QString &player, const Progress::History &history);
+
+    // A quiet mark on the map's icon (a small dot in its corner), with words for a screen reader
+    // and the tooltip: something waits for a grown-up. Nothing opens, the game goes on.
+    void showProgressMark(bool on, const QString &words);
+
+  Q_SIGNALS:
+    // The music icon: the music on or off.
+    void musicToggled();
+    // A tune of the music choice was clicked: its number ("1" to "8").
+    void tuneSelected(const QString &number);
+    // "O.K." of the music choice: play the tune last selected.
+    void tuneConfirmed();
+    // The closing question was answered: Yes wants the top 10, No the farewell. The board
+    // unloads right after.
+    void topTenWanted();
+    void farewellWanted();
+    // The icon "Wat kan ik al?": the child's map of the sums it knows.
+    void progressWanted();
+
+  protected:
+    // The handlers and what the board holds: for the board itself, and for tests through a
+    // subclass.
+
     // The load handler: leaves the board as at the start of a game, with the current settings.
     void Form_Load() override;
     void NieuwSpel();
@@ -79,15 +105,9 @@ class frmTarvik : public Form {
     void cmdInstellen_Click();
     void imgInfo_Click();
 
-    // What the player knows, read elsewhere (from a class database, in the background): the
-    // facts' states follow it from now on, when it is the player of this board.
-    void takeHistory(const QString &player, const Progress::History &history);
-
     // The child's map: asked for through progressWanted().
     void imgProgress_Click();
-    // A quiet mark on the map's icon (a small dot in its corner), with words for a screen reader
-    // and the tooltip: something waits for a grown-up. Nothing opens, the game goes on.
-    void showProgressMark(bool on, const QString &words);
+    // The map's icon carries its mark.
     bool progressMarked() const { return m_progressMarked; }
 
     // Help.
@@ -101,10 +121,6 @@ class frmTarvik : public Form {
     void cmdMuziekKeuze_Click();
 
     void tmrTitel_Timer();
-
-    // The settings panel (fraInstellen...) and the music choice (fraMuziek).
-    SettingsPanel &settings() { return *m_settings; }
-    MusicChoice &music() { return *m_music; }
 
     // The rules of the game: dice, solutions, the lit cell, points, count, kind and length.
     const GameRules &rules() const { return m_rules; }
@@ -122,21 +138,6 @@ class frmTarvik : public Form {
     const QByteArray &answerSound(bool right) const { return right ? geluidGoed : geluidFout; }
     int lastChoice() const { return keuze; }
 
-  Q_SIGNALS:
-    // The music icon: the music on or off.
-    void musicToggled();
-    // A tune of the music choice was clicked: its number ("1" to "8").
-    void tuneSelected(const QString &number);
-    // "O.K." of the music choice: play the tune last selected.
-    void tuneConfirmed();
-    // The closing question was answered: Yes wants the top 10, No the farewell. The board
-    // unloads right after.
-    void topTenWanted();
-    void farewellWanted();
-    // The icon "Wat kan ik al?": the child's map of the sums it knows.
-    void progressWanted();
-
-  protected:
     void mousePressEvent(QMouseEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     // The board closes as it goes, and is deleted from the event loop once a cut has ended.
@@ -211,13 +212,27 @@ class frmTarvik : public Form {
     QPointer<frmGebruik> m_info;
     QPointer<frmHelp> m_help;
 
+    // The controls, made in the order in which they lie on each other.
     void buildLayout();
+    void buildTable();
+    void buildDice();
+    void buildLines();
+    void buildExerciseLabels();
+    void buildPictures();
+    void buildScore();
+    void buildIconBar();
+    // The pictures of a right and a wrong answer, hidden: imgControle shows one of them.
+    void buildVerdictPictures();
+    void buildAnswerFrame();
+    void buildPanels();
     void loadFacePictures();
     void showRewardPicture();
     // The fact of the lit cell: its kind, column die and row die; none before the dice rolled.
     std::optional<Progress::Fact> litFact() const;
     // The states of the facts for the current player, read from the store the first time.
     const Progress::FactStates &factStates();
-    // Records the answer just checked in the progress store and in the facts' states.
-    void recordAnswer(bool right);
+    // Records the answer just checked, as typed, in the progress store and in the facts' states.
+    void recordAnswer(const QString &typed, bool right);
+    // The sign of the kind of exercise: "x" for multiplication (2), "+" otherwise.
+    static QString operandText(int kind);
 };

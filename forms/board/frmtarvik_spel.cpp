@@ -112,12 +112,13 @@ void frmTarvik::ControleerAntwoord() {
         t->setEnabled(false);
     for (teller = 0; teller <= 29; ++teller)
         cmdAntwoord[teller]->setEnabled(false);
-    const bool right = m_rules.answer(txtAntwoord->text());
-    recordAnswer(right);
+    const QString typed = txtAntwoord->text();
+    const bool right = m_rules.answer(typed);
+    recordAnswer(typed, right);
     lblMaxScore->setText(QString::number(m_rules.aantalGemaakt()));
     // Before the first exercise no cell is lit; an answer checked then lands on cell 0.
     QPushButton *lit = cmdAntwoord[std::max(m_rules.gekozenVak(), 0)];
-    lit->setText(txtAntwoord->text());
+    lit->setText(typed);
 
     // The sound, the picture, the cell's colour and the score; then the message.
     if (m_settings->soundOn())
@@ -132,13 +133,13 @@ void frmTarvik::ControleerAntwoord() {
                                              kCrLf + QStringLiteral("Probeer de volgende oefening eens."),
                                          Dialogs::Information, QStringLiteral("PRIMA !"));
     } else {
-        keuze = m_session.dialogs.msgBox(QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCrLf +
-                                             kCrLf + QStringLiteral("Het antwoord op  ") + lblGetal1->text() +
-                                             QStringLiteral(" ") + lblOperand2->text() + QStringLiteral(" ") +
-                                             lblGetal2->text() + QStringLiteral("  is  ") +
-                                             m_rules.txtOplossing2() + QStringLiteral("  .") + kCrLf + kCrLf +
-                                             QStringLiteral("Probeer de volgende oefening eens."),
-                                         Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"));
+        keuze = m_session.dialogs.msgBox(
+            QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCrLf + kCrLf +
+                QStringLiteral("Het antwoord op  ") + m_rules.txtGetal1() + QStringLiteral(" ") +
+                operandText(m_rules.soortOef()) + QStringLiteral(" ") + m_rules.txtGetal2() +
+                QStringLiteral("  is  ") + m_rules.txtOplossing2() + QStringLiteral("  .") + kCrLf + kCrLf +
+                QStringLiteral("Probeer de volgende oefening eens."),
+            Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"));
     }
 
     if (m_rules.gameOver()) {
@@ -198,14 +199,14 @@ void frmTarvik::takeHistory(const QString &player, const Progress::History &hist
     m_factsRead = true;
 }
 
-void frmTarvik::recordAnswer(bool right) {
+void frmTarvik::recordAnswer(const QString &typed, bool right) {
     const std::optional<Progress::Fact> fact = litFact();
     if (!fact)
         return;
     Answer answer;
     answer.player = m_player.playerName();
     answer.fact = *fact;
-    answer.given = txtAntwoord->text();
+    answer.given = typed;
     answer.correct = right;
     answer.ms = m_answerClock.isValid() ? m_answerClock.elapsed() : 0;
     // The states follow every answer, so that a sum answered wrong in this game needs practice

@@ -22,27 +22,43 @@ SettingsPanel::SettingsPanel(QWidget *board, const Look &look) : QObject(board) 
     opt2 = makeOption<QRadioButton>(look, fraInstellen2, QStringLiteral("opt2"),
                                     QStringLiteral("x  vermenigvuldigen"), look.twRect(120, 840, 3495, 390),
                                     optFont, kDarkRed, kLightYellow);
+    keepChoice(opt1, m_kind, 1);
+    keepChoice(opt2, m_kind, 2);
     opt1->setChecked(true);
     fraInstellen3 = makeFrame(look, board, "fraInstellen3", QStringLiteral("hoeveel oefeningen ? "),
                               look.twRect(960, 5040, 3735, 855), arial144, kLightYellow, kDarkBlue);
     const int optLeft[4] = {120, 960, 1920, 2880};
     QRadioButton **lengthOptions[4] = {&opt3, &opt4, &opt5, &opt6};
-    const char *lengthTexts[4] = {"10", "20", "30", "50"};
-    for (int i = 0; i < 4; ++i)
+    const int lengths[4] = {10, 20, 30, 50};
+    for (int i = 0; i < 4; ++i) {
         *lengthOptions[i] = makeOption<QRadioButton>(
-            look, fraInstellen3, QStringLiteral("opt%1").arg(i + 3), QString::fromLatin1(lengthTexts[i]),
+            look, fraInstellen3, QStringLiteral("opt%1").arg(i + 3), QString::number(lengths[i]),
             look.twRect(optLeft[i], 360, 735, 390), optFont, kDarkRed, kLightYellow);
+        keepChoice(*lengthOptions[i], m_gameLength, lengths[i]);
+    }
     opt3->setChecked(true);
     fraInstellen = makeFrame(look, board, "fraInstellen", QStringLiteral("geluiden ?"),
                              look.twRect(960, 5880, 3735, 1455), arial144, kLightYellow, kDarkBlue);
     chkGeluid =
         makeOption<QCheckBox>(look, fraInstellen, QStringLiteral("chkGeluid"), QStringLiteral("aan / uit"),
                               look.twRect(120, 480, 1575, 255), optFont, kDarkRed, kLightYellow);
+    connect(chkGeluid, &QCheckBox::toggled, this, [this](bool on) { m_soundOn = on; });
     chkGeluid->setChecked(true);
     cmdInstellen = makeButton(look, fraInstellen, "cmdInstellen", QStringLiteral("Sluiten"),
                               look.twRect(1320, 840, 1095, 495), arial156, kGreen);
     connect(cmdInstellen, &QPushButton::clicked, this,
             [this] { Q_EMIT chosen(kind(), gameLength(), soundOn()); });
+}
+
+void SettingsPanel::keepChoice(QRadioButton *option, int &choice, int value) {
+    // A radio button of a group is switched off before the next one is switched on: the choice is
+    // none in between, as the buttons show.
+    connect(option, &QRadioButton::toggled, this, [&choice, value](bool on) {
+        if (on)
+            choice = value;
+        else if (choice == value)
+            choice = 0;
+    });
 }
 
 void SettingsPanel::show() {
@@ -67,22 +83,6 @@ void SettingsPanel::raise() {
     fraInstellen->raise();
 }
 
-int SettingsPanel::kind() const {
-    return opt1->isChecked() ? 1 : opt2->isChecked() ? 2 : 0;
-}
-
 QString SettingsPanel::gameLength() const {
-    if (opt3->isChecked())
-        return QStringLiteral("10");
-    if (opt4->isChecked())
-        return QStringLiteral("20");
-    if (opt5->isChecked())
-        return QStringLiteral("30");
-    if (opt6->isChecked())
-        return QStringLiteral("50");
-    return QString();
-}
-
-bool SettingsPanel::soundOn() const {
-    return chkGeluid->isChecked();
+    return m_gameLength == 0 ? QString() : QString::number(m_gameLength);
 }

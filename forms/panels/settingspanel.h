@@ -25,12 +25,13 @@ class SettingsPanel : public QObject {
     // Puts the frames in front of the board's other controls.
     void raise();
 
-    // 1 addition, 2 multiplication; 0 when neither is chosen.
-    int kind() const;
+    // What the buttons show, kept as each one is switched. 1 addition, 2 multiplication; 0 when
+    // neither is chosen.
+    int kind() const { return m_kind; }
     // "10", "20", "30" or "50"; empty when none is chosen.
     QString gameLength() const;
     // The answer sounds are on.
-    bool soundOn() const;
+    bool soundOn() const { return m_soundOn; }
 
   Q_SIGNALS:
     void chosen(int kind, const QString &gameLength, bool soundOn);
@@ -41,4 +42,10 @@ class SettingsPanel : public QObject {
                  *opt6 = nullptr;
     QCheckBox *chkGeluid = nullptr;
     QPushButton *cmdInstellen = nullptr;
+    int m_kind = 0;
+    int m_gameLength = 0;
+    bool m_soundOn = false;
+
+    // Keeps choice at value while the option is switched on.
+    void keepChoice(QRadioButton *option, int &choice, int value);
 };

@@ -60,7 +60,7 @@ class TstAccessible : public QObject {
         QTest::newRow("splash") << WindowMaker([this] { return env->app.makeIntro(); });
         QTest::newRow("board, after a roll") << WindowMaker([this] {
             auto *b =
-                new frmTarvik(env->session, env->app.scoreBook(), env->app.progress(), env->app.settings());
+                new TestBoard(env->session, env->app.scoreBook(), env->app.progress(), env->app.settings());
             roll(*b);
             b->cmdAntwoord_Click(b->rules().gekozenVak());
             return b;
@@ -134,7 +134,7 @@ class TstAccessible : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, description);
         auto *board =
-            new frmTarvik(env->session, env->app.scoreBook(), env->app.progress(), env->app.settings());
+            new TestBoard(env->session, env->app.scoreBook(), env->app.progress(), env->app.settings());
         QWidget *w = board->findChild<QWidget *>(object);
         QVERIFY(w);
         QAccessibleInterface *iface = of(w);

@@ -46,7 +46,7 @@ class TstAnimGif : public QObject {
     Q_OBJECT
     std::unique_ptr<BoardEnv> env;
     ScriptedDialogs *dialogs = nullptr;
-    std::unique_ptr<frmTarvik> board;
+    std::unique_ptr<TestBoard> board;
     std::unique_ptr<QTemporaryDir> scratch; // the current directory while a test runs
     const QString kTitle = QStringLiteral("OEPS ! EEN FOUT !");
     const QString kText = QStringLiteral("Bestand niet gevonden.");
@@ -79,7 +79,7 @@ class TstAnimGif : public QObject {
     void init() {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         board->show();
         scratch = std::make_unique<QTemporaryDir>();

@@ -96,21 +96,21 @@ class TstBadInput : public QObject {
         if (!board)
             return out;
         for (int n = 0; n < 2; ++n) {
-            board->cmdRollen_Click();
+            ui(*board).cmdRollen->click();
             for (VbTimer *t : ui(*board).tmrTarviksteen)
                 Q_EMIT t->timer();
             Q_EMIT ui(*board).tmrTijd->timer();
-            answerLit(*board, n == 0 ? board->rules().txtOplossing2() : QStringLiteral("x"));
+            answerLit(*board, n == 0 ? shownSolution(*board) : QStringLiteral("x"));
         }
-        board->imgHelp_Click();
+        QTest::mouseClick(ui(*board).imgHelp, Qt::LeftButton);
         if (frmHelp *help = topWindow<frmHelp>())
             for (int i = 0; i < 400; ++i)
                 Q_EMIT control<VbTimer>(*help, QStringLiteral("tmrVeld"))->timer();
-        board->imgMuziek2_Click();
+        QTest::mouseClick(ui(*board).imgMuziek2, Qt::LeftButton);
         control<QRadioButton>(*board, QStringLiteral("optMuziek%1").arg(3))->click();
-        board->cmdMuziekKeuze_Click();
-        board->imgMuziek_Click();
-        board->imgSluiten_Click(); // Yes: the top 10
+        control<QPushButton>(*board, QStringLiteral("cmdMuziekKeuze"))->click();
+        QTest::mouseClick(ui(*board).imgMuziek, Qt::LeftButton);
+        QTest::mouseClick(ui(*board).imgSluiten, Qt::LeftButton); // Yes: the top 10
         if (frmScores1 *top = app->loadedScores()) {
             const QListWidget *list = control<QListWidget>(*top, QStringLiteral("lstScores"));
             for (int i = 0; i < list->count(); ++i)

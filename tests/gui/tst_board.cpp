@@ -37,7 +37,7 @@ class TstBoard : public QObject {
     std::unique_ptr<BoardEnv> env;
     ScriptedDialogs *dialogs = nullptr;
     RecordingSound *sound = nullptr;
-    std::unique_ptr<frmTarvik> board;
+    std::unique_ptr<TestBoard> board;
 
     void roll() { ::roll(*board); }
     // Opens the lit cell, types the answer and presses OK.
@@ -74,7 +74,7 @@ class TstBoard : public QObject {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
         sound = &env->sound;
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         board->show();
     }
@@ -127,7 +127,7 @@ class TstBoard : public QObject {
         // A board of its own, drawing a fixed sequence.
         board.reset();
         env->session.random = Session::seededRandom(7);
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         board->show();
         QTest::mouseClick(ui(*board).cmdRollen, Qt::LeftButton);
@@ -194,9 +194,10 @@ class TstBoard : public QObject {
     void answerIsComparedAsText_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
-        QTest::newRow("7") << "7" << true;
-        QTest::newRow("07") << "07" << false;
-        QTest::newRow("space 7") << " 7" << false;
+        // "#" stands for the solution of the lit exercise.
+        QTest::newRow("solution") << "#" << true;
+        QTest::newRow("leading 0") << "0#" << false;
+        QTest::newRow("leading space") << " #" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("letters") << "ab" << false;
     }
@@ -204,12 +205,13 @@ class TstBoard : public QObject {
         QFETCH(QString, typed);
         QFETCH(bool, right);
         roll();
-        // Make the exercise 3 + 4 = 7 on the lit cell.
         const int k = board->rules().gekozenVak();
-        board->rules().setExercise(board->rules().gekozenVak(), QStringLiteral("7"));
-        ui(*board).lblGetal1->setText(QStringLiteral("3"));
-        ui(*board).lblGetal2->setText(QStringLiteral("4"));
-        answer(typed);
+        const QString solution = rightAnswer();
+        QCOMPARE(board->rules().txtOplossing2(), solution);
+        // The message names the exercise as the board showed it.
+        const QString shown =
+            ui(*board).lblGetal1->text() + QStringLiteral(" + ") + ui(*board).lblGetal2->text();
+        answer(typed.replace(QLatin1Char('#'), solution));
         QCOMPARE(ui(*board).cmdAntwoord[k]->text(), QStringLiteral("?")); // cleared for the next roll
         QCOMPARE(ui(*board).lblMaxScore->text(), QStringLiteral("1"));
         QCOMPARE(board->rules().punten(), int(right ? 1 : 0));
@@ -226,8 +228,9 @@ class TstBoard : public QObject {
             QCOMPARE(box.title, QStringLiteral("OEPS ! FOUT !"));
             QCOMPARE(box.style, 48);
             QCOMPARE(box.prompt, QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.\r\n\r\n"
-                                                "Het antwoord op  3 + 4  is  7  .\r\n\r\n"
-                                                "Probeer de volgende oefening eens."));
+                                                "Het antwoord op  %1  is  %2  .\r\n\r\n"
+                                                "Probeer de volgende oefening eens.")
+                                     .arg(shown, solution));
             QCOMPARE(sound->played, QList<QByteArray>{board->answerSound(false)});
         }
     }
@@ -335,7 +338,7 @@ class TstBoard : public QObject {
         // Without its pictures the board still sets up and plays; the images are empty.
         board.reset();
         QDir(env->folder.path(QStringLiteral("Beeld"))).removeRecursively();
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         board->show();
         QVERIFY(ui(*board).img01->picture().isNull());

@@ -36,7 +36,7 @@ class TstCutGuard : public QObject {
     // A finished game: "Nog eens" shown and enabled.
     void playToTheEnd() {
         control<QRadioButton>(*board, QStringLiteral("opt3"))->setChecked(true);
-        board->Form_Load();
+        board->load();
         for (int i = 0; i < 10; ++i) {
             roll(*board);
             answerLit(*board, QStringLiteral("0"));
@@ -82,7 +82,7 @@ class TstCutGuard : public QObject {
             playToTheEnd();
             starter = ui(*board).cmdOpnieuw;
         } else {
-            board->imgInstellen_Click();
+            QTest::mouseClick(ui(*board).imgInstellen, Qt::LeftButton);
             starter = control<QPushButton>(*board, QStringLiteral("cmdInstellen"));
         }
         env->dialogs.shown.clear();
@@ -101,11 +101,11 @@ class TstCutGuard : public QObject {
         QVERIFY2(!env->dialogs.titles().contains(QStringLiteral("OEPS ! EEN FOUT !")),
                  qPrintable(env->dialogs.titles().join(QLatin1String(" | "))));
         QVERIFY(board);
-        QVERIFY(!board->cutting());
-        QCOMPARE(board->frames().elements().size(), 10);
+        QVERIFY(!framePlayer(*board).cutting());
+        QCOMPARE(framePlayer(*board).elements().size(), 10);
         QVERIFY(!ui(*board).cmdRollen->isHidden());
         QVERIFY(!ui(*board).cmdOpnieuw->isEnabled());
-        QCOMPARE(board->rules().punten(), 0);
+        QCOMPARE(ui(*board).lblScore->text(), QStringLiteral("0"));
 
         // Input was refused during the cut; a close request was answered and the board
         // goes only now, after the cut.
@@ -123,8 +123,8 @@ class TstCutGuard : public QObject {
 
     // After the cut, the desktop's input reaches the board again.
     void inputAfterCut() {
-        board->Form_Load();
-        QVERIFY(!board->cutting());
+        board->load();
+        QVERIFY(!framePlayer(*board).cutting());
         QTest::mouseClick(ui(*board).cmdRollen, Qt::LeftButton);
         QVERIFY(ui(*board).tmrTijd->enabled());
     }

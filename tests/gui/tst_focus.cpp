@@ -41,18 +41,17 @@ QList<Answer> history(const QString &player, char kind) {
     return answers;
 }
 
-// Rolls the eleven dice and lets the board choose the lit cell, kDraws times; the lit facts.
+// Rolls the eleven dice and lets the board choose the lit cell, kDraws times, through the
+// board's timers; the lit facts as its labels show them.
 QList<Progress::Fact> draws(frmTarvik &board) {
+    const BoardUi b = ui(board);
     QList<Progress::Fact> lit;
-    GameRules &rules = board.rules();
     for (int i = 0; i < kDraws; ++i) {
-        for (int die = 0; die < 11; ++die)
-            rules.rollDie(die);
-        board.BerekenOplossingen();
-        board.KiesOefening();
-        const int k = rules.gekozenVak();
-        lit << Progress::Fact{Progress::Fact::kindOf(rules.soortOef()), rules.waardeSteen(Table::column(k)),
-                              rules.waardeSteen(5 + Table::row(k))};
+        for (VbTimer *die : b.tmrTarviksteen)
+            Q_EMIT die->timer();
+        Q_EMIT b.tmrTijd->timer();
+        lit << Progress::Fact{Progress::Fact::kindOf(b.lblOperand2->text() == QLatin1String("x") ? 2 : 1),
+                              b.lblGetal1->text().toInt(), b.lblGetal2->text().toInt()};
     }
     return lit;
 }
@@ -92,7 +91,7 @@ class TstFocus : public QObject {
             env.session.random = Session::seededRandom(20261216);
             env.app.settings().setPlayerName(QStringLiteral("Sanne"));
             QVERIFY(env.app.progress().record(history(QStringLiteral("sanne "), '+')));
-            frmTarvik board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
+            TestBoard board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
             if (on) {
                 // Switched on as the map's box does, while the board is up; a change of the file
                 // behind the program's back is not read while it runs.
@@ -144,7 +143,7 @@ class TstFocus : public QObject {
                                 [](const QList<QVariant> &r) { return r.first().toString() == "Sanne"; }));
         QPointer<frmTarvik> board = topWindow<frmTarvik>();
         QVERIFY(board);
-        board->Form_Load();
+        board->load();
         const double on = sharePractised(draws(*board));
         QVERIFY2(on > 0.3, qPrintable(QString::number(on)));
         QCOMPARE(env.app.progress().waitingCount(), 0); // nothing recorded here
@@ -163,7 +162,7 @@ class TstFocus : public QObject {
         };
         env.app.settings().setPlayerName(QStringLiteral("Sanne"));
         QVERIFY(env.app.progress().record(history(QStringLiteral("Sanne"), '+')));
-        frmTarvik board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
+        TestBoard board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
         board.Form_Load();
         GameRules &rules = board.rules();
         for (int i = 0; i < kDraws; ++i) {

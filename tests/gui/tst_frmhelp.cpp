@@ -320,7 +320,7 @@ class TstFrmHelp : public QObject {
         writeHelp("een\r\ntwee\r\n");
         {
             TestPlatform platform(folder->programFolder());
-            frmTarvik board(platform.session, platform.app.scoreBook(), platform.app.progress(),
+            TestBoard board(platform.session, platform.app.scoreBook(), platform.app.progress(),
                             platform.app.settings());
             board.show();
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);
@@ -389,7 +389,7 @@ class TstFrmHelp : public QObject {
         writeHelp("een\r\n");
         {
             TestPlatform platform(folder->programFolder());
-            frmTarvik board(platform.session, platform.app.scoreBook(), platform.app.progress(),
+            TestBoard board(platform.session, platform.app.scoreBook(), platform.app.progress(),
                             platform.app.settings());
             board.show();
             QTest::mouseClick(ui(board).imgHelp, Qt::LeftButton);

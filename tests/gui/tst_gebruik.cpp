@@ -29,7 +29,7 @@ struct Game {
     QStringList cells;
     QList<QColor> colours;
     bool cellEnabled[30];
-    static Game of(const frmTarvik &b) {
+    static Game of(const TestBoard &b) {
         Game g{b.rules().punten(),
                b.rules().aantalGemaakt(),
                b.rules().gekozenVak(),
@@ -81,7 +81,7 @@ class TstGebruik : public QObject {
     ScriptedDialogs *dialogs = nullptr;
     RecordingSound *sound = nullptr;
     RecordingLinks *opener = nullptr;
-    std::unique_ptr<frmTarvik> board;
+    std::unique_ptr<TestBoard> board;
 
     void roll() { ::roll(*board); }
     frmGebruik *openInfo() {
@@ -102,7 +102,7 @@ class TstGebruik : public QObject {
         dialogs = &env->dialogs;
         sound = &env->sound;
         opener = &env->links;
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         board->show();
     }

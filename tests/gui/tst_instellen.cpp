@@ -22,7 +22,7 @@ class TstInstellen : public QObject {
     std::unique_ptr<BoardEnv> env;
     ScriptedDialogs *dialogs = nullptr;
     RecordingSound *sound = nullptr;
-    std::unique_ptr<frmTarvik> board;
+    std::unique_ptr<TestBoard> board;
 
     void startRoll() { ::startRoll(*board); }
     void roll() { ::roll(*board); }
@@ -75,7 +75,7 @@ class TstInstellen : public QObject {
         env = std::make_unique<BoardEnv>();
         dialogs = &env->dialogs;
         sound = &env->sound;
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         board->show();
     }
@@ -107,7 +107,7 @@ class TstInstellen : public QObject {
         control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->click();
         closePanel();
         board.reset();
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         QVERIFY(control<QCheckBox>(*board, QStringLiteral("chkGeluid"))->isChecked() &&
                 control<QRadioButton>(*board, QStringLiteral("opt1"))->isChecked() &&
@@ -219,6 +219,19 @@ class TstInstellen : public QObject {
         QCOMPARE(board->rules().txtOplossing2(), QString::number(soortOef == 2 ? a * b : a + b));
         answerRight(*board);
         QCOMPARE(board->rules().punten(), int(soortOef));
+
+        // A wrong answer names the exercise with the kind's sign.
+        roll();
+        const QString exercise = ui(*board).lblGetal1->text() + QLatin1Char(' ') + operand +
+                                 QLatin1Char(' ') + ui(*board).lblGetal2->text();
+        const QString solution = board->rules().txtOplossing2();
+        dialogs->shown.clear();
+        answerLit(*board, QStringLiteral("-"));
+        QCOMPARE(dialogs->shown.size(), 1);
+        QVERIFY2(dialogs->shown[0].prompt.contains(QStringLiteral("Het antwoord op  ") + exercise +
+                                                   QStringLiteral("  is  ") + solution +
+                                                   QStringLiteral("  .")),
+                 qPrintable(dialogs->shown[0].prompt));
     }
 
     void soundCountsAtOnce_data() {

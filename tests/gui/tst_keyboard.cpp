@@ -33,12 +33,12 @@ QString face(QWidget *b) {
 class TstKeyboard : public QObject {
     Q_OBJECT
     std::unique_ptr<BoardEnv> env;
-    std::unique_ptr<frmTarvik> board;
+    std::unique_ptr<TestBoard> board;
 
   private Q_SLOTS:
     void init() {
         env = std::make_unique<BoardEnv>();
-        board = std::make_unique<frmTarvik>(env->session, env->app.scoreBook(), env->app.progress(),
+        board = std::make_unique<TestBoard>(env->session, env->app.scoreBook(), env->app.progress(),
                                             env->app.settings());
         board->show();
         board->activateWindow();

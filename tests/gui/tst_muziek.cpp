@@ -40,8 +40,16 @@ class TstMuziek : public QObject {
         player->calls.clear();
         return b;
     }
-    // Sets up the exercise "3 + 4" on cell 8 and answers it.
-    void answer(frmTarvik *b, const QString &typed) { answerExercise(*b, 8, QStringLiteral("7"), typed); }
+    // Rolls and answers the exercise, right or wrong (one more than the solution).
+    static void answer(frmTarvik *b, bool right) {
+        roll(*b);
+        const QString solution = shownSolution(*b);
+        answerLit(*b, right ? solution : QString::number(solution.toInt() + 1));
+    }
+    QByteArray soundFile(const QString &file) const {
+        QFile f(env->folder.path("Geluid/" + file));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
   private Q_SLOTS:
     void init() {
@@ -239,21 +247,21 @@ class TstMuziek : public QObject {
     }
 
     void answerSounds_data() {
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
         QTest::addColumn<bool>("sounds");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
-        QTest::newRow("right") << "7" << true << "goed.wav"
+        QTest::newRow("right") << true << true << "goed.wav"
                                << "PRIMA !";
-        QTest::newRow("wrong") << "8" << true << "fout.wav"
+        QTest::newRow("wrong") << false << true << "fout.wav"
                                << "OEPS ! FOUT !";
-        QTest::newRow("right, sounds off") << "7" << false << ""
+        QTest::newRow("right, sounds off") << true << false << ""
                                            << "PRIMA !";
-        QTest::newRow("wrong, sounds off") << "8" << false << ""
+        QTest::newRow("wrong, sounds off") << false << false << ""
                                            << "OEPS ! FOUT !";
     }
     void answerSounds() {
-        QFETCH(QString, typed);
+        QFETCH(bool, right);
         QFETCH(bool, sounds);
         QFETCH(QString, file);
         QFETCH(QString, title);
@@ -264,7 +272,7 @@ class TstMuziek : public QObject {
             if (s.title == title)
                 playedAtBox = sound->played.size();
         };
-        answer(b, typed);
+        answer(b, right);
         // The sound comes first, before the picture and the box.
         QCOMPARE(playedAtBox, sounds ? 1 : 0);
         if (sounds) {
@@ -277,34 +285,42 @@ class TstMuziek : public QObject {
     void missingSoundFile() {
         QVERIFY(QFile::remove(env->folder.path("Geluid/goed.wav")));
         frmTarvik *b = board();
-        QVERIFY(b->answerSound(true).isEmpty());
-        QVERIFY(!b->answerSound(false).isEmpty());
         QVERIFY(QFileInfo::exists(env->folder.path("Geluid/goed.wav")));
         QCOMPARE(QFileInfo(env->folder.path("Geluid/goed.wav")).size(), 0);
-        answer(b, QStringLiteral("7"));
+        answer(b, true);
         QCOMPARE(dialogs->titles().last(), QStringLiteral("PRIMA !"));
         QCOMPARE(sound->played, QList<QByteArray>{QByteArray()});
+        // The other sound is there as before.
+        answer(b, false);
+        QCOMPARE(sound->played.size(), 2);
+        QVERIFY(!sound->played[1].isEmpty());
+        QCOMPARE(sound->played[1], soundFile(QStringLiteral("fout.wav")));
     }
 
     void missingSoundFolder() {
         QVERIFY(QDir(env->folder.path("Geluid")).removeRecursively());
         frmTarvik *b = board();
-        QVERIFY(b->answerSound(true).isEmpty() && b->answerSound(false).isEmpty());
         QVERIFY(!QFileInfo::exists(env->folder.path("Geluid")));
+        answer(b, true);
+        answer(b, false);
+        QCOMPARE(sound->played, QList<QByteArray>({QByteArray(), QByteArray()}));
         for (const auto &s : dialogs->shown)
             QVERIFY2(!s.prompt.contains(QLatin1String("wav")), qPrintable(s.prompt));
     }
 
     void changedSoundTakesEffectAtNextLoad() {
         frmTarvik *b = board();
-        const QByteArray before = b->answerSound(false);
+        const QByteArray before = soundFile(QStringLiteral("fout.wav"));
+        QVERIFY(!before.isEmpty());
         QFile f(env->folder.path("Geluid/fout.wav"));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("RIFFnieuw");
         f.close();
-        QCOMPARE(b->answerSound(false), before);
-        b->cmdOpnieuw_Click(); // "Nog eens" runs the load handler again
-        QCOMPARE(b->answerSound(false), QByteArray("RIFFnieuw"));
+        answer(b, false);
+        QCOMPARE(sound->played.last(), before);
+        b->load(); // the load handler, as "Nog eens" runs it
+        answer(b, false);
+        QCOMPARE(sound->played.last(), QByteArray("RIFFnieuw"));
     }
 };
 

@@ -346,7 +346,7 @@ class TstProgressMap : public QObject {
         QCOMPARE(env->app.loadedGrownUps(), view.data());
 
         // Closing the game takes the map and the view off the screen.
-        board->imgSluiten_Click();
+        QTest::mouseClick(ui(*board).imgSluiten, Qt::LeftButton);
         QVERIFY(!shown->isVisible());
         QVERIFY(!env->app.loadedGrownUps());
         flushDeletes();
@@ -411,8 +411,8 @@ class TstProgressMap : public QObject {
         env->app.settings().setPlayerName(QStringLiteral("Sanne"));
         QPointer<frmTarvik> board = env->app.makeBoard();
         board->show();
-        board->Form_Load();
-        QTRY_VERIFY(board->progressMarked());
+        board->load();
+        QTRY_VERIFY(progressMarked(*board));
         const BoardUi b = ui(*board);
         QVERIFY(!b.imgProgress->accessibleDescription().isEmpty());
         QVERIFY(b.imgProgress->toolTip().startsWith(QStringLiteral("Wat kan ik al?\n")));

@@ -219,14 +219,14 @@ class TstScale : public QObject {
         QPoint e0At1;
         {
             BoardEnv env;
-            frmTarvik board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
+            TestBoard board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
             e0At1 = board.frames().elements()[0]->pos();
             for (VbImage *e : board.frames().elements())
                 framePlacesAt1.append(e->pos() - e0At1);
         }
         AtScale at(1.5);
         BoardEnv env(at.look);
-        frmTarvik board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
+        TestBoard board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         QCOMPARE(board.size(), QSize(1206, 846)); // 804 x 564 at 1

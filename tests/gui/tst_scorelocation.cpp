@@ -42,7 +42,7 @@ class TstScoreLocation : public QObject {
         QFile::remove(file);
         QVERIFY(QDir().mkpath(file)); // a folder where the file should be fails for root too
         QSignalSpy progressProblems(&env.app.progress(), &ProgressStore::problem);
-        frmTarvik board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
+        TestBoard board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
         board.show();
         const QRegularExpression cannotSave(
             QStringLiteral("^cannot save the top 10 in %1: .+").arg(QRegularExpression::escape(file)));
@@ -88,7 +88,7 @@ class TstScoreLocation : public QObject {
         {
             BoardEnv env;
             env.app.settings().setPlayerName(QStringLiteral("Pim"));
-            frmTarvik board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
+            TestBoard board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
             board.show();
             roll(board);
             answerRight(board);
@@ -172,7 +172,7 @@ class TstScoreLocation : public QObject {
             QCOMPARE(ScoreLocation::path(env.session.paths), want);
 
             env.app.settings().setPlayerName(QStringLiteral("Pim"));
-            frmTarvik board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
+            TestBoard board(env.session, env.app.scoreBook(), env.app.progress(), env.app.settings());
             board.show();
             roll(board);
             answerRight(board);

@@ -73,11 +73,10 @@ class TstScoresGui : public QObject {
         b->show();
         return b;
     }
-    // One right answer "7" to the exercise 3 + 4 in cell 3.
-    static void answerSeven(frmTarvik *b) {
-        ui(*b).lblGetal1->setText(QStringLiteral("3"));
-        ui(*b).lblGetal2->setText(QStringLiteral("4"));
-        answerExercise(*b, 3, QStringLiteral("7"), QStringLiteral("7"));
+    // One roll and a right answer to an addition: one point.
+    static void answerRightOnce(frmTarvik *b) {
+        roll(*b);
+        answerRight(*b);
     }
 
   private Q_SLOTS:
@@ -299,8 +298,8 @@ class TstScoresGui : public QObject {
         writeBytes(scorePath(), "\"Bob\",12,2\r\n" + emptyRecords(9));
         QPointer<frmTarvik> board = makeBoard();
         if (answered)
-            answerSeven(board);
-        board->imgHelp_Click();
+            answerRightOnce(board);
+        QTest::mouseClick(ui(*board).imgHelp, Qt::LeftButton);
         QPointer<frmHelp> help = topWindow<frmHelp>();
         QVERIFY(help);
         dialogs->shown.clear();
@@ -312,7 +311,6 @@ class TstScoresGui : public QObject {
         QCOMPARE(dialogs->shown[0].prompt, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
         QCOMPARE(dialogs->shown[0].style, 68);
         QCOMPARE(dialogs->shown[0].title, QStringLiteral("EINDE van TARVIK."));
-        QCOMPARE(board->lastChoice(), answer);
         QVERIFY(!topWindow<frmHelp>());
         flushDeletes();
         QVERIFY(board.isNull());
@@ -354,7 +352,7 @@ class TstScoresGui : public QObject {
         writeBytes(scorePath(), "\"Bob\",5,1\r\n" + emptyRecords(9));
         app().settings().setPlayerName(name);
         QPointer<frmTarvik> board = makeBoard();
-        answerSeven(board);
+        answerRightOnce(board);
         QCOMPARE(ui(*board).lblScore->text(), QStringLiteral("1"));
         const QByteArray expected = "\"Bob\",5,1\r\n\"" + stored.toUtf8() + "\",1,1\r\n" + emptyRecords(8);
         QCOMPARE(fileBytes(scorePath()), expected);
@@ -367,7 +365,7 @@ class TstScoresGui : public QObject {
         QCOMPARE(app().settings().playerName(), name.isEmpty() ? QStringLiteral("vriendje") : name);
         if (name.isEmpty()) {
             dialogs->msgAnswers = {7};
-            board->imgSluiten_Click();
+            QTest::mouseClick(ui(*board).imgSluiten, Qt::LeftButton);
             QCOMPARE(label(*app().loadedEinde(), "lblNaam")->text(), QStringLiteral("vriendje"));
         }
     }
@@ -396,13 +394,13 @@ class TstScoresGui : public QObject {
             writeBytes(scorePath(), "garbage\r\n\"kept\",9,1\r\n\"x\",y,z\r\n\r\n\"Bob\",2,2\r\n");
         }
         QPointer<frmTarvik> board = makeBoard();
-        answerSeven(board);
+        answerRightOnce(board);
         // The game goes on.
         QVERIFY(ui(*board).cmdRollen->isVisible());
-        QCOMPARE(board->rules().aantalGemaakt(), int(1));
-        answerSeven(board);
+        QCOMPARE(ui(*board).lblMaxScore->text(), QStringLiteral("1"));
+        answerRightOnce(board);
         QCOMPARE(ui(*board).lblScore->text(), QStringLiteral("2"));
-        QCOMPARE(board->rules().aantalGemaakt(), int(2));
+        QCOMPARE(ui(*board).lblMaxScore->text(), QStringLiteral("2"));
 
         frmScores1 *f = app().loadedScores();
         QVERIFY(f);

@@ -107,7 +107,7 @@ class TstSdlSound : public QObject {
             ScoreBook book(session.paths);
             ProgressStore progress(folder.path("progress.sqlite"));
             PlayerSettings settings;
-            frmTarvik board(session, book, progress, settings);
+            TestBoard board(session, book, progress, settings);
             control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(true);
             board.rules().setExercise(2, QStringLiteral("9"));
             ui(board).txtAntwoord->setText(QStringLiteral("9"));
@@ -174,7 +174,7 @@ class TstSdlSound : public QObject {
         ScoreBook book(session.paths);
         ProgressStore progress(folder.path("progress.sqlite"));
         PlayerSettings settings;
-        frmTarvik board(session, book, progress, settings);
+        TestBoard board(session, book, progress, settings);
         QDir::setCurrent(oldCwd);
         control<QCheckBox>(board, QStringLiteral("chkGeluid"))->setChecked(false);
         const qint64 before = loudFrames;

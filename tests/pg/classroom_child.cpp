@@ -37,15 +37,15 @@ int play(TestApp &app, const QString &name, int answers, int paceMs) {
         QObject::connect(sender, &ClassSender::roundDone, [&](int, int left) { waiting = left; });
     QPointer<frmTarvik> board = app.makeBoard();
     board->show();
-    board->Form_Load();
-    bool marked = board->progressMarked();
+    board->load();
+    bool marked = progressMarked(*board);
     QObject::connect(&app.classStatus(), &ClassStatus::changed, board,
-                     [&] { marked = marked || board->progressMarked(); });
+                     [&] { marked = marked || progressMarked(*board); });
     for (int n = 0; recorded < answers; ++n) {
         if (ui(*board).cmdOpnieuw->isVisible())
-            board->Form_Load();
+            board->load();
         roll(*board);
-        answerLit(*board, n % 4 == 3 ? QStringLiteral("0") : board->rules().txtOplossing2());
+        answerLit(*board, n % 4 == 3 ? QStringLiteral("0") : shownSolution(*board));
         if (paceMs > 0)
             QTest::qWait(paceMs);
     }

@@ -18,7 +18,6 @@
 #include <cstdio>
 
 #include "core/board/table.h"
-#include "forms/board/frmtarvik.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
@@ -28,6 +27,7 @@
 #include "store/playersettings.h"
 #include "store/progressstore.h"
 #include "store/scorebook.h"
+#include "tests/support/testboard.h"
 
 namespace {
 class Quiet : public Dialogs {
@@ -58,7 +58,7 @@ int main(int argc, char **argv) {
     ScoreBook book(session.paths);
     // Every answer is recorded too, in FOLDER/progress.sqlite.
     ProgressStore progress(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/progress.sqlite"));
-    frmTarvik board(session, book, progress, settings);
+    TestBoard board(session, book, progress, settings);
     board.findChild<QRadioButton *>(QStringLiteral("opt6"))
         ->setChecked(true); // 50 exercises a game; a run that goes on forever never gets that far
     board.Form_Load();

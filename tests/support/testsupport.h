@@ -25,6 +25,7 @@
 #include "platformsupport.h"
 #include "store/scorebook.h"
 #include "testapp.h"
+#include "testboard.h"
 
 // A control of a form, found by its object name; the test stops when there is none.
 template <class T = QWidget> T *control(const QObject &form, const QString &name) {
@@ -171,21 +172,49 @@ inline void roll(frmTarvik &board) {
     Q_EMIT ui(board).tmrTijd->timer();
 }
 
-// Types the answer into the answer box and checks it (cmdOK's procedure).
+// The lit cell: the one answer button that takes a click; -1 when none does.
+inline int litCell(const frmTarvik &board) {
+    const BoardUi b = ui(board);
+    for (int k = 0; k < 30; ++k)
+        if (b.cmdAntwoord[k]->isEnabled())
+            return k;
+    return -1;
+}
+
+// The solution of the exercise the board shows, worked out from its labels.
+inline QString shownSolution(const frmTarvik &board) {
+    const BoardUi b = ui(board);
+    const int x = b.lblGetal1->text().toInt(), y = b.lblGetal2->text().toInt();
+    return QString::number(b.lblOperand2->text() == QLatin1String("x") ? x * y : x + y);
+}
+
+// The map's icon carries its mark: its tooltip has words below the icon's name.
+inline bool progressMarked(const frmTarvik &board) {
+    return ui(board).imgProgress->toolTip().contains(QLatin1Char('\n'));
+}
+
+// The board's animated picture.
+inline FramePlayer &framePlayer(const frmTarvik &board) {
+    return *control<FramePlayer>(board, QStringLiteral("framePlayer"));
+}
+
+// Types the answer into the answer box and checks it (a click on OK).
 inline void checkAnswer(frmTarvik &board, const QString &typed) {
     ui(board).txtAntwoord->setText(typed);
-    board.cmdOK_Click();
+    ui(board).cmdOK->click();
 }
 
 // A given exercise instead of a drawn one: the cell lit with its solution, then typed checked.
-inline void answerExercise(frmTarvik &board, int cell, const QString &solution, const QString &typed) {
+inline void answerExercise(TestBoard &board, int cell, const QString &solution, const QString &typed) {
     board.rules().setExercise(cell, solution);
     checkAnswer(board, typed);
 }
 
-// The lit cell answered through the board's procedures: its answer frame opened, typed checked.
+// The lit cell answered through its controls: its answer frame opened, typed checked.
 inline void answerLit(frmTarvik &board, const QString &typed) {
-    board.cmdAntwoord_Click(board.rules().gekozenVak());
+    const int k = litCell(board);
+    if (k >= 0)
+        ui(board).cmdAntwoord[k]->click();
     checkAnswer(board, typed);
 }
 
@@ -193,8 +222,8 @@ inline void answerLit(frmTarvik &board, const QString &typed) {
 // on OK.
 inline void answerRight(frmTarvik &board) {
     const BoardUi b = ui(board);
-    QTest::mouseClick(b.cmdAntwoord[board.rules().gekozenVak()], Qt::LeftButton);
-    b.txtAntwoord->setText(board.rules().txtOplossing2());
+    QTest::mouseClick(b.cmdAntwoord[litCell(board)], Qt::LeftButton);
+    b.txtAntwoord->setText(shownSolution(board));
     QTest::mouseClick(b.cmdOK, Qt::LeftButton);
 }
 #include "core/board/table.h"
