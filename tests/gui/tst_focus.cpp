@@ -41,12 +41,28 @@ QList<Answer> history(const QString &player, char kind) {
     return answers;
 }
 
-// Rolls the eleven dice and lets the board choose the lit cell, kDraws times, through the
-// board's timers; the lit facts as its labels show them.
-QList<Progress::Fact> draws(frmTarvik &board) {
+// Rolls the eleven dice and lets the board choose the lit cell, kDraws times; the lit facts.
+QList<Progress::Fact> draws(TestBoard &board) {
+    QList<Progress::Fact> lit;
+    GameRules &rules = board.rules();
+    for (int i = 0; i < kDraws; ++i) {
+        for (int die = 0; die < 11; ++die)
+            rules.rollDie(die);
+        board.BerekenOplossingen();
+        board.KiesOefening();
+        const int k = rules.gekozenVak();
+        lit << Progress::Fact{Progress::Fact::kindOf(rules.soortOef()), rules.waardeSteen(Table::column(k)),
+                              rules.waardeSteen(5 + Table::row(k))};
+    }
+    return lit;
+}
+
+// The same through the timers of a board the application made (each roll shows the next reward
+// picture too, so it takes longer); the lit facts as its labels show them.
+QList<Progress::Fact> drawsByTimers(frmTarvik &board, int count) {
     const BoardUi b = ui(board);
     QList<Progress::Fact> lit;
-    for (int i = 0; i < kDraws; ++i) {
+    for (int i = 0; i < count; ++i) {
         for (VbTimer *die : b.tmrTarviksteen)
             Q_EMIT die->timer();
         Q_EMIT b.tmrTijd->timer();
@@ -144,7 +160,7 @@ class TstFocus : public QObject {
         QPointer<frmTarvik> board = topWindow<frmTarvik>();
         QVERIFY(board);
         board->load();
-        const double on = sharePractised(draws(*board));
+        const double on = sharePractised(drawsByTimers(*board, kDraws / 2));
         QVERIFY2(on > 0.3, qPrintable(QString::number(on)));
         QCOMPARE(env.app.progress().waitingCount(), 0); // nothing recorded here
         delete board.data();
