@@ -68,7 +68,7 @@ cmd="$as_player env -i HOME=$TARVIK_HOME DISPLAY=$DISPLAY \
 XAUTHORITY=$TARVIK_HOME/.Xauthority PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
 ASAN_OPTIONS=detect_leaks=0 $TARVIK_ROOT/usr/games/tarvik"
 TARVIK_CMD=$cmd TARVIK_SCORES=$TARVIK_HOME/.local/share/tarvik/scores1.dat TARVIK_EXERCISES=1 \
-    python3 "$src/tests/e2e/lib/fullgame.py" "$work" "$screens/package"
+    "$PYTHON3" "$src/tests/e2e/lib/fullgame.py" "$work" "$screens/package"
 rc=$?
 rm -rf "$work"
 exit $rc

@@ -7,7 +7,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libqt6sql6-psql postgresql qt6-charts-dev libqt6opengl6-dev
       libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
       libgif-dev fonts-liberation2 fonts-dejavu-core
-      xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3 sqlite3
+      xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3 python3-xlib sqlite3
       clang clang-format libclang-rt-14-dev lld desktop-file-utils appstream linux-perf
       dpkg-dev lintian reuse abcmidi)
 missing=()

@@ -4,4 +4,4 @@ APP_DIR=$1 SCREENS=$2
 source "$(dirname "$0")/lib/xsession.bash"
 run_in_x "$@"
 copy_app "$APP_DIR"
-python3 "$(dirname "$0")/lib/keyboardgame.py" "$WORK" "$SCREENS/e2e-keyboard"
+"$PYTHON3" "$(dirname "$0")/lib/keyboardgame.py" "$WORK" "$SCREENS/e2e-keyboard"

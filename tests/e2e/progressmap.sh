@@ -6,4 +6,4 @@ APP_DIR=$1 SCREENS=$2
 source "$(dirname "$0")/lib/xsession.bash"
 run_in_x "$@"
 copy_app "$APP_DIR"
-python3 "$(dirname "$0")/lib/progressmapgame.py" "$WORK" "$SCREENS/e2e-progress"
+"$PYTHON3" "$(dirname "$0")/lib/progressmapgame.py" "$WORK" "$SCREENS/e2e-progress"

@@ -7,11 +7,11 @@ export TARVIK_XVFB_SCREEN=1920x1080x24
 source "$(dirname "$0")/lib/xsession.bash"
 run_in_x "$@"
 copy_app "$APP_DIR"
-out=$(python3 "$(dirname "$0")/lib/scalecheck.py" "$WORK" "$SCREENS/scale" "$CONF_HOME")
+out=$("$PYTHON3" "$(dirname "$0")/lib/scalecheck.py" "$WORK" "$SCREENS/scale" "$CONF_HOME")
 rc=$?
 echo "$out"
 [ $rc -eq 0 ] || exit $rc
 scale=$(echo "$out" | awk '/^scale: / {print $2}')
 [ -n "$scale" ] || fail "no scale measured"
 use_scale auto
-TARVIK_SCALE=$scale python3 "$(dirname "$0")/lib/fullgame.py" "$WORK" "$SCREENS/scale"
+TARVIK_SCALE=$scale "$PYTHON3" "$(dirname "$0")/lib/fullgame.py" "$WORK" "$SCREENS/scale"

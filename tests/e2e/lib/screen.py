@@ -44,13 +44,38 @@ def count_pips(img, x0, y0, w, h):
         if size >= 6 and not edge: n += 1
     return n
 _last = None
+# The screen is read through the X protocol itself (python3-xlib) when it is there: a third of
+# the CPU of ImageMagick's import, which the drivers' waits run several times a second.
+try:
+    from Xlib import X as _X, display as _xdisplay
+except ImportError:
+    _xdisplay = None
+_conn = None
+
+
+def _grab_xlib():
+    """The screen as PPM bytes, or None when this display's pixels are not 32-bit BGRX."""
+    global _conn
+    if _conn is None:
+        _conn = _xdisplay.Display()
+    root = _conn.screen().root
+    g = root.get_geometry()
+    w, h = g.width, g.height
+    data = root.get_image(0, 0, w, h, _X.ZPixmap, 0xffffffff).data
+    if len(data) != w * h * 4 or _conn.display.info.image_byte_order != _X.LSBFirst:
+        return None
+    rgb = bytearray(w * h * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = data[2::4], data[1::4], data[0::4]
+    return b'P6\n%d %d\n255\n' % (w, h) + bytes(rgb)
 
 
 def grab():
     """The whole X screen as (width, height, rgb bytes); kept as the last screenshot read."""
     global _last
-    data = subprocess.run(['/usr/bin/import', '-window', 'root', '-depth', '8', 'ppm:-'],
-                          capture_output=True, check=True).stdout
+    data = _grab_xlib() if _xdisplay else None
+    if data is None:
+        data = subprocess.run(['/usr/bin/import', '-window', 'root', '-depth', '8', 'ppm:-'],
+                              capture_output=True, check=True).stdout
     _last = data
     return load_ppm(data)
 

@@ -9,6 +9,10 @@
 # layout's pixels; TARVIK_E2E_SCALE=auto leaves the scale to the program.
 
 PATIENCE=60
+# The game drivers run on Debian's python3, which has python3-xlib (tools/deps.sh) to read the
+# screen; any other python3 reads it through ImageMagick, more slowly.
+PYTHON3=/usr/bin/python3
+[ -x "$PYTHON3" ] || PYTHON3=python3
 
 run_in_x() {
     if [ -z "${TARVIK_IN_X:-}" ]; then
