@@ -21,18 +21,18 @@ App::App(Session &session, const QString &progressFile, QObject *parent)
     setObjectName(QStringLiteral("app"));
     connect(&m_book, &ScoreBook::changed, this, &App::listScores);
     connect(&m_settings, &PlayerSettings::playerNameChanged, this, &App::nameGiven);
-    connect(&m_book, &ScoreBook::saveFailed, this, [this](const QString &file) {
-        tellOnce(Notice::Scores,
-                 QStringLiteral("De 10 hoogste scores kunnen niet bewaard worden in het bestand") +
-                     QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(file) +
-                     QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."));
+    // "<what> niet bewaard worden in het bestand <file>": the top 10, a choice of the map.
+    const auto notKept = [](const QString &what, const QString &file) -> QString {
+        return what + QStringLiteral(" niet bewaard worden in het bestand\r\n\r\n") +
+               QDir::toNativeSeparators(file) + QStringLiteral("\r\n\r\nHet spel gaat gewoon verder.");
+    };
+    connect(&m_book, &ScoreBook::saveFailed, this, [this, notKept](const QString &file) {
+        tellOnce(Notice::Scores, notKept(QStringLiteral("De 10 hoogste scores kunnen"), file));
     });
     connect(&m_progress, &ProgressStore::problem, this,
             [this](const QString &message) { tellOnce(Notice::Progress, message); });
-    connect(&m_settings, &PlayerSettings::focusNotKept, this, [this](const QString &file) {
-        tellOnce(Notice::Settings, QStringLiteral("Je keuze kan niet bewaard worden in het bestand") +
-                                       QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(file) +
-                                       QStringLiteral("\r\n\r\nHet spel gaat gewoon verder."));
+    connect(&m_settings, &PlayerSettings::focusNotKept, this, [this, notKept](const QString &file) {
+        tellOnce(Notice::Settings, notKept(QStringLiteral("Je keuze kan"), file));
     });
     // What goes wrong with the class database is for the grown-ups: it is shown as a mark on the
     // map's icon and said in their view, never in a box over the game.
