@@ -9,6 +9,11 @@ set_tests_properties(pg.classroom PROPERTIES LABELS pg SKIP_RETURN_CODE 77)
 # A computer of a class: the application played on the offscreen platform (pg/classroom_child.cpp).
 add_executable(classroom_child pg/classroom_child.cpp)
 tarvik_test_settings(classroom_child gui)
+if(TARVIK_PCH)
+    target_precompile_headers(classroom_child REUSE_FROM tarvik_pch_gui)
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/classroom_child_autogen/mocs_compilation.cpp"
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endif()
 
 # Computers and programs of one class, at once, on the tests' server.
 add_test(NAME pg.classes COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pg/classes.sh $<TARGET_FILE:classroom_child> ${classroom_sql})

@@ -1,6 +1,6 @@
 // The help window: its form, the gradient, the scrolling frames, the end of a pass, and the
 // ways it is opened and closed.
-#include <QCryptographicHash>
+#include <QHashFunctions>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -36,9 +36,10 @@ Blot difference(const QImage &frame, const QImage &bg, int fromRow = 0, int toRo
     return v;
 }
 
-QByteArray frameHash(const QImage &img) {
-    return QCryptographicHash::hash(QByteArrayView(img.constBits(), img.sizeInBytes()),
-                                    QCryptographicHash::Md5);
+// A frame's pixels as a 64-bit hash (Qt's own, AES-based where the processor has it: an MD5 of
+// every frame took most of this test's time).
+size_t frameHash(const QImage &img) {
+    return qHashBits(img.constBits(), size_t(img.sizeInBytes()), 1);
 }
 } // namespace
 
@@ -369,7 +370,7 @@ class TstFrmHelp : public QObject {
             text += "Regel " + QByteArray::number(i) + " met ÂÊÎ en gjy\r\n";
         writeHelp(text);
         const int ticks = HelpLogic::passLength(kH, 10) + 60;
-        QList<QByteArray> hashes[2];
+        QList<size_t> hashes[2];
         for (int all = 0; all < 2; ++all) {
             frmHelp *w = open(all == 1 ? frmHelp::Lines::All : frmHelp::Lines::Visible);
             for (int i = 0; i < ticks; ++i) {

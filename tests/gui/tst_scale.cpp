@@ -1,10 +1,10 @@
 // One scale for every window: how it is chosen, and the board, the pictures and the help text at
 // a scale above 1. Run twice: as it is, and at a device pixel ratio of 2 (QT_SCALE_FACTOR=2).
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHashFunctions>
 #include <QImageReader>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,9 +27,10 @@
 #include "testsupport.h"
 
 namespace {
-QByteArray frameHash(const QImage &img) {
-    return QCryptographicHash::hash(QByteArrayView(img.constBits(), img.sizeInBytes()),
-                                    QCryptographicHash::Md5);
+// A frame's pixels as a 64-bit hash (Qt's own, AES-based where the processor has it: an MD5 of
+// every frame took most of this test's time).
+size_t frameHash(const QImage &img) {
+    return qHashBits(img.constBits(), size_t(img.sizeInBytes()), 1);
 }
 
 // A scale for the windows made while the object lives, and the application's font and style at
@@ -293,7 +294,7 @@ class TstScale : public QObject {
                 f.write(QByteArray("Regel ") + QByteArray::number(i) + "\r\n");
         }
         AtScale at(1.5);
-        QList<QByteArray> hashes[2];
+        QList<size_t> hashes[2];
         for (int allLines = 0; allLines < 2; ++allLines) {
             QPointer<frmHelp> w = new frmHelp(folder.programFolder(), at.look,
                                               allLines == 1 ? frmHelp::Lines::All : frmHelp::Lines::Visible);

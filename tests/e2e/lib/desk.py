@@ -54,8 +54,88 @@ def xdo(*args):
 
 def shot(name):
     os.makedirs(SCREENS, exist_ok=True)
-    subprocess.run(['/usr/bin/import', '-window', 'root', os.path.join(SCREENS, name + '.png')],
-                   capture_output=True)
+    path = os.path.join(SCREENS, name + '.png')
+    if screen.connection():
+        screen.save_screen(path)
+    else:
+        subprocess.run(['/usr/bin/import', '-window', 'root', path], capture_output=True)
+
+
+# The windows are looked up through the drivers' own X connection (python3-xlib) when it is
+# there, as xdotool and xwininfo would find them: a wait asks ten times a second, and a new
+# xdotool each time cost more CPU than the program it watched. Ids are decimal strings, as
+# xdotool prints them, so that xdotool's actions take them.
+def _xerror():
+    from Xlib import error
+    return error.XError
+
+
+def _atom(name):
+    return screen.connection().intern_atom(name)
+
+
+def _title(w):
+    d = screen.connection()
+    p = w.get_full_property(_atom('_NET_WM_NAME'), _atom('UTF8_STRING'))
+    if p and p.value:
+        v = p.value
+        return v.decode('utf-8', 'replace') if isinstance(v, (bytes, bytearray)) else str(v)
+    name = w.get_wm_name()
+    if isinstance(name, (bytes, bytearray)):
+        name = name.decode('latin-1')
+    return name or ''
+
+
+def _visible_windows():
+    """Every viewable window below the root, as xdotool's --onlyvisible walks them."""
+    from Xlib import X
+    d = screen.connection()
+    found, todo = [], [d.screen().root]
+    while todo:
+        try:
+            children = todo.pop().query_tree().children
+        except _xerror():
+            continue
+        for c in children:
+            try:
+                if c.get_attributes().map_state == X.IsViewable:
+                    found.append(c)
+                    todo.append(c)
+            except _xerror():
+                pass
+    return found
+
+
+def _search(name=None, cls=None):
+    """The ids of the visible windows whose title (name) or class (cls) matches the regular
+    expression, case-insensitively, as `xdotool search --onlyvisible` finds them."""
+    if not screen.connection():
+        return xdo('search', '--onlyvisible', '--name' if name is not None else '--class',
+                   name if name is not None else cls).split()
+    import re
+    pattern = re.compile(name if name is not None else cls, re.IGNORECASE)
+    out = []
+    for w in _visible_windows():
+        try:
+            if name is not None:
+                text = _title(w)
+            else:
+                c = w.get_wm_class()
+                text = c[1] if c else ''
+        except _xerror():
+            continue
+        if pattern.search(text or ''):
+            out.append(str(w.id))
+    return out
+
+
+def program_windows():
+    """The ids of the program's visible windows."""
+    return _search(cls='tarvik')
+
+
+def _window(wid):
+    return screen.connection().create_resource_object('window', int(wid))
 
 
 def wait(what, cond, seconds=PATIENCE, saw=None):
@@ -81,23 +161,40 @@ def wait(what, cond, seconds=PATIENCE, saw=None):
 def describe_windows():
     """The program's visible windows: id, title and client area."""
     out = []
-    for wid in xdo('search', '--onlyvisible', '--class', 'tarvik').split():
+    for wid in _search(cls='tarvik'):
         try:
             g = geometry(wid)
         except (IndexError, ValueError):
             g = '?'
-        out.append(f'{wid} "{xdo("getwindowname", wid)}" {g}')
+        out.append(f'{wid} "{window_name(wid)}" {g}')
     return '; '.join(out) or 'none'
 
 
+def window_name(wid):
+    if not screen.connection():
+        return xdo('getwindowname', wid)
+    try:
+        return _title(_window(wid))
+    except (_xerror(), ValueError):
+        return ''
+
+
 def active_window():
-    return xdo('getactivewindow')
+    """The id of the window the window manager has given the focus, or ''."""
+    if not screen.connection():
+        return xdo('getactivewindow')
+    from Xlib import X
+    try:
+        p = screen.connection().screen().root.get_full_property(_atom('_NET_ACTIVE_WINDOW'), X.AnyPropertyType)
+    except _xerror():
+        return ''
+    return str(p.value[0]) if p and len(p.value) and p.value[0] else ''
 
 
 def wait_active(what, wid, seconds=PATIENCE):
     """Waits until the window manager has given window wid the focus: keys go to it from then on."""
     wait(what + ' to have the focus', lambda: active_window() == wid, seconds,
-         saw=lambda: f'the focus in {active_window()} "{xdo("getwindowname", active_window())}"')
+         saw=lambda: f'the focus in {active_window()} "{window_name(active_window())}"')
 
 
 def keys_to(what, name, seconds=PATIENCE):
@@ -115,13 +212,21 @@ def focus_window(what, name, seconds=PATIENCE):
 
 
 def window(name):
-    out = xdo('search', '--onlyvisible', '--name', name)
-    return out.split('\n')[0] if out else None
+    found = _search(name=name)
+    return found[0] if found else None
 
 
 def geometry(wid):
-    """Client area of a window in screen coordinates (xwininfo, which counts a window
-    manager's frame once)."""
+    """Client area of a window in screen coordinates (as xwininfo gives it, which counts a
+    window manager's frame once). Raises ValueError for a window that is gone."""
+    if screen.connection():
+        try:
+            w = _window(wid)
+            g = w.get_geometry()
+            at = w.translate_coords(screen.connection().screen().root, 0, 0)
+            return -at.x, -at.y, g.width, g.height
+        except _xerror() as e:
+            raise ValueError(str(e))
     out = subprocess.run(['xwininfo', '-id', wid], capture_output=True, text=True).stdout
     field = lambda name: int(out.split(name + ':')[1].split('\n')[0])
     return field('Absolute upper-left X'), field('Absolute upper-left Y'), field('Width'), field('Height')
@@ -161,7 +266,7 @@ def largest_window(min_width=0):
     """The largest visible window of the program at least min_width pixels wide, as
     (id, client area), or None."""
     best = None
-    for wid in xdo('search', '--onlyvisible', '--class', 'tarvik').split():
+    for wid in _search(cls='tarvik'):
         try:
             g = geometry(wid)
         except (IndexError, ValueError):
@@ -172,6 +277,14 @@ def largest_window(min_width=0):
 
 
 def maximised(wid):
+    if screen.connection():
+        from Xlib import X
+        try:
+            p = _window(wid).get_full_property(_atom('_NET_WM_STATE'), X.AnyPropertyType)
+        except _xerror():
+            return False
+        atoms = set(p.value) if p else set()
+        return {_atom('_NET_WM_STATE_MAXIMIZED_VERT'), _atom('_NET_WM_STATE_MAXIMIZED_HORZ')} <= atoms
     state = subprocess.run(['xprop', '-id', wid, '_NET_WM_STATE'], capture_output=True, text=True).stdout
     return '_NET_WM_STATE_MAXIMIZED_VERT' in state and '_NET_WM_STATE_MAXIMIZED_HORZ' in state
 

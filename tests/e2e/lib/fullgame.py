@@ -29,7 +29,7 @@ desk.use(WORK, SCREENS, report=report_cells)
 SCORES = os.environ.get('TARVIK_SCORES', os.path.join(WORK, 'Data', 'scores1.dat'))
 EXERCISES = int(os.environ.get('TARVIK_EXERCISES', '10'))
 app = desk.start_program(shlex.split(os.environ.get('TARVIK_CMD', './tarvik')))
-wait('the splash', lambda: xdo('search', '--onlyvisible', '--class', 'tarvik'))
+wait('the splash', desk.program_windows)
 shot('splash')
 
 # The name question, three seconds after the splash.

@@ -80,7 +80,7 @@ def board_at(name, scale_conf, extra_env, ratio=1):
     global app
     set_conf(scale_conf)
     app = desk.start_program(**extra_env)
-    wait('the splash', lambda: xdo('search', '--onlyvisible', '--class', 'tarvik'))
+    wait('the splash', desk.program_windows)
     time.sleep(0.5)                                        # for the picture: the splash paints
     shot(name + '-splash')
     desk.answer_name()

@@ -16,7 +16,12 @@ def load_ppm(data):
     w, h = int(parts[1]), int(parts[2])
     return w, h, data[i:]
 def px(img, x, y):
-    w, h, d = img; o = (y*w + x)*3; return d[o], d[o+1], d[o+2]
+    """The (red, green, blue) of a pixel of a screenshot: RGB from a PPM, or the display's own
+    BGRX as the X server sent it (converting every grab cost more than reading it)."""
+    w, h, d = img[:3]
+    if len(img) == 3:
+        o = (y*w + x)*3; return d[o], d[o+1], d[o+2]
+    o = (y*w + x)*4; return d[o+2], d[o+1], d[o]
 def near(c, target, tol=30):
     """Whether a colour is within tol of the target in each of red, green and blue."""
     return all(abs(a - b) <= tol for a, b in zip(c, target))
@@ -53,42 +58,82 @@ except ImportError:
 _conn = None
 
 
-def _grab_xlib():
-    """The screen as PPM bytes, or None when this display's pixels are not 32-bit BGRX."""
+def connection():
+    """The drivers' own connection to the X display (python3-xlib), or None without it."""
     global _conn
+    if _xdisplay is None:
+        return None
     if _conn is None:
         _conn = _xdisplay.Display()
-    root = _conn.screen().root
+    return _conn
+
+
+def _grab_xlib():
+    """The screen as (width, height, BGRX bytes), or None when this display's pixels are not
+    32-bit BGRX."""
+    d = connection()
+    root = d.screen().root
     g = root.get_geometry()
     w, h = g.width, g.height
     data = root.get_image(0, 0, w, h, _X.ZPixmap, 0xffffffff).data
-    if len(data) != w * h * 4 or _conn.display.info.image_byte_order != _X.LSBFirst:
+    if len(data) != w * h * 4 or d.display.info.image_byte_order != _X.LSBFirst:
         return None
-    rgb = bytearray(w * h * 3)
-    rgb[0::3], rgb[1::3], rgb[2::3] = data[2::4], data[1::4], data[0::4]
-    return b'P6\n%d %d\n255\n' % (w, h) + bytes(rgb)
+    return w, h, data, 4
+
+
+def _grab():
+    img = _grab_xlib() if _xdisplay else None
+    if img is None:
+        img = load_ppm(subprocess.run(['/usr/bin/import', '-window', 'root', '-depth', '8', 'ppm:-'],
+                                      capture_output=True, check=True).stdout)
+    return img
 
 
 def grab():
-    """The whole X screen as (width, height, rgb bytes); kept as the last screenshot read."""
+    """The whole X screen as (width, height, pixel bytes[, 4]) for px(); kept as the last
+    screenshot read."""
     global _last
-    data = _grab_xlib() if _xdisplay else None
-    if data is None:
-        data = subprocess.run(['/usr/bin/import', '-window', 'root', '-depth', '8', 'ppm:-'],
-                              capture_output=True, check=True).stdout
-    _last = data
-    return load_ppm(data)
+    _last = _grab()
+    return _last
 
 
 def last():
     """The last screenshot grab() read, or None."""
-    return load_ppm(_last) if _last else None
+    return _last
+
+
+def _rgb(img):
+    w, h, d = img[:3]
+    if len(img) == 3:
+        return d
+    rgb = bytearray(w * h * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = d[2::4], d[1::4], d[0::4]
+    return bytes(rgb)
+
+
+def write_png(img, path):
+    """Writes a screenshot as PNG: 8-bit RGB rows, zlib at its fastest level (a tenth of the
+    CPU of ImageMagick's default)."""
+    import struct, zlib
+    w, h = img[0], img[1]
+    rgb = _rgb(img)
+    raw = b''.join(b'\0' + rgb[y*w*3:(y+1)*w*3] for y in range(h))
+    chunk = lambda kind, data: (struct.pack('>I', len(data)) + kind + data +
+                                struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff))
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 2, 0, 0, 0)) +
+                chunk(b'IDAT', zlib.compress(raw, 1)) + chunk(b'IEND', b''))
 
 
 def save_last(path):
     """Writes the last screenshot grab() read to path (PNG), when there is one."""
     if _last:
-        subprocess.run(['/usr/bin/convert', 'ppm:-', path], input=_last, capture_output=True)
+        write_png(_last, path)
+
+
+def save_screen(path):
+    """Writes the whole screen to path (PNG); the last screenshot read stays as it was."""
+    write_png(_grab(), path)
 
 
 if __name__ == '__main__':

@@ -115,9 +115,15 @@ describe_windows() {
     echo
 }
 
+# A screenshot of the whole screen: through the drivers' own reader (python3-xlib, zlib at its
+# fastest), or ImageMagick's import where that is missing.
+E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 shot() {
     mkdir -p "$SCREENS"
-    /usr/bin/import -window root "$SCREENS/$1.png" 2>/dev/null || true
+    "$PYTHON3" -c 'import sys; sys.path.insert(0, sys.argv[1]); import screen
+if not screen.connection(): sys.exit(1)
+screen.save_screen(sys.argv[2])' "$E2E_LIB" "$SCREENS/$1.png" 2>/dev/null ||
+        /usr/bin/import -window root "$SCREENS/$1.png" 2>/dev/null || true
 }
 
 # The board is the largest window of the program.
