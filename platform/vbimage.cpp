@@ -1,12 +1,60 @@
 #include "platform/vbimage.h"
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/look.h"
 
+namespace {
+// What assistive technology finds of a picture: one that is clicked (a button, isButton()) is a
+// button with a press action besides Qt's focus action, not a filler it can only focus; any
+// other stays what Qt makes of a plain widget. Asked each time: Qt makes the interface when the
+// picture is given its name, before it is made a button.
+class PictureAccessible : public QAccessibleWidget {
+  public:
+    explicit PictureAccessible(VbImage *image) : QAccessibleWidget(image, QAccessible::Client) {}
+    QAccessible::Role role() const override {
+        return image()->isButton() ? QAccessible::Button : QAccessible::Client;
+    }
+    QStringList actionNames() const override {
+        return image()->isButton() ? QStringList{pressAction()} + QAccessibleWidget::actionNames()
+                                   : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override {
+        if (name == pressAction()) {
+            if (image()->isButton())
+                image()->click();
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+    QStringList keyBindingsForAction(const QString &name) const override {
+        return name == pressAction() && image()->isButton() ? QStringList{QStringLiteral("Space")}
+                                                            : QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+  private:
+    VbImage *image() const { return static_cast<VbImage *>(widget()); }
+};
+
+QAccessibleInterface *pictureAccessible(const QString &className, QObject *object) {
+    if (className == QLatin1String("VbImage") && object && object->isWidgetType())
+        return new PictureAccessible(static_cast<VbImage *>(object));
+    return nullptr;
+}
+} // namespace
+
 VbImage::VbImage(const Look &look, QWidget *parent)
-    : QWidget(parent), m_borderWidth(look.px(1)), m_focusFrame(look.focusFrame()) {}
+    : QWidget(parent), m_borderWidth(look.px(1)), m_focusFrame(look.focusFrame()) {
+    static const bool installed = (QAccessible::installFactory(&pictureAccessible), true);
+    Q_UNUSED(installed);
+}
+
+void VbImage::click() {
+    if (isEnabled())
+        Q_EMIT clicked();
+}
 
 void VbImage::setPicture(const QPixmap &pm) {
     m_picture = pm;
@@ -72,7 +120,7 @@ void VbImage::keyPressEvent(QKeyEvent *e) {
     const int k = e->key();
     if ((k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) && !e->isAutoRepeat() &&
         isEnabled()) {
-        Q_EMIT clicked();
+        click();
         return;
     }
     QWidget::keyPressEvent(e);

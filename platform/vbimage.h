@@ -21,6 +21,10 @@ class VbImage : public QWidget {
     // Where a stretched picture is drawn: the control inside its border, in logical pixels.
     // A picture made at this size (times the device pixel ratio) is drawn as it is, uncopied.
     QSize pictureArea() const;
+    // A picture with a focus policy is a button: the keys, the mouse and assistive technology
+    // (its press action) click it. Does nothing while it is disabled.
+    void click();
+    bool isButton() const { return focusPolicy() != Qt::NoFocus; }
 
   Q_SIGNALS:
     void clicked();

@@ -79,8 +79,49 @@ class DieHeader : public QHeaderView {
     int m_margin;
 };
 
-// A cell: a tile in its state's colour with its number, and the navy focus frame of the board's
-// controls on the cell the keyboard is on.
+// The item data role that holds a cell's state (a FactState as int).
+constexpr int kStateRole = Qt::UserRole + 1;
+
+// The mark of a state, in `box`, so that the state does not hang on its colour alone (about one
+// boy in twelve cannot tell the red from the green, and in grey they are the same): an empty ring
+// for new, a triangle for practise, a half-filled ring for nearly and a tick for known.
+void drawStateMark(QPainter &p, const QRectF &box, FactState state, const QColor &colour) {
+    const double side = std::min(box.width(), box.height());
+    const QRectF r(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    const double line = std::max(1.0, side / 7);
+    const QRectF ring = r.adjusted(line / 2, line / 2, -line / 2, -line / 2);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (state) {
+    case FactState::New:
+        p.drawEllipse(ring);
+        break;
+    case FactState::Practise: {
+        p.setBrush(colour);
+        const QPointF corners[] = {{ring.center().x(), ring.top()}, ring.bottomRight(), ring.bottomLeft()};
+        p.drawPolygon(corners, 3);
+        break;
+    }
+    case FactState::Nearly:
+        p.drawEllipse(ring);
+        p.setBrush(colour);
+        p.drawPie(ring, 90 * 16, 180 * 16); // the left half filled
+        break;
+    case FactState::Known: {
+        const QPointF tick[] = {{ring.left(), ring.top() + ring.height() * 0.55},
+                                {ring.left() + ring.width() * 0.38, ring.bottom()},
+                                {ring.right(), ring.top()}};
+        p.drawPolyline(tick, 3);
+        break;
+    }
+    }
+    p.restore();
+}
+
+// A cell: a tile in its state's colour with its number and the state's mark in the top right
+// corner, and the navy focus frame of the board's controls on the cell the keyboard is on.
 class FactDelegate : public QStyledItemDelegate {
   public:
     FactDelegate(const Look &look, QObject *parent) : QStyledItemDelegate(parent), m_look(look) {}
@@ -95,9 +136,17 @@ class FactDelegate : public QStyledItemDelegate {
         p->setBrush(index.data(Qt::BackgroundRole).value<QBrush>().color());
         const double round = m_look.px(4);
         p->drawRoundedRect(tile, round, round);
-        p->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        const QColor fore = index.data(Qt::ForegroundRole).value<QBrush>().color();
+        p->setPen(fore);
         p->setFont(option.font);
         p->drawText(tile, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+        const QVariant state = index.data(kStateRole);
+        if (state.isValid()) {
+            // Clear of the number, which is centred.
+            const double mark = tile.height() * 0.22, in = tile.height() * 0.06;
+            drawStateMark(*p, QRectF(tile.right() + 1 - in - mark, tile.top() + in, mark, mark),
+                          FactState(state.toInt()), fore);
+        }
         if (option.state & QStyle::State_HasFocus) {
             // Navy, with a white line inside it that shows on the dark tiles too.
             const int frame = m_look.focusFrame(), inner = m_look.px(1);
@@ -129,6 +178,30 @@ QString countLine(int known, int total, const QString &sums) {
         return QStringLiteral("Je kent alle %1 %2!").arg(total).arg(sums);
     return QStringLiteral("Je kent al %1 van de %2 %3.").arg(known).arg(total).arg(sums);
 }
+
+// A chip of the colour key: the state's colour and word, with its mark before the word.
+class LegendChip : public QLabel {
+  public:
+    LegendChip(FactState state, const QString &word, QWidget *parent)
+        : QLabel(word, parent), m_state(state) {}
+
+  protected:
+    void resizeEvent(QResizeEvent *e) override {
+        const int mark = height() / 2;
+        setContentsMargins(mark + mark / 2, 0, 0, 0);
+        QLabel::resizeEvent(e);
+    }
+    void paintEvent(QPaintEvent *e) override {
+        QLabel::paintEvent(e);
+        QPainter p(this);
+        const double mark = height() / 2.0;
+        drawStateMark(p, QRectF(mark / 2, (height() - mark) / 2, mark, mark), m_state,
+                      palette().color(QPalette::WindowText));
+    }
+
+  private:
+    const FactState m_state;
+};
 
 // A plain background and text colour.
 void paintWith(QLabel *label, const QColor &back, const QColor &fore) {
@@ -204,9 +277,9 @@ ProgressMap::ProgressMap(Session &session, PlayerSettings &settings, AnswerSourc
     };
     for (int i = 0; i < 4; ++i) {
         const QString word = Progress::stateWord(legend[i].state);
-        auto *chip = new QLabel(word, this);
+        auto *chip = new LegendChip(legend[i].state, word, this);
         chip->setObjectName(QStringLiteral("legend-") + word);
-        chip->setGeometry(look.twRect(480 + 1320 * i, 5880, 1200, 420));
+        chip->setGeometry(look.twRect(480 + 1680 * i, 5880, 1560, 420));
         chip->setFont(text);
         chip->setAlignment(Qt::AlignCenter);
         paintWith(chip, stateColour(legend[i].state), numberColour(legend[i].state));
@@ -318,6 +391,7 @@ void ProgressMap::fillGrid(QTableWidget *grid, char kind, const Progress::FactSt
             item->setBackground(stateColour(state));
             item->setForeground(numberColour(state));
             item->setData(Qt::AccessibleDescriptionRole, Progress::stateWord(state));
+            item->setData(kStateRole, int(state));
             known += state == FactState::Known;
         }
     (kind == 'x' ? timesCount : plusCount)->setText(countLine(known, 36, sumsWord(kind)));

@@ -18,11 +18,12 @@ class Session;
 // The child's map, "Wat kan ik al?": two 6 x 6 grids, one for the sums and one for the products,
 // with the column die along the top and the row die down the side. Every cell shows its answer
 // in the colour of what the player knows of that fact (light grey new, red to practise, orange
-// nearly, green known); a screen reader hears the sum as the cell's name and the state's word
-// as its description. Below them a line per grid that a child can read, the choice "Oefen wat
-// nog moeilijk is" (the player settings' focus), a way on to the view for grown-ups and
-// "Sluiten". The states are read from the progress store each time the window is shown, for
-// the player of the settings.
+// nearly, green known) with that state's mark in its corner (a ring, a triangle, a half-filled
+// ring, a tick: the states read in grey too); a screen reader hears the sum as the cell's name
+// and the state's word as its description. Below them a line per grid that a child can read,
+// the choice "Oefen wat nog moeilijk is" (the player settings' focus), a way on to the view for
+// grown-ups and "Sluiten". The states are read from the progress store each time the window is
+// shown, for the player of the settings.
 //
 // The application keeps one and shows it again: closing it (Sluiten, Escape, the desktop's close
 // button) hides it.

@@ -143,6 +143,44 @@ class TstAccessible : public QObject {
         if (!description.isEmpty())
             QCOMPARE(iface->text(QAccessible::Description), description);
     }
+
+    // The icon bar's pictures are buttons to assistive technology, pressed through its action;
+    // a picture that is only shown stays a picture.
+    void iconsAreButtons_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<bool>("button");
+        for (const char *icon :
+             {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten", "imgProgress"})
+            QTest::newRow(icon) << QString::fromLatin1(icon) << true;
+        QTest::newRow("the reward picture") << "img01" << false;
+        QTest::newRow("right or wrong") << "imgControle" << false;
+    }
+    void iconsAreButtons() {
+        QFETCH(QString, object);
+        QFETCH(bool, button);
+        auto *board =
+            new TestBoard(env->session, env->app.scoreBook(), env->app.progress(), env->app.settings());
+        auto *image = board->findChild<VbImage *>(object);
+        QVERIFY(image);
+        QAccessibleInterface *iface = of(image);
+        QVERIFY(iface);
+        QCOMPARE(iface->role() == QAccessible::Button, button);
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        const bool pressable =
+            actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+        QCOMPARE(pressable, button);
+        if (!button)
+            return;
+        int clicks = 0;
+        disconnect(image, &VbImage::clicked, board, nullptr); // what the board does is tested elsewhere
+        connect(image, &VbImage::clicked, this, [&] { ++clicks; });
+        image->setEnabled(false);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 0);
+        image->setEnabled(true);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 1);
+    }
 };
 
 QTEST_MAIN(TstAccessible)

@@ -71,15 +71,12 @@ class TstProgressMap : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(map.get()));
     }
 
-  private Q_SLOTS:
-    void initTestCase() {
-        // Before the first read of tarvik.conf: the player's settings live in a folder of ours.
-        QVERIFY(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    }
-    void init() {
-        QDir(config.path() + QStringLiteral("/tarvik")).removeRecursively();
-        env = std::make_unique<BoardEnv>();
+    // Sanne's answers: on the sums 2 + 3 known, 4 + 1 to practise, 6 + 6 nearly, 1 + 1 new; on the
+    // products 1 x 1 known, 5 x 2 to practise, 3 x 4 nearly, 6 x 6 new.
+    void makeEnv(const Look &look) {
+        map.reset();
+        env.reset();
+        env = std::make_unique<BoardEnv>(look);
         env->app.settings().setPlayerName(QStringLiteral("Sanne"));
         // Oldest first; the time limit is 5 s.
         const QString sanne = QStringLiteral("Sanne");
@@ -96,6 +93,17 @@ class TstProgressMap : public QObject {
                           answer(QStringLiteral("Pim"), {'+', 1, 1}, true, 500),
                           answer(QStringLiteral("Pim"), {'+', 1, 1}, true, 500),
                           answer(QStringLiteral("Pim"), {'+', 1, 1}, true, 500)}));
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        // Before the first read of tarvik.conf: the player's settings live in a folder of ours.
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+    void init() {
+        QDir(config.path() + QStringLiteral("/tarvik")).removeRecursively();
+        makeEnv(Look());
     }
     void cleanup() {
         map.reset();
@@ -160,6 +168,87 @@ class TstProgressMap : public QObject {
         QVERIFY(c);
         QCOMPARE(c->text(QAccessible::Name), (Fact{kind, a, b}.text()));
         QCOMPARE(c->text(QAccessible::Description), word);
+    }
+
+    // Each state has a mark of its own in the cell and in the colour key, that tells it in grey
+    // too: the red of "oefenen" and the green of "goed" are the same grey.
+    void marksInGrey_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("scale 1") << 1.0;
+        QTest::newRow("scale 1.5") << 1.5;
+    }
+    void marksInGrey() {
+        QFETCH(double, scale);
+        if (scale != 1.0)
+            makeEnv(Look(scale));
+        openMap();
+        const QImage grey = map->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+        grey.save(QStringLiteral(TARVIK_SCREENS_DIR "/progress-map-grey-%1.png").arg(scale));
+        const double ratio = grey.devicePixelRatio();
+        // Where a cell's mark lies, as ink (far from the tile's grey) or not: the top right corner.
+        const auto mark = [&](char kind, int a, int b) {
+            QTableWidget *g = grid(kind);
+            const QRect cell = g->visualItemRect(g->item(b - 1, a - 1))
+                                   .translated(g->viewport()->mapTo(map.get(), QPoint(0, 0)));
+            // The mark's square (the map's drawing), and a pixel around it.
+            const double gap = env->session.look.px(2), h = cell.height() - 2 * gap, side = h * 0.22 + 2,
+                         in = h * 0.06 - 1;
+            const QRect box =
+                QRectF(cell.right() + 1 - gap - in - side, cell.top() + gap + in, side, side).toAlignedRect();
+            const QPoint paper(qRound((cell.left() + cell.width() / 6) * ratio),
+                               qRound(cell.center().y() * ratio));
+            const int tile = qGray(grey.pixel(paper));
+            QList<bool> ink;
+            for (int y = qRound(box.top() * ratio); y < qRound(box.bottom() * ratio); ++y)
+                for (int x = qRound(box.left() * ratio); x < qRound(box.right() * ratio); ++x)
+                    ink << (std::abs(qGray(grey.pixel(x, y)) - tile) > 60);
+            return ink;
+        };
+        const auto share = [](const QList<bool> &x, const QList<bool> &y) {
+            int differ = 0;
+            for (qsizetype i = 0; i < std::min(x.size(), y.size()); ++i)
+                differ += x[i] != y[i];
+            return double(differ) / std::max<qsizetype>(1, x.size());
+        };
+        struct Cell {
+            const char *state;
+            char kind;
+            int a, b;
+        };
+        // Per state one sum and one product; the marks of a state are alike, of two states not.
+        const Cell cells[] = {{"goed", '+', 2, 3},    {"goed", 'x', 1, 1},  {"oefenen", '+', 4, 1},
+                              {"oefenen", 'x', 5, 2}, {"bijna", '+', 6, 6}, {"bijna", 'x', 3, 4},
+                              {"nieuw", '+', 2, 2},   {"nieuw", 'x', 2, 2}};
+        for (const Cell &x : cells)
+            for (const Cell &y : cells) {
+                if (&x >= &y)
+                    continue;
+                const double d = share(mark(x.kind, x.a, x.b), mark(y.kind, y.a, y.b));
+                const QString what = QStringLiteral("%1 %2%3%4 against %5 %6%7%8: %9")
+                                         .arg(QLatin1String(x.state))
+                                         .arg(x.a)
+                                         .arg(QLatin1Char(x.kind))
+                                         .arg(x.b)
+                                         .arg(QLatin1String(y.state))
+                                         .arg(y.a)
+                                         .arg(QLatin1Char(y.kind))
+                                         .arg(y.b)
+                                         .arg(d);
+                if (qstrcmp(x.state, y.state) == 0)
+                    QVERIFY2(d < 0.08, qPrintable(what));
+                else
+                    QVERIFY2(d > 0.15, qPrintable(what));
+            }
+        // The key shows the same marks: its four chips differ in grey beyond their words.
+        QList<QImage> chips;
+        for (const char *word : {"nieuw", "oefenen", "bijna", "goed"}) {
+            auto *chip = control<QLabel>(*map, QStringLiteral("legend-") + QLatin1String(word));
+            const int h = chip->height();
+            chips << chip->grab(QRect(0, 0, h, h)).toImage().convertToFormat(QImage::Format_Grayscale8);
+        }
+        for (int i = 0; i < chips.size(); ++i)
+            for (int j = i + 1; j < chips.size(); ++j)
+                QVERIFY2(chips[i] != chips[j], qPrintable(QStringLiteral("chips %1 and %2").arg(i).arg(j)));
     }
 
     // A line a child can read under each grid; none and all have words of their own.

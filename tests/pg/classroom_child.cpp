@@ -41,11 +41,13 @@ int play(TestApp &app, const QString &name, int answers, int paceMs) {
     bool marked = progressMarked(*board);
     QObject::connect(&app.classStatus(), &ClassStatus::changed, board,
                      [&] { marked = marked || progressMarked(*board); });
-    for (int n = 0; recorded < answers; ++n) {
+    // `recorded` counts up through the store's signal as the answers are checked.
+    int n = 0;
+    while (recorded < answers) {
         if (ui(*board).cmdOpnieuw->isVisible())
             board->load();
         roll(*board);
-        answerLit(*board, n % 4 == 3 ? QStringLiteral("0") : shownSolution(*board));
+        answerLit(*board, n++ % 4 == 3 ? QStringLiteral("0") : shownSolution(*board));
         if (paceMs > 0)
             QTest::qWait(paceMs);
     }

@@ -87,9 +87,25 @@ def _title(w):
 
 
 def _visible_windows():
-    """Every viewable window below the root, as xdotool's --onlyvisible walks them."""
+    """The viewable windows: the window manager's clients (_NET_CLIENT_LIST, one request), or
+    every viewable window below the root, as xdotool's --onlyvisible walks them, without that
+    list."""
     from Xlib import X
     d = screen.connection()
+    try:
+        clients = d.screen().root.get_full_property(_atom('_NET_CLIENT_LIST'), X.AnyPropertyType)
+    except _xerror():
+        clients = None
+    if clients is not None:
+        found = []
+        for wid in clients.value:
+            w = d.create_resource_object('window', wid)
+            try:
+                if w.get_attributes().map_state == X.IsViewable:
+                    found.append(w)
+            except _xerror():
+                pass
+        return found
     found, todo = [], [d.screen().root]
     while todo:
         try:
@@ -349,15 +365,23 @@ class Board:
         tw = self.tw
         return screen.count_pips(img, self.x + tw(left), self.y + tw(top), tw(750), tw(690))
 
+    def play_area(self):
+        """The part of the screen with the dice and the cells: what an exercise is read from."""
+        tw = self.tw
+        return self.x + tw(240), self.y + tw(960), tw(6120) - tw(240), tw(7020) - tw(960)
+
     def cells_seen(self):
         img = screen.last()
-        return [self.cell_colour(img, k) for k in range(30)] if img else 'no screenshot'
+        if not screen.covers(img, *self.play_area()):
+            img = screen.grab(self.play_area())
+        return [self.cell_colour(img, k) for k in range(30)]
 
     def exercise(self, seconds=PATIENCE):
         """Waits up to `seconds` for a lit cell after a roll and reads its two dice: returns the
         screenshot, the cell and the two numbers."""
         img = wait('the exercise after the roll',
-                   lambda: (lambda i: i if self.lit_cell(i) is not None else None)(screen.grab()), seconds,
+                   lambda: (lambda i: i if self.lit_cell(i) is not None else None)(screen.grab(self.play_area())),
+                   seconds,
                    saw=lambda: f'the cells {self.cells_seen()}, "Rol ze !" {self.rol_ze_colour()}')
         k = self.lit_cell(img)
         a, b = self.die_value(img, k % 5), self.die_value(img, 5 + k // 5)
@@ -367,18 +391,30 @@ class Board:
 
     def wait_colour(self, what, x, y, colour, present=True):
         """Waits until the point (x, y) of the board shows `colour` (present) or another one."""
-        wait(what, lambda: screen.near(self.pixel(screen.grab(), x, y), colour) == present,
+        wait(what, lambda: screen.near(self.pixel(self.grab_point(x, y), x, y), colour) == present,
              saw=lambda: f'the colour {self.pixel(screen.last(), x, y)} at ({x}, {y})')
 
+    def grab_point(self, x, y):
+        """Reads the one pixel (x, y) of the board from the screen."""
+        return screen.grab((self.x + x, self.y + y, 1, 1))
+
+    def rol_ze_point(self):
+        return self.tw(2880) + 6, self.tw(4080) + self.tw(735) // 2
+
     def rol_ze_colour(self, img=None):
-        img = img or screen.last() or screen.grab()
-        return self.pixel(img, self.tw(2880) + 6, self.tw(4080) + self.tw(735) // 2)
+        x, y = self.rol_ze_point()
+        if img is None:
+            img = screen.last()
+            if not screen.covers(img, self.x + x, self.y + y, 1, 1):
+                img = self.grab_point(x, y)
+        return self.pixel(img, x, y)
 
     def rol_ze_shown(self):
         """"Rol ze !" is on the board (yellow, lighter under the mouse): the board waits for a roll."""
-        return screen.near(self.rol_ze_colour(screen.grab()), (255, 255, 0), tol=70)
+        return screen.near(self.rol_ze_colour(self.grab_point(*self.rol_ze_point())), (255, 255, 0), tol=70)
 
     def answer_frame_open(self):
         """The answer frame is open: light cyan, with the focus in the answer box."""
         tw = self.tw
-        return screen.near(self.pixel(screen.grab(), tw(6480) + 4, tw(3600) + tw(1815) - 6), (192, 255, 255))
+        x, y = tw(6480) + 4, tw(3600) + tw(1815) - 6
+        return screen.near(self.pixel(self.grab_point(x, y), x, y), (192, 255, 255))

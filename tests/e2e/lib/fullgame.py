@@ -63,8 +63,9 @@ def animation_moves():
     """The animated picture shows another frame (within the wait's bound)."""
     x, y, w, h = TW(10560), TW(7080), TW(1050), TW(1080)
     area = lambda img: [pixel(img, x + i, y + j) for j in range(0, h, 3) for i in range(0, w, 3)]
-    first = area(screen.grab())
-    wait('the animated picture to show another frame', lambda: area(screen.grab()) != first)
+    part = (board.x + x, board.y + y, w, h)
+    first = area(screen.grab(part))
+    wait('the animated picture to show another frame', lambda: area(screen.grab(part)) != first)
 
 
 wait('"Rol ze !" on the board', board.rol_ze_shown, saw=board.rol_ze_colour)

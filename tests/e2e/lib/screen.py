@@ -21,7 +21,18 @@ def px(img, x, y):
     w, h, d = img[:3]
     if len(img) == 3:
         o = (y*w + x)*3; return d[o], d[o+1], d[o+2]
-    o = (y*w + x)*4; return d[o+2], d[o+1], d[o]
+    x0, y0 = img[4:6] if len(img) > 4 else (0, 0)
+    if not (x0 <= x < x0 + w and y0 <= y < y0 + h):
+        raise IndexError(f'({x}, {y}) lies outside the part of the screen read')
+    o = ((y - y0)*w + x - x0)*4; return d[o+2], d[o+1], d[o]
+
+
+def covers(img, x, y, w, h):
+    """Whether the screenshot holds the rectangle (x, y, w, h) of the screen."""
+    if img is None:
+        return False
+    x0, y0 = img[4:6] if len(img) > 4 else (0, 0)
+    return x0 <= x and y0 <= y and x + w <= x0 + img[0] and y + h <= y0 + img[1]
 def near(c, target, tol=30):
     """Whether a colour is within tol of the target in each of red, green and blue."""
     return all(abs(a - b) <= tol for a, b in zip(c, target))
@@ -68,32 +79,35 @@ def connection():
     return _conn
 
 
-def _grab_xlib():
-    """The screen as (width, height, BGRX bytes), or None when this display's pixels are not
-    32-bit BGRX."""
+def _grab_xlib(region):
+    """The screen, or the part of it in region (x, y, width, height), as (width, height, BGRX
+    bytes, 4, x, y); None when this display's pixels are not 32-bit BGRX."""
     d = connection()
     root = d.screen().root
     g = root.get_geometry()
-    w, h = g.width, g.height
-    data = root.get_image(0, 0, w, h, _X.ZPixmap, 0xffffffff).data
+    x, y, w, h = region or (0, 0, g.width, g.height)
+    x, y = max(0, x), max(0, y)
+    w, h = max(1, min(w, g.width - x)), max(1, min(h, g.height - y))
+    data = root.get_image(x, y, w, h, _X.ZPixmap, 0xffffffff).data
     if len(data) != w * h * 4 or d.display.info.image_byte_order != _X.LSBFirst:
         return None
-    return w, h, data, 4
+    return w, h, data, 4, x, y
 
 
-def _grab():
-    img = _grab_xlib() if _xdisplay else None
+def _grab(region=None):
+    img = _grab_xlib(region) if _xdisplay else None
     if img is None:
         img = load_ppm(subprocess.run(['/usr/bin/import', '-window', 'root', '-depth', '8', 'ppm:-'],
                                       capture_output=True, check=True).stdout)
     return img
 
 
-def grab():
-    """The whole X screen as (width, height, pixel bytes[, 4]) for px(); kept as the last
-    screenshot read."""
+def grab(region=None):
+    """The X screen for px(), kept as the last screenshot read: all of it, or at least the part
+    in region (x, y, width, height). A wait that looks at a few pixels reads only those: every
+    read of the whole screen cost some 25 ms of CPU in the driver and as much in the server."""
     global _last
-    _last = _grab()
+    _last = _grab(region)
     return _last
 
 

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+// What the program says aloud, built from words: a speech engine reads "3 x 4 =" as "drie iks vier
+// gelijkteken", so the sums are never read off the screen. Dutch, for a child of five to nine.
+namespace Spoken {
+// A whole number as it is said: "nul", "één", "twaalf", "vierendertig", "honderdtwintig",
+// "tweeduizend vijfhonderd". Up to 999 999; larger ones, and negative ones, as digits.
+QString number(int n);
+// The operator: '+' is "plus", 'x' is "keer".
+QString operatorWord(char kind);
+// A fact in words: "drie plus vier", "drie keer vier".
+QString sum(char kind, int a, int b);
+// The exercise of the lit cell as a question: "Hoeveel is drie plus vier?"
+QString question(char kind, int a, int b);
+// The verdict on an answer, with the right answer in words when the child was wrong.
+QString right();
+QString wrong(char kind, int a, int b, int solution);
+// The end of a game: how many exercises were made and the points.
+QString gameOver(int exercises, int points);
+// A cell of the child's map: "drie plus vier: goed".
+QString mapCell(char kind, int a, int b, const QString &stateWord);
+} // namespace Spoken

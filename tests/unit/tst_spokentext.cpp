@@ -1,0 +1,100 @@
+// What is said aloud is built from words: the numbers a game can reach, the exercise as a question
+// for both kinds at the edges of the dice, and the verdicts.
+#include <QTest>
+
+#include "core/speech/spokentext.h"
+
+class TstSpokenText : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    // Every answer a game can ask (up to 6 x 6 = 36), and the numbers of a score.
+    void numbers_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("words");
+        const char *upTo36[] = {
+            "nul",           "één",          "twee",           "drie",          "vier",
+            "vijf",          "zes",          "zeven",          "acht",          "negen",
+            "tien",          "elf",          "twaalf",         "dertien",       "veertien",
+            "vijftien",      "zestien",      "zeventien",      "achttien",      "negentien",
+            "twintig",       "eenentwintig", "tweeëntwintig",  "drieëntwintig", "vierentwintig",
+            "vijfentwintig", "zesentwintig", "zevenentwintig", "achtentwintig", "negenentwintig",
+            "dertig",        "eenendertig",  "tweeëndertig",   "drieëndertig",  "vierendertig",
+            "vijfendertig",  "zesendertig"};
+        for (int n = 0; n <= 36; ++n)
+            QTest::addRow("%d", n) << n << QString::fromUtf8(upTo36[n]);
+        QTest::newRow("99") << 99 << "negenennegentig";
+        QTest::newRow("100") << 100 << "honderd";
+        QTest::newRow("101") << 101 << "honderdeen";
+        QTest::newRow("120") << 120 << "honderdtwintig";
+        QTest::newRow("342") << 342 << "driehonderdtweeënveertig";
+        QTest::newRow("1000") << 1000 << "duizend";
+        QTest::newRow("2500") << 2500 << "tweeduizend vijfhonderd";
+        QTest::newRow("21001") << 21001 << "eenentwintigduizend een";
+        QTest::newRow("999999") << 999999 << "negenhonderdnegenennegentigduizend negenhonderdnegenennegentig";
+        QTest::newRow("past the words") << 1000000 << "1000000";
+        QTest::newRow("negative") << -3 << "-3";
+    }
+    void numbers() {
+        QFETCH(int, n);
+        QFETCH(QString, words);
+        QCOMPARE(Spoken::number(n), words);
+    }
+
+    void questions_data() {
+        QTest::addColumn<char>("kind");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("3 + 4")
+            << '+' << 3 << 4 << "Hoeveel is drie plus vier?"
+            << "Oei, dat is niet juist. Drie plus vier is zeven. Probeer de volgende oefening eens.";
+        QTest::newRow("3 x 4")
+            << 'x' << 3 << 4 << "Hoeveel is drie keer vier?"
+            << "Oei, dat is niet juist. Drie keer vier is twaalf. Probeer de volgende oefening eens.";
+        QTest::newRow("1 + 1")
+            << '+' << 1 << 1 << "Hoeveel is één plus één?"
+            << "Oei, dat is niet juist. Één plus één is twee. Probeer de volgende oefening eens.";
+        QTest::newRow("1 x 1")
+            << 'x' << 1 << 1 << "Hoeveel is één keer één?"
+            << "Oei, dat is niet juist. Één keer één is één. Probeer de volgende oefening eens.";
+        QTest::newRow("6 + 6")
+            << '+' << 6 << 6 << "Hoeveel is zes plus zes?"
+            << "Oei, dat is niet juist. Zes plus zes is twaalf. Probeer de volgende oefening eens.";
+        QTest::newRow("6 x 6")
+            << 'x' << 6 << 6 << "Hoeveel is zes keer zes?"
+            << "Oei, dat is niet juist. Zes keer zes is zesendertig. Probeer de volgende oefening "
+               "eens.";
+        QTest::newRow("6 x 1")
+            << 'x' << 6 << 1 << "Hoeveel is zes keer één?"
+            << "Oei, dat is niet juist. Zes keer één is zes. Probeer de volgende oefening eens.";
+    }
+    // Built from words: no digit and no sign a speech engine would spell.
+    void questions() {
+        QFETCH(char, kind);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(QString, question);
+        QFETCH(QString, wrong);
+        QCOMPARE(Spoken::question(kind, a, b), question);
+        QCOMPARE(Spoken::wrong(kind, a, b, kind == 'x' ? a * b : a + b), wrong);
+        for (const QString &said : {Spoken::question(kind, a, b), wrong})
+            for (QChar c : said)
+                QVERIFY2(!c.isDigit() && c != QLatin1Char('=') && c != QLatin1Char('+'), qPrintable(said));
+    }
+
+    void theRest() {
+        QCOMPARE(Spoken::right(),
+                 QStringLiteral("Goed zo! Je antwoord is juist. Probeer de volgende oefening eens."));
+        QCOMPARE(Spoken::gameOver(10, 340),
+                 QStringLiteral("Einde van de oefening! Je hebt tien oefeningen gemaakt, en je hebt "
+                                "driehonderdveertig punten."));
+        QCOMPARE(Spoken::gameOver(1, 1),
+                 QStringLiteral("Einde van de oefening! Je hebt één oefening gemaakt, en je hebt één punt."));
+        QCOMPARE(Spoken::mapCell('+', 3, 4, QStringLiteral("goed")), QStringLiteral("drie plus vier: goed"));
+        QCOMPARE(Spoken::mapCell('x', 6, 6, QStringLiteral("nieuw")), QStringLiteral("zes keer zes: nieuw"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TstSpokenText)
+#include "tst_spokentext.moc"
