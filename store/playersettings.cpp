@@ -6,6 +6,8 @@
 PlayerSettings::PlayerSettings(QObject *parent)
     : QObject(parent), m_focus(ProgressLocation::focus()), m_timeLimitMs(ProgressLocation::timeLimitMs()) {
     setObjectName(QStringLiteral("playerSettings"));
+    m_readAloud = TarvikConf::value(QStringLiteral("speech/read")).toString().trimmed().toLower() ==
+                  QLatin1String("true");
 }
 
 QString PlayerSettings::playerName() const {
@@ -28,6 +30,19 @@ bool PlayerSettings::setFocus(bool on) {
     if (on != m_focus) {
         m_focus = on;
         Q_EMIT focusChanged(on);
+    }
+    return true;
+}
+
+bool PlayerSettings::setReadAloud(bool on) {
+    if (!TarvikConf::setUserValue(QStringLiteral("speech"), QStringLiteral("read"),
+                                  on ? QStringLiteral("true") : QStringLiteral("false"))) {
+        Q_EMIT focusNotKept(TarvikConf::userFile());
+        return false;
+    }
+    if (on != m_readAloud) {
+        m_readAloud = on;
+        Q_EMIT readAloudChanged(on);
     }
     return true;
 }

@@ -4,8 +4,9 @@
 #include <QtGlobal>
 
 // The player and the learning settings, one object that the application owns and hands to the
-// windows: the player's name as the splash asked it, and the choices of tarvik.conf's [progress]
-// group (practice aimed at weak sums, the time within which a right answer counts). tarvik.conf
+// windows: the player's name as the splash asked it, the choices of tarvik.conf's [progress]
+// group (practice aimed at weak sums, the time within which a right answer counts) and whether
+// the game reads aloud ([speech] read). tarvik.conf
 // is read once, when it is made; a change is written to the player's own tarvik.conf at once,
 // keeping every other line of it (a parent's comments too), and announced by a signal, so that
 // no window reads the file, or another window's controls, while the program runs.
@@ -33,14 +34,23 @@ class PlayerSettings : public QObject {
     // [progress] seconds, in milliseconds (5 s unless a number from 1 to 60 is given).
     qint64 timeLimitMs() const { return m_timeLimitMs; }
 
+    // The game reads its questions and messages aloud: [speech] read=true (off unless set, in
+    // the player's or the machine's tarvik.conf).
+    bool readAloud() const { return m_readAloud; }
+    // Keeps the choice in the player's own tarvik.conf; false (and focusNotKept()) when it cannot
+    // be written.
+    bool setReadAloud(bool on);
+
   Q_SIGNALS:
     void playerNameChanged(const QString &name);
     void focusChanged(bool on);
+    void readAloudChanged(bool on);
     // A choice could not be written to this file (the player's own tarvik.conf).
     void focusNotKept(const QString &file);
 
   private:
     QString m_name;
     bool m_focus = false;
+    bool m_readAloud = false;
     qint64 m_timeLimitMs = 0;
 };

@@ -8,12 +8,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include "core/board/table.h"
 #include "core/progress/facts.h"
 #include "forms/animation/frameplayer.h"
 #include "forms/panels/settingspanel.h"
 #include "forms/sound/musicchoice.h"
+#include "forms/speech/readaloud.h"
 #include "platform/apppaths.h"
 #include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
@@ -72,6 +74,7 @@ void frmTarvik::buildLayout() {
     buildPictures();
     buildScore();
     buildIconBar();
+    buildSayAgain();
     buildVerdictPictures();
     const Look &look = m_session.look;
     cmdRollen =
@@ -228,6 +231,51 @@ void frmTarvik::buildIconBar() {
         connect(img, &VbImage::clicked, this, ic.handler);
         *ic.slot = img;
     }
+}
+
+void frmTarvik::buildSayAgain() {
+    const Look &look = m_session.look;
+    // Beside the icon bar, a little larger than a die: big enough for a small hand.
+    imgZeg = makeImage(look, this, QStringLiteral("imgZeg"), look.twRect(4860, 7500, 810, 780), true);
+    imgZeg->setCursor(Qt::PointingHandCursor);
+    imgZeg->setFocusPolicy(Qt::StrongFocus);
+    imgZeg->setAccessibleName(QStringLiteral("Zeg het nog eens"));
+    imgZeg->setToolTip(imgZeg->accessibleName());
+    imgZeg->hide();
+    connect(imgZeg, &VbImage::clicked, this, [this] {
+        if (m_readAloud)
+            m_readAloud->again();
+    });
+    auto *again = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    again->setObjectName(QStringLiteral("sayAgainKey"));
+    connect(again, &QShortcut::activated, this, [this] {
+        if (m_readAloud)
+            m_readAloud->again();
+    });
+}
+
+void frmTarvik::setReadAloud(ReadAloud *readAloud) {
+    m_readAloud = readAloud;
+    if (!readAloud)
+        return;
+    connect(readAloud, &ReadAloud::voiceChanged, this, &frmTarvik::showSayAgain);
+    connect(&m_player, &PlayerSettings::readAloudChanged, this, &frmTarvik::showSayAgain);
+    showSayAgain();
+}
+
+void frmTarvik::showSayAgain() {
+    const bool missing = m_readAloud && m_readAloud->voice() == Speaker::Voice::Missing;
+    const QString words = missing ? QStringLiteral("Geen stem gevonden") : QStringLiteral("Zeg het nog eens");
+    imgZeg->setToolTip(words);
+    imgZeg->setAccessibleName(words);
+    imgZeg->setPicture(loadPicture(
+        missing ? QStringLiteral(":/res/geenstem.svg") : QStringLiteral(":/res/spreek.svg"), imgZeg->size()));
+    imgZeg->setVisible(m_readAloud && m_readAloud->on());
+}
+
+void frmTarvik::say(const QString &text) {
+    if (m_readAloud)
+        m_readAloud->say(text);
 }
 
 void frmTarvik::buildVerdictPictures() {

@@ -23,6 +23,7 @@ class FramePlayer;
 class MusicChoice;
 class PlayerSettings;
 class ProgressStore;
+class ReadAloud;
 class ScoreBook;
 class Session;
 class SettingsPanel;
@@ -53,6 +54,10 @@ class frmTarvik : public Form {
     // A quiet mark on the map's icon (a small dot in its corner), with words for a screen reader
     // and the tooltip: something waits for a grown-up. Nothing opens, the game goes on.
     void showProgressMark(bool on, const QString &words);
+
+    // Read-aloud (the application's): while it is on, the board says each exercise as it lights
+    // and the verdict on each answer, and shows the button "Zeg het nog eens" (F5 does the same).
+    void setReadAloud(ReadAloud *readAloud);
 
   Q_SIGNALS:
     // The music icon: the music on or off.
@@ -161,6 +166,8 @@ class frmTarvik : public Form {
     // The child's map of what it knows ("Wat kan ik al?"), at the end of the icon bar.
     VbImage *imgProgress = nullptr;
     VbImage *imgGoed = nullptr, *imgFout = nullptr;
+    // "Zeg het nog eens": says the last sentence again; shown while read-aloud is on.
+    VbImage *imgZeg = nullptr;
 
     QGroupBox *fraAntwoord = nullptr;
     QLabel *lblGetal1 = nullptr, *lblOperand2 = nullptr, *lblGetal2 = nullptr, *Label3 = nullptr;
@@ -208,6 +215,12 @@ class frmTarvik : public Form {
     // The map's icon as drawn without the mark.
     QPixmap m_progressIcon;
     bool m_unloadHeld = false;
+    ReadAloud *m_readAloud = nullptr;
+
+    void buildSayAgain();
+    void showSayAgain();
+    // Says text when read-aloud is on.
+    void say(const QString &text);
     // The information screen and the help window while they are loaded.
     QPointer<frmGebruik> m_info;
     QPointer<frmHelp> m_help;

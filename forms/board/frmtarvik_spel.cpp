@@ -15,6 +15,7 @@
 
 #include "core/board/table.h"
 #include "core/progress/practice.h"
+#include "core/speech/spokentext.h"
 #include "platform/apppaths.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
@@ -90,6 +91,8 @@ void frmTarvik::KiesOefening() {
     cmdAntwoord[k]->setFocus();
     lblGetal1->setText(m_rules.txtGetal1());
     lblGetal2->setText(m_rules.txtGetal2());
+    if (const std::optional<Progress::Fact> fact = litFact())
+        say(Spoken::question(fact->kind, fact->a, fact->b));
 }
 
 void frmTarvik::cmdAntwoord_Click(int index) {
@@ -128,6 +131,9 @@ void frmTarvik::ControleerAntwoord() {
     m_session.look.setBackColor(lit, right ? QColor(0, 255, 0) : QColor(255, 0, 0));
     lblScore->setText(QString::number(m_rules.punten()));
     lblScore->adjustSize();
+    if (const std::optional<Progress::Fact> fact = litFact())
+        say(right ? Spoken::right()
+                  : Spoken::wrong(fact->kind, fact->a, fact->b, m_rules.txtOplossing2().trimmed().toInt()));
     if (right) {
         keuze = m_session.dialogs.msgBox(QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCrLf +
                                              kCrLf + QStringLiteral("Probeer de volgende oefening eens."),
@@ -143,6 +149,7 @@ void frmTarvik::ControleerAntwoord() {
     }
 
     if (m_rules.gameOver()) {
+        say(Spoken::gameOver(m_rules.aantalGemaakt(), m_rules.punten()));
         keuze = m_session.dialogs.msgBox(QStringLiteral("Je hebt ") + m_rules.txtAantalOef() +
                                              QStringLiteral(" oefeningen gemaakt.") + kCrLf + kCrLf +
                                              QStringLiteral("Klik op 'Nog eens' of sluit af."),
