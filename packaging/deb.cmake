@@ -28,9 +28,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # forms, Qt's SVG image plugin, through which the forms' pictures load (the program does not
 # link QtSvg itself, so shlibdeps cannot see it), and Qt SQL's SQLite driver, the plugin that
 # reads and writes the record of every answer (loaded at run time, so shlibdeps cannot see it
-# either), and its PostgreSQL driver, through which the answers go to a class database.
+# either), its PostgreSQL driver, through which the answers go to a class database, and Qt
+# TextToSpeech, which the speech module links (shlibdeps reads the module too, but the package
+# must not lose it when a build has no module).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation2, fonts-dejavu-core, libqt6svg6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6sql6-psql (>= 6.4)")
+    "timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation2, fonts-dejavu-core, libqt6svg6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6sql6-psql (>= 6.4), libqt6texttospeech6 (>= 6.4)")
+# The voice that reads aloud: speech-dispatcher with espeak-ng's voices, through Qt's speechd
+# plugin. Recommended only: without them the game installs and plays, silent in words.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
