@@ -56,8 +56,9 @@ class Worker : public QObject {
     void say(const QString &text) {
         if (!m_tts || m_failed)
             return;
-        if (m_tts->state() != QTextToSpeech::Ready)
-            m_tts->stop();
+        // Whatever the engine last reported: a sentence sent a moment ago may not have begun yet,
+        // and the service would queue the new one behind it.
+        m_tts->stop();
         m_tts->say(text);
     }
 

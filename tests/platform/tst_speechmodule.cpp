@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -142,37 +143,75 @@ class TstSpeechModule : public QObject {
         QCOMPARE(speaking.at(0).at(0).toBool(), true);
         QCOMPARE(speaking.at(1).at(0).toBool(), false);
 
+        // A new sentence stops the one being read.
+        speaker->say(QStringLiteral("een lange zin die niet af komt omdat er een nieuwe zin komt"));
+        speaker->say(QStringLiteral("vijf en zes is elf"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_dispatcher->log().contains("vijf en zes is elf"), kBound);
+
         const QByteArray log = m_dispatcher->log();
-        QVERIFY2(log.contains("drie keer vier is twaalf"), "the sentence did not reach speech-dispatcher");
+        const qsizetype first = log.indexOf("|drie keer vier is twaalf");
+        QVERIFY2(first >= 0, "the sentence did not reach speech-dispatcher");
         QVERIFY(!log.contains("zin vergeten"));
-        // espeak-ng's own Dutch voice, not one of its variants ("Dutch+Alex") nor another language's.
-        QVERIFY2(QRegularExpression(QStringLiteral("SET SELF SYNTHESIS_VOICE \"?Dutch\"?\\r?$"),
-                                    QRegularExpression::MultilineOption |
-                                        QRegularExpression::CaseInsensitiveOption)
-                     .match(QString::fromUtf8(log))
-                     .hasMatch(),
-                 "no Dutch voice was set");
+        // Read in espeak-ng's own Dutch voice, the last one set before the sentence: not the
+        // engine's default (another language's), nor one of the variants ("Dutch+Alex").
+        const qsizetype set = log.lastIndexOf("SET SELF SYNTHESIS_VOICE ", first);
+        QVERIFY(set >= 0);
+        const QByteArray voiceSet = log.mid(set, log.indexOf('\n', set) - set).trimmed();
+        QCOMPARE(voiceSet, QByteArray("SET SELF SYNTHESIS_VOICE Dutch"));
+        // The long sentence was cancelled before the next was sent.
+        const qsizetype longOne = log.indexOf("|een lange zin", first);
+        const qsizetype next = log.indexOf("|vijf en zes is elf", longOne);
+        QVERIFY(longOne > first && next > longOne);
+        QVERIFY(log.mid(longOne, next - longOne).contains("|CANCEL"));
+        // The speaker goes while it may still be reading: that stops the voice and ends its thread.
     }
 
-    // No voice of the locale: Missing, with why, said once.
-    void missingWithoutAVoiceOfTheLocale() {
-        const std::unique_ptr<Speaker> speaker =
-            Speech::makeSpeaker(QLocale(QLocale::Zulu, QLocale::SouthAfrica));
+    // No voice to be had: Missing, with why, said once; the caller goes on at once.
+    void missing_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("service");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no voice of the locale")
+            << QLocale(QLocale::Zulu, QLocale::SouthAfrica) << true
+            << QStringLiteral("the speech service has no voice for Zulu (zu_ZA)");
+        // No speech-dispatcher listens, and none can be started.
+        QTest::newRow("no speech service") << QLocale(QLocale::Dutch, QLocale::Netherlands) << false
+                                           << QStringLiteral("the speech service cannot be used");
+    }
+    void missing() {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, service);
+        QFETCH(QString, why);
+        const QByteArray address = qgetenv("SPEECHD_ADDRESS");
+        const auto restore = qScopeGuard([&] {
+            qputenv("SPEECHD_ADDRESS", address);
+            qunsetenv("SPEECHD_CMD");
+        });
+        if (!service) {
+            qputenv("SPEECHD_ADDRESS",
+                    "unix_socket:" + QFile::encodeName(m_nowhere.filePath(QStringLiteral("none"))));
+            qputenv("SPEECHD_CMD", "/bin/false");
+        }
+        const std::unique_ptr<Speaker> speaker = Speech::makeSpeaker(locale);
         QSignalSpy voice(speaker.get(), &Speaker::voiceChanged);
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^no read-aloud: .*no voice for Zulu")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no read-aloud: ") +
+                                                              QRegularExpression::escape(why)));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         speaker->say(QStringLiteral("sawubona"));
         QCOMPARE(speaker->voice(), Speaker::Voice::Unknown);
         QTRY_VERIFY_WITH_TIMEOUT(speaker->voice() != Speaker::Voice::Unknown, kBound);
         QCOMPARE(speaker->voice(), Speaker::Voice::Missing);
-        QVERIFY2(speaker->problem().contains(QLatin1String("no voice for Zulu")),
-                 qPrintable(speaker->problem()));
+        QVERIFY2(speaker->problem().startsWith(why), qPrintable(speaker->problem()));
         QTRY_COMPARE_WITH_TIMEOUT(voice.count(), 1, kBound);
         QCOMPARE(voice.at(0).at(0).value<Speaker::Voice>(), Speaker::Voice::Missing);
+        speaker->say(QStringLiteral("nog een zin"));
+        speaker->stop();
+        QCOMPARE(speaker->voice(), Speaker::Voice::Missing);
     }
 
   private:
     std::unique_ptr<Dispatcher> m_dispatcher;
+    QTemporaryDir m_nowhere;
 };
 
 QTEST_GUILESS_MAIN(TstSpeechModule)
