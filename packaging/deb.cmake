@@ -28,14 +28,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # forms, Qt's SVG image plugin, through which the forms' pictures load (the program does not
 # link QtSvg itself, so shlibdeps cannot see it), and Qt SQL's SQLite driver, the plugin that
 # reads and writes the record of every answer (loaded at run time, so shlibdeps cannot see it
-# either), its PostgreSQL driver, through which the answers go to a class database, and Qt
-# TextToSpeech, which the speech module links (shlibdeps reads the module too, but the package
-# must not lose it when a build has no module).
+# either), and its PostgreSQL driver, through which the answers go to a class database.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation2, fonts-dejavu-core, libqt6svg6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6sql6-psql (>= 6.4), libqt6texttospeech6 (>= 6.4)")
-# The voice that reads aloud: speech-dispatcher with espeak-ng's voices, through Qt's speechd
-# plugin. Recommended only: without them the game installs and plays, silent in words.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin")
+    "timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation2, fonts-dejavu-core, libqt6svg6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6sql6-psql (>= 6.4)")
+# Read-aloud, when the build has the speech module: Qt TextToSpeech, which the module links (named
+# here as well as found by shlibdeps, so no change there drops it), and the voice itself,
+# speech-dispatcher with espeak-ng's voices through Qt's speechd plugin. Those are recommended
+# only: a school without them installs the game, which plays on without read-aloud.
+if(TARGET tarvik_speech)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6texttospeech6 (>= 6.4)")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

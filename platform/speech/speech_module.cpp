@@ -135,7 +135,6 @@ class ThreadSpeaker : public Speaker {
   public:
     explicit ThreadSpeaker(const QLocale &locale) : m_worker(new Worker(locale)) {
         m_thread.setObjectName(QStringLiteral("tarvik speech"));
-        m_worker->moveToThread(&m_thread);
         // The worker, and the engine with it, is deleted in its thread once the thread's loop ends.
         connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
         connect(m_worker, &Worker::found, this, &ThreadSpeaker::onFound);
@@ -159,6 +158,7 @@ class ThreadSpeaker : public Speaker {
         case Voice::Unknown:
             m_pending = text;
             if (!m_thread.isRunning()) {
+                m_worker->moveToThread(&m_thread);
                 m_thread.start();
                 QMetaObject::invokeMethod(m_worker, &Worker::start, Qt::QueuedConnection);
             }
@@ -200,7 +200,7 @@ class ThreadSpeaker : public Speaker {
     }
 
     QThread m_thread;
-    Worker *m_worker; // in m_thread once started
+    Worker *m_worker; // moved to m_thread on the first sentence
     Voice m_voice = Voice::Unknown;
     QString m_problem;
     // The newest sentence asked for before the voice was found.

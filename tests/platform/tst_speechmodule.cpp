@@ -166,6 +166,16 @@ class TstSpeechModule : public QObject {
         // The speaker goes while it may still be reading: that stops the voice and ends its thread.
     }
 
+    // A speaker may go at any time: before its first sentence, or while the engine is still
+    // being made in its thread (that waits for the thread to end; the sanitizers see the rest).
+    void goesAtAnyTime() {
+        const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+        Speech::makeSpeaker(dutch).reset();
+        std::unique_ptr<Speaker> speaker = Speech::makeSpeaker(dutch);
+        speaker->say(QStringLiteral("deze zin hoort niemand"));
+        speaker.reset();
+    }
+
     // No voice to be had: Missing, with why, said once; the caller goes on at once.
     void missing_data() {
         QTest::addColumn<QLocale>("locale");
