@@ -16,6 +16,7 @@
 #include <QVoice>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/speech/speaker.h"
 #include "platform/speech/speechmodule.h"
@@ -180,11 +181,10 @@ class ThreadSpeaker : public Speaker {
   private:
     void onFound() {
         m_voice = Voice::Found;
+        // The waiting sentence goes first: one a listener says on hearing of the voice is newer.
+        if (const std::optional<QString> pending = std::exchange(m_pending, std::nullopt))
+            say(*pending);
         Q_EMIT voiceChanged(m_voice);
-        if (m_pending) {
-            say(*m_pending);
-            m_pending.reset();
-        }
     }
     void onMissing(const QString &why) {
         m_voice = Voice::Missing;
