@@ -31,6 +31,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # either), and its PostgreSQL driver, through which the answers go to a class database.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation2, fonts-dejavu-core, libqt6svg6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6sql6-psql (>= 6.4)")
+# Read-aloud, when the build has the speech module: Qt TextToSpeech, which the module links (named
+# here as well as found by shlibdeps, so no change there drops it), and the voice itself,
+# speech-dispatcher with espeak-ng's voices through Qt's speechd plugin. Those are recommended
+# only: a school without them installs the game, which plays on without read-aloud.
+if(TARGET tarvik_speech)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6texttospeech6 (>= 6.4)")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

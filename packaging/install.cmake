@@ -1,12 +1,12 @@
-# Installation, in Debian's layout for games: the program in <prefix>/games, its sound module in
-# <prefix>/lib/games/tarvik, what it reads in <prefix>/share/games/tarvik (Beeld/, Geluid/,
+# Installation, in Debian's layout for games: the program in <prefix>/games, its modules (sound,
+# chart, speech) in <prefix>/lib/games/tarvik, what it reads in <prefix>/share/games/tarvik (Beeld/, Geluid/,
 # Data/Help.txt and the empty top 10 that each player's own file starts from), a desktop entry,
-# an icon, AppStream metadata and a man page. The program finds its data folder and its sound
-# module from its own place, so any prefix works.
+# an icon, AppStream metadata and a man page. The program finds its data folder and its
+# modules from its own place, so any prefix works.
 include(GNUInstallDirs)
 set(TARVIK_INSTALL_BINDIR "games" CACHE STRING "Where the program goes, below the prefix")
 set(TARVIK_INSTALL_DATADIR "share/games/tarvik" CACHE STRING "Where its pictures, sounds and texts go")
-set(TARVIK_INSTALL_LIBDIR "lib/games/tarvik" CACHE STRING "Where its sound module goes")
+set(TARVIK_INSTALL_LIBDIR "lib/games/tarvik" CACHE STRING "Where its modules go")
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The program looks for its data folder at this place relative to its own folder.
@@ -22,6 +22,13 @@ if(TARGET tarvik_sound)
     file(RELATIVE_PATH sound_from_bin "/prefix/${TARVIK_INSTALL_BINDIR}" "/prefix/${TARVIK_INSTALL_LIBDIR}/libtarvik_sound.so")
     target_compile_definitions(tarvik_platform PRIVATE TARVIK_SOUND_FROM_BIN="${sound_from_bin}")
 endif()
+# The speech module, beside the sound module. The program looks for it there even when this build
+# has none (no Qt TextToSpeech): a speaker then says the module is missing.
+if(TARGET tarvik_speech)
+    install(TARGETS tarvik_speech LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
+endif()
+file(RELATIVE_PATH speech_from_bin "/prefix/${TARVIK_INSTALL_BINDIR}" "/prefix/${TARVIK_INSTALL_LIBDIR}/libtarvik_speech.so")
+target_compile_definitions(tarvik_platform PRIVATE TARVIK_SPEECH_FROM_BIN="${speech_from_bin}")
 # The set-up of a class database on a PostgreSQL server, for the school's administrator.
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/classroom.sql" DESTINATION ${TARVIK_INSTALL_DATADIR}
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

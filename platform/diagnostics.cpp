@@ -6,6 +6,7 @@
 namespace Diagnostics {
 Q_LOGGING_CATEGORY(scores, "tarvik.scores")
 Q_LOGGING_CATEGORY(sound, "tarvik.sound")
+Q_LOGGING_CATEGORY(speech, "tarvik.speech")
 Q_LOGGING_CATEGORY(look, "tarvik.look")
 Q_LOGGING_CATEGORY(progress, "tarvik.progress")
 Q_LOGGING_CATEGORY(startup, "tarvik.startup")

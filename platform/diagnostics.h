@@ -11,6 +11,9 @@ namespace Diagnostics {
 Q_DECLARE_LOGGING_CATEGORY(scores)
 // The sound module cannot be loaded (warning): the game goes on in silence.
 Q_DECLARE_LOGGING_CATEGORY(sound)
+// No voice reads the sentences aloud: the speech module, the speech service or a voice of the
+// language is missing, or the service failed (warning). The game goes on without.
+Q_DECLARE_LOGGING_CATEGORY(speech)
 // The scale asked for in tarvik.conf cannot be taken (warning).
 Q_DECLARE_LOGGING_CATEGORY(look)
 // The record of the answers cannot be read or written, or tarvik.conf's [progress] is wrong

@@ -8,6 +8,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 [ -x "$prefix/games/tarvik" ] || fail "no program in $prefix/games"
 [ -f "$prefix/lib/games/tarvik/libtarvik_sound.so" ] || fail "no sound module in $prefix/lib/games/tarvik"
+if [ "${TARVIK_WITH_SPEECH:-1}" = 1 ]; then
+    [ -f "$prefix/lib/games/tarvik/libtarvik_speech.so" ] || fail "no speech module in $prefix/lib/games/tarvik"
+fi
 data="$prefix/share/games/tarvik"
 for f in Beeld/tarviksteen6B.jpg Beeld/pup1.jpg Beeld/hond.gif Beeld/tarviksteen.gif \
          Geluid/goed.wav Geluid/fout.wav Geluid/cooleys.mid Data/Help.txt Data/scores1.dat; do

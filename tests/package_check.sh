@@ -18,15 +18,27 @@ if [ -z "${TARVIK_IN_X:-}" ]; then
     deb=$(ls "$tmp"/out/tarvik_*.deb 2>/dev/null | head -n 1)
     [ -n "$deb" ] || fail "no package made"
     echo "package: $(basename "$deb")"
-    dpkg-deb -f "$deb" Section Depends
+    dpkg-deb -f "$deb" Section Depends Recommends
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in section games"
     depends=$(dpkg-deb -f "$deb" Depends)
     for d in timgm6mb-soundfont fonts-liberation2 libqt6svg6 libqt6sql6-sqlite libqt6sql6-psql libqt6widgets6 libqt6charts6 libsdl2-mixer-2.0-0; do
         [[ $depends == *"$d"* ]] || fail "$d is no dependency"
     done
+    # With the speech module, the voice is recommended, not required: a school without speech
+    # installs the game.
+    speech_files=()
+    if [ "${TARVIK_WITH_SPEECH:-1}" = 1 ]; then
+        speech_files=(usr/lib/games/tarvik/libtarvik_speech.so)
+        [[ $depends == *libqt6texttospeech6* ]] || fail "libqt6texttospeech6 is no dependency"
+        recommends=$(dpkg-deb -f "$deb" Recommends)
+        for d in speech-dispatcher speech-dispatcher-espeak-ng qt6-speech-speechd-plugin; do
+            [[ $recommends == *"$d"* ]] || fail "$d is not recommended"
+            [[ $depends != *"$d"* ]] || fail "$d is a dependency, not a recommendation"
+        done
+    fi
     lintian --fail-on error --allow-root --tag-display-limit 0 "$deb" || fail "lintian reports errors"
     dpkg-deb -c "$deb" >"$tmp/contents"
-    for f in usr/games/tarvik usr/lib/games/tarvik/libtarvik_sound.so usr/share/games/tarvik/Beeld/tarviksteen.gif usr/share/games/tarvik/Geluid/cooleys.mid \
+    for f in usr/games/tarvik usr/lib/games/tarvik/libtarvik_sound.so "${speech_files[@]}" usr/share/games/tarvik/Beeld/tarviksteen.gif usr/share/games/tarvik/Geluid/cooleys.mid \
              usr/share/games/tarvik/Data/Help.txt usr/share/games/tarvik/Data/scores1.dat \
              usr/share/doc/tarvik/copyright usr/share/doc/tarvik/changelog.gz usr/share/man/man6/tarvik.6.gz \
              usr/share/applications/example.korand.Tarvik.desktop usr/share/metainfo/example.korand.Tarvik.metainfo.xml \

@@ -1,0 +1,228 @@
+// The program's speaker with the speech module beside it, reading through a real
+// speech-dispatcher that this test starts on a socket and with a configuration of its own: its
+// sound goes to ALSA's null device (no sound card needed), and it logs every sentence it gets.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "platform/speech/speaker.h"
+
+namespace {
+constexpr int kBound = 60000; // generous: the engine waits for the service's list of voices
+
+// Whether a shared library whose file name starts with `name` is mapped into this process.
+bool mapped(const QByteArray &name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        if (line.mid(line.lastIndexOf('/') + 1).startsWith(name))
+            return true;
+    return false;
+}
+
+// A speech-dispatcher of this test's own, with espeak-ng as its one synthesizer.
+class Dispatcher {
+  public:
+    // Empty when it runs, else why not.
+    QString start(const QString &program) {
+        const QString root = m_dir.path();
+        if (!QDir(root).mkpath(QStringLiteral("conf/modules")) || !QDir(root).mkpath(QStringLiteral("log")))
+            return QStringLiteral("cannot make the folders in ") + root;
+        QFile conf(root + QStringLiteral("/conf/speechd.conf"));
+        if (!conf.open(QIODevice::WriteOnly))
+            return conf.errorString();
+        conf.write("LogLevel 5\n"
+                   "AudioOutputMethod \"alsa\"\n"
+                   "AudioALSADevice \"null\"\n"
+                   "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+                   "DefaultModule espeak-ng\n");
+        conf.close();
+        QFile moduleConf(root + QStringLiteral("/conf/modules/espeak-ng.conf"));
+        if (!moduleConf.open(QIODevice::WriteOnly))
+            return moduleConf.errorString();
+        moduleConf.close();
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), root);
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root);
+        m_process.setProcessEnvironment(env);
+        m_process.setProgram(program);
+        m_process.setArguments({QStringLiteral("--run-single"), QStringLiteral("--timeout"),
+                                QStringLiteral("0"), QStringLiteral("--communication-method"),
+                                QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), socket(),
+                                QStringLiteral("--config-dir"), root + QStringLiteral("/conf"),
+                                QStringLiteral("--log-dir"), root + QStringLiteral("/log"),
+                                QStringLiteral("--log-level"), QStringLiteral("5"),
+                                QStringLiteral("--pid-file"), root + QStringLiteral("/pid")});
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(root + QStringLiteral("/output.txt"));
+        m_process.start();
+        if (!m_process.waitForStarted())
+            return m_process.errorString();
+        return {};
+    }
+    ~Dispatcher() {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(30000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    bool listening() const { return QFile::exists(socket()); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    QString socket() const { return m_dir.path() + QStringLiteral("/speechd.sock"); }
+    QByteArray address() const { return "unix_socket:" + QFile::encodeName(socket()); }
+    // What it logged: every command a client sent, with the sentences.
+    QByteArray log() const {
+        QFile file(m_dir.path() + QStringLiteral("/log/speech-dispatcher.log"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+  private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+};
+} // namespace
+
+class TstSpeechModule : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase() {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
+        if (program.isEmpty())
+            QSKIP("speech-dispatcher is not installed (Debian: speech-dispatcher speech-dispatcher-espeak-ng "
+                  "qt6-speech-speechd-plugin): nothing to read through");
+        if (!QFile::exists(QStringLiteral("/usr/lib/speech-dispatcher-modules/sd_espeak-ng")))
+            QSKIP("speech-dispatcher has no espeak-ng module (Debian: speech-dispatcher-espeak-ng)");
+        m_dispatcher = std::make_unique<Dispatcher>();
+        const QString why = m_dispatcher->start(program);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QTRY_VERIFY_WITH_TIMEOUT(m_dispatcher->listening() || !m_dispatcher->running(), kBound);
+        QVERIFY2(m_dispatcher->listening(), "speech-dispatcher ended before it listened");
+        // The engine's client (libspeechd) connects to this address.
+        qputenv("SPEECHD_ADDRESS", m_dispatcher->address());
+    }
+    void cleanupTestCase() { m_dispatcher.reset(); }
+
+    // The first sentences: the module and Qt TextToSpeech come in then, the voice is looked for
+    // in the background, and of the sentences asked for meanwhile only the newest is read, in the
+    // locale's own voice.
+    void readsTheNewestSentence() {
+        const std::unique_ptr<Speaker> speaker =
+            Speech::makeSpeaker(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        QSignalSpy voice(speaker.get(), &Speaker::voiceChanged);
+        QSignalSpy speaking(speaker.get(), &Speaker::speakingChanged);
+        QVERIFY(!mapped("libQt6TextToSpeech.so"));
+        speaker->say(QStringLiteral("eerste zin vergeten"));
+        QVERIFY(mapped("libtarvik_speech.so"));
+        QVERIFY(mapped("libQt6TextToSpeech.so"));
+        speaker->say(QStringLiteral("tweede zin vergeten"));
+        speaker->say(QStringLiteral("drie keer vier is twaalf"));
+        // Back at once, the voice still being looked for.
+        QCOMPARE(speaker->voice(), Speaker::Voice::Unknown);
+
+        QTRY_VERIFY_WITH_TIMEOUT(speaker->voice() != Speaker::Voice::Unknown, kBound);
+        QVERIFY2(speaker->voice() == Speaker::Voice::Found, qPrintable(speaker->problem()));
+        QCOMPARE(voice.count(), 1);
+        QCOMPARE(voice.at(0).at(0).value<Speaker::Voice>(), Speaker::Voice::Found);
+
+        // It sounds, and ends.
+        QTRY_VERIFY_WITH_TIMEOUT(speaking.count() >= 2, kBound);
+        QCOMPARE(speaking.at(0).at(0).toBool(), true);
+        QCOMPARE(speaking.at(1).at(0).toBool(), false);
+
+        // A new sentence stops the one being read.
+        speaker->say(QStringLiteral("een lange zin die niet af komt omdat er een nieuwe zin komt"));
+        speaker->say(QStringLiteral("vijf en zes is elf"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_dispatcher->log().contains("vijf en zes is elf"), kBound);
+
+        const QByteArray log = m_dispatcher->log();
+        const qsizetype first = log.indexOf("|drie keer vier is twaalf");
+        QVERIFY2(first >= 0, "the sentence did not reach speech-dispatcher");
+        QVERIFY(!log.contains("zin vergeten"));
+        // Read in espeak-ng's own Dutch voice, the last one set before the sentence: not the
+        // engine's default (another language's), nor one of the variants ("Dutch+Alex").
+        const qsizetype set = log.lastIndexOf("SET SELF SYNTHESIS_VOICE ", first);
+        QVERIFY(set >= 0);
+        const QByteArray voiceSet = log.mid(set, log.indexOf('\n', set) - set).trimmed();
+        QCOMPARE(voiceSet, QByteArray("SET SELF SYNTHESIS_VOICE Dutch"));
+        // The long sentence was cancelled before the next was sent.
+        const qsizetype longOne = log.indexOf("|een lange zin", first);
+        const qsizetype next = log.indexOf("|vijf en zes is elf", longOne);
+        QVERIFY(longOne > first && next > longOne);
+        QVERIFY(log.mid(longOne, next - longOne).contains("|CANCEL"));
+        // The speaker goes while it may still be reading: that stops the voice and ends its thread.
+    }
+
+    // A speaker may go at any time: before its first sentence, or while the engine is still
+    // being made in its thread (that waits for the thread to end; the sanitizers see the rest).
+    void goesAtAnyTime() {
+        const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+        Speech::makeSpeaker(dutch).reset();
+        std::unique_ptr<Speaker> speaker = Speech::makeSpeaker(dutch);
+        speaker->say(QStringLiteral("deze zin hoort niemand"));
+        speaker.reset();
+    }
+
+    // No voice to be had: Missing, with why, said once; the caller goes on at once.
+    void missing_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("service");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no voice of the locale")
+            << QLocale(QLocale::Zulu, QLocale::SouthAfrica) << true
+            << QStringLiteral("the speech service has no voice for Zulu (zu_ZA)");
+        // No speech-dispatcher listens, and none can be started.
+        QTest::newRow("no speech service") << QLocale(QLocale::Dutch, QLocale::Netherlands) << false
+                                           << QStringLiteral("the speech service cannot be used");
+    }
+    void missing() {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, service);
+        QFETCH(QString, why);
+        const QByteArray address = qgetenv("SPEECHD_ADDRESS");
+        const auto restore = qScopeGuard([&] {
+            qputenv("SPEECHD_ADDRESS", address);
+            qunsetenv("SPEECHD_CMD");
+        });
+        if (!service) {
+            qputenv("SPEECHD_ADDRESS",
+                    "unix_socket:" + QFile::encodeName(m_nowhere.filePath(QStringLiteral("none"))));
+            qputenv("SPEECHD_CMD", "/bin/false");
+        }
+        const std::unique_ptr<Speaker> speaker = Speech::makeSpeaker(locale);
+        QSignalSpy voice(speaker.get(), &Speaker::voiceChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no read-aloud: ") +
+                                                              QRegularExpression::escape(why)));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        speaker->say(QStringLiteral("sawubona"));
+        QCOMPARE(speaker->voice(), Speaker::Voice::Unknown);
+        QTRY_VERIFY_WITH_TIMEOUT(speaker->voice() != Speaker::Voice::Unknown, kBound);
+        QCOMPARE(speaker->voice(), Speaker::Voice::Missing);
+        QVERIFY2(speaker->problem().startsWith(why), qPrintable(speaker->problem()));
+        QTRY_COMPARE_WITH_TIMEOUT(voice.count(), 1, kBound);
+        QCOMPARE(voice.at(0).at(0).value<Speaker::Voice>(), Speaker::Voice::Missing);
+        speaker->say(QStringLiteral("nog een zin"));
+        speaker->stop();
+        QCOMPARE(speaker->voice(), Speaker::Voice::Missing);
+    }
+
+  private:
+    std::unique_ptr<Dispatcher> m_dispatcher;
+    QTemporaryDir m_nowhere;
+};
+
+QTEST_GUILESS_MAIN(TstSpeechModule)
+#include "tst_speechmodule.moc"
