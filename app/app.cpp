@@ -17,7 +17,10 @@
 #include "platform/session.h"
 
 App::App(Session &session, const QString &progressFile, QObject *parent)
-    : QObject(parent), m_session(session), m_book(session.paths), m_progress(progressFile) {
+    : QObject(parent), m_session(session),
+      m_readAloud(m_settings,
+                  [] { return Speech::makeSpeaker(QLocale(QLocale::Dutch, QLocale::Netherlands)); }),
+      m_book(session.paths), m_progress(progressFile) {
     setObjectName(QStringLiteral("app"));
     connect(&m_book, &ScoreBook::changed, this, &App::listScores);
     connect(&m_settings, &PlayerSettings::playerNameChanged, this, &App::nameGiven);
@@ -110,6 +113,7 @@ frmIntro *App::makeIntro() {
     auto *intro = new frmIntro(m_session, m_settings);
     connect(intro, &frmIntro::musicWanted, this, &App::startMusic);
     connect(intro, &frmIntro::boardWanted, this, &App::showBoard);
+    connect(intro, &frmIntro::speak, &m_readAloud, &ReadAloud::say);
     return intro;
 }
 
@@ -128,6 +132,7 @@ void App::showBoard() {
 
 frmTarvik *App::makeBoard() {
     auto *board = new frmTarvik(m_session, m_book, m_progress, m_settings);
+    board->setReadAloud(&m_readAloud);
     connect(board, &frmTarvik::musicToggled, this, [this] { Muziek::MuziekAanUit(muziek()); });
     connect(board, &frmTarvik::tuneSelected, this,
             [this](const QString &number) { muziek().setTuneNumber(number); });
@@ -197,6 +202,7 @@ frmEinde &App::einde() {
     return loaded(m_einde, [this] {
         auto *window = new frmEinde(m_session, m_settings);
         connect(window, &frmEinde::finished, this, [this] { m_session.quit(0); });
+        connect(window, &frmEinde::speak, &m_readAloud, &ReadAloud::say);
         return window;
     });
 }
@@ -213,6 +219,7 @@ ProgressMap &App::progressMap() {
     if (!m_progressMap || m_progressMap->isUnloading()) {
         m_progressMap = new ProgressMap(m_session, m_settings, answers());
         connect(m_progressMap, &ProgressMap::grownUpsWanted, this, &App::showGrownUps);
+        connect(m_progressMap, &ProgressMap::speak, &m_readAloud, &ReadAloud::say);
     }
     return *m_progressMap;
 }
@@ -257,6 +264,9 @@ void App::showGrownUps() {
             if (ProgressMap *map = loadedProgressMap(); map && map->isVisible())
                 map->refresh();
         });
+        m_grownUps->showReadAloud(m_settings.readAloud());
+        connect(m_grownUps, &GrownUpsView::readAloudToggled, &m_settings, &PlayerSettings::setReadAloud);
+        connect(&m_settings, &PlayerSettings::readAloudChanged, m_grownUps, &GrownUpsView::showReadAloud);
         m_grownUps->load();
     }
     m_grownUps->show();

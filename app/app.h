@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "forms/speech/readaloud.h"
 #include "store/classsender.h"
 #include "store/classserver.h"
 #include "store/classstatus.h"
@@ -49,6 +50,7 @@ class App : public QObject {
 
     // The player's name and the learning settings, read from tarvik.conf once; the windows follow it.
     PlayerSettings &settings() { return m_settings; }
+    ReadAloud &readAloud() { return m_readAloud; }
     // The model of the top 10; the top-10 window follows it.
     ScoreBook &scoreBook() { return m_book; }
     // The record of every answer; opened on the first answer.
@@ -119,6 +121,8 @@ class App : public QObject {
 
     Session &m_session;
     PlayerSettings m_settings;
+    // Read-aloud: the windows' sentences, said while [speech] read is on.
+    ReadAloud m_readAloud;
     ScoreBook m_book;
     ProgressStore m_progress;
     std::unique_ptr<ClassServer> m_class;

@@ -84,3 +84,15 @@ QString Spoken::gameOver(int exercises, int points) {
 QString Spoken::mapCell(char kind, int a, int b, const QString &stateWord) {
     return sum(kind, a, b) + QStringLiteral(": ") + stateWord;
 }
+
+QString Spoken::nameQuestion() {
+    return QStringLiteral("Hallo! Hoe heet je? Tik je naam in, en druk dan op Enter.");
+}
+
+QString Spoken::closingQuestion() {
+    return QStringLiteral("Wil je de tien hoogste scores zien? Ja of nee?");
+}
+
+QString Spoken::farewell(const QString &name) {
+    return QStringLiteral("Bedankt, ") + name + QStringLiteral("! Tot een volgende keer!");
+}

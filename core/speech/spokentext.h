@@ -18,6 +18,10 @@ QString right();
 QString wrong(char kind, int a, int b, int solution);
 // The end of a game: how many exercises were made and the points.
 QString gameOver(int exercises, int points);
+// The name question at the start, the closing question and the farewell.
+QString nameQuestion();
+QString closingQuestion();
+QString farewell(const QString &name);
 // A cell of the child's map: "drie plus vier: goed".
 QString mapCell(char kind, int a, int b, const QString &stateWord);
 } // namespace Spoken

@@ -7,6 +7,7 @@
 
 #include "core/algemeen.h"
 #include "core/progress/facts.h"
+#include "core/speech/spokentext.h"
 #include "platform/dialogs.h"
 #include "platform/formcontrols.h"
 #include "platform/look.h"
@@ -89,6 +90,7 @@ void frmIntro::Timer1_Timer() {
     Q_EMIT boardWanted();
 
     const QString crlf = QStringLiteral("\r\n");
+    Q_EMIT speak(Spoken::nameQuestion());
     const QString name = m_session.dialogs.inputBox(
         QStringLiteral("Vul even je naam in. (maximum %1 tekens a.u.b.)").arg(Progress::kNameMaxLength) +
             crlf + crlf + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + crlf +

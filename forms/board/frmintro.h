@@ -19,6 +19,8 @@ class frmIntro : public Form {
   Q_SIGNALS:
     void musicWanted();
     void boardWanted();
+    // A sentence for read-aloud (said only while it is on).
+    void speak(const QString &text);
 
   protected:
     void paintEvent(QPaintEvent *e) override;

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "core/algemeen.h"
+#include "core/speech/spokentext.h"
 #include "forms/board/frmtarvik.h"
 #include "forms/help/frmhelp.h"
 #include "forms/panels/frmgebruik.h"
@@ -103,6 +104,7 @@ void frmTarvik::showProgressMark(bool on, const QString &words) {
 }
 
 void frmTarvik::imgSluiten_Click() {
+    say(Spoken::closingQuestion());
     keuze = m_session.dialogs.msgBox(
         QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information,
         QStringLiteral("EINDE van ") + Algemeen::appTitle() + QStringLiteral("."));

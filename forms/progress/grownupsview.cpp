@@ -3,6 +3,7 @@
 #include "forms/progress/daychart.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -214,6 +215,13 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassSta
     cmdClose->setAccessibleName(QStringLiteral("Sluiten"));
     for (QPushButton *b : {cmdExport, cmdErase, cmdClose})
         b->setMinimumHeight(m_look.tw(450));
+    chkReadAloud = Controls::makeOption<QCheckBox>(m_look, this, QStringLiteral("chkReadAloud"),
+                                                   QStringLiteral("&Voorlezen"), QRect(), text, navy,
+                                                   Controls::kFormGrey);
+    chkReadAloud->setAccessibleName(QStringLiteral("Voorlezen"));
+    chkReadAloud->setAccessibleDescription(
+        QStringLiteral("TARVIK leest de sommen en de berichten voor, voor kinderen die nog niet lezen"));
+    chkReadAloud->setToolTip(chkReadAloud->accessibleDescription());
 
     const int gap = m_look.px(8);
     auto *left = new QVBoxLayout;
@@ -237,6 +245,7 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassSta
     columns->addLayout(right, 5);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(lblPrivacy, 1);
+    bottom->addWidget(chkReadAloud);
     bottom->addWidget(cmdExport);
     bottom->addWidget(cmdErase);
     bottom->addWidget(cmdClose);
@@ -251,18 +260,25 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassSta
     setTabOrder(lstDays, optAddition);
     setTabOrder(optAddition, optMultiplication);
     setTabOrder(optMultiplication, lstHardest);
-    setTabOrder(lstHardest, cmdExport);
+    setTabOrder(lstHardest, chkReadAloud);
+    setTabOrder(chkReadAloud, cmdExport);
     setTabOrder(cmdExport, cmdErase);
     setTabOrder(cmdErase, cmdClose);
 
     connect(lstPlayers, &QListWidget::currentRowChanged, this, &GrownUpsView::lstPlayers_Changed);
     connect(optAddition, &QRadioButton::toggled, this, [this] { showPlayer(); });
+    connect(chkReadAloud, &QCheckBox::toggled, this, &GrownUpsView::readAloudToggled);
     connect(cmdExport, &QPushButton::clicked, this, &GrownUpsView::cmdExport_Click);
     connect(cmdErase, &QPushButton::clicked, this, &GrownUpsView::cmdErase_Click);
     connect(cmdClose, &QPushButton::clicked, this, &GrownUpsView::cmdClose_Click);
 }
 
 GrownUpsView::~GrownUpsView() = default;
+
+void GrownUpsView::showReadAloud(bool on) {
+    const QSignalBlocker quiet(chkReadAloud);
+    chkReadAloud->setChecked(on);
+}
 
 void GrownUpsView::Form_Load() {
     refresh();

@@ -8,6 +8,7 @@
 #include "store/answersource.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QListWidget;
@@ -42,10 +43,14 @@ class GrownUpsView : public Form {
     void chooseKind(char kind);
     // Reads the players again and shows them, keeping the chosen one when it is still there.
     void refresh();
+    // The switch "Voorlezen" as the player settings have it.
+    void showReadAloud(bool on);
 
   Q_SIGNALS:
     // "Sluiten", Escape or the desktop's close button: the window unloads.
     void closed();
+    // "Voorlezen" was switched: the game reads its questions and messages aloud, or not.
+    void readAloudToggled(bool on);
 
   protected:
     void Form_Load() override;
@@ -73,6 +78,7 @@ class GrownUpsView : public Form {
     std::unique_ptr<DayChart> m_chart;
     QWidget *chtProgress = nullptr;
     QPushButton *cmdExport = nullptr, *cmdErase = nullptr, *cmdClose = nullptr;
+    QCheckBox *chkReadAloud = nullptr;
 
     Session &m_session;
     AnswerSource &m_store;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/speech/spokentext.h"
 #include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
 #include "platform/look.h"
@@ -379,6 +380,13 @@ QTableWidget *ProgressMap::makeGrid(char kind, const char *name, int left) {
             grid->setItem(row, column, item);
         }
     grid->setCurrentCell(0, 0);
+    // The cell the keyboard moves to, in words: "drie plus vier: goed".
+    connect(grid, &QTableWidget::currentCellChanged, this, [this, grid, kind](int row, int column) {
+        if (!grid->hasFocus() || row < 0 || column < 0)
+            return;
+        const QString word = grid->item(row, column)->data(Qt::AccessibleDescriptionRole).toString();
+        Q_EMIT speak(Spoken::mapCell(kind, column + 1, row + 1, word));
+    });
     return grid;
 }
 

@@ -46,6 +46,8 @@ class ProgressMap : public Form {
   Q_SIGNALS:
     // "Voor ouders en leerkrachten" was pressed.
     void grownUpsWanted();
+    // A sentence for read-aloud (said only while it is on): the cell the keyboard moved to.
+    void speak(const QString &text);
 
   protected:
     void showEvent(QShowEvent *e) override;

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "core/algemeen.h"
+#include "core/speech/spokentext.h"
 #include "platform/apppaths.h"
 #include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
@@ -16,6 +17,7 @@
 
 void frmEinde::showMaximised() {
     LastWindow::showInFront(this, true);
+    Q_EMIT speak(Spoken::farewell(m_settings.playerName()));
 }
 
 frmEinde::frmEinde(Session &session, const PlayerSettings &settings, QWidget *parent)

@@ -22,6 +22,8 @@ class frmEinde : public Form {
   Q_SIGNALS:
     // The farewell is over: the program is to end now.
     void finished();
+    // A sentence for read-aloud (said only while it is on).
+    void speak(const QString &text);
 
   protected:
     void Form_Load() override;

@@ -362,15 +362,15 @@ void TstGrownUpsView::keyboardAndEscape() {
     QVERIFY(QTest::qWaitForWindowActive(env.view));
     // Tab goes round every control, each with a Dutch accessible name.
     QStringList order;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         QWidget *w = QApplication::focusWidget();
         QVERIFY(w);
         QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         order << w->objectName();
         QTest::keyClick(w, Qt::Key_Tab);
     }
-    QCOMPARE(order, (QStringList{"lstPlayers", "lstDays", "optAddition", "lstHardest", "cmdExport",
-                                 "cmdErase", "cmdClose", "lstPlayers"}));
+    QCOMPARE(order, (QStringList{"lstPlayers", "lstDays", "optAddition", "lstHardest", "chkReadAloud",
+                                 "cmdExport", "cmdErase", "cmdClose", "lstPlayers"}));
     // An access key goes to the players, the arrow keys choose the player and the kind.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), env.find("lstPlayers"));

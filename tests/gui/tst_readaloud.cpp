@@ -2,11 +2,16 @@
 // speaker made) while it is off; on, the board says each exercise as a question in words and the
 // verdict on each answer, "Zeg het nog eens" and F5 say the last sentence again, and a voice
 // that cannot be found shows on the button while the game goes on.
+#include <QApplication>
+#include <QCheckBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 #include "core/speech/spokentext.h"
+#include "forms/progress/grownupsview.h"
+#include "forms/progress/progressmap.h"
+#include "forms/scores/frmeinde.h"
 #include "forms/speech/readaloud.h"
 #include "platform/vbimage.h"
 #include "store/playersettings.h"
@@ -143,6 +148,49 @@ class TstReadAloud : public QObject {
         answerLit(*board, shownSolution(*board));
         QTest::keyClick(board, Qt::Key_F5);
         QCOMPARE(speaker->said.size(), before);
+    }
+
+    // The other windows hand their sentences on: the map the cell the keyboard moves to, the
+    // farewell its thanks with the name.
+    void otherWindows() {
+        env->app.settings().setPlayerName(QStringLiteral("Pim"));
+        ProgressMap map(env->session, env->app.settings(), env->app.progress());
+        QSignalSpy mapSaid(&map, &ProgressMap::speak);
+        map.openOrRaise();
+        QVERIFY(QTest::qWaitForWindowActive(&map));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(mapSaid.count(), 2);
+        QCOMPARE(mapSaid.at(0).at(0).toString(), QStringLiteral("twee plus één: nieuw"));
+        QCOMPARE(mapSaid.at(1).at(0).toString(), QStringLiteral("twee plus twee: nieuw"));
+
+        frmEinde einde(env->session, env->app.settings());
+        QSignalSpy farewell(&einde, &frmEinde::speak);
+        einde.load();
+        einde.showMaximised();
+        QCOMPARE(farewell.count(), 1);
+        QCOMPARE(farewell.at(0).at(0).toString(), Spoken::farewell(QStringLiteral("Pim")));
+    }
+
+    // The grown-ups' switch "Voorlezen" tells its choice, and follows the settings without
+    // telling it back; the choice is kept in the player's tarvik.conf and read by the next run.
+    void theSwitch() {
+        GrownUpsView view(env->session, env->app.answers());
+        view.load();
+        QSignalSpy toggled(&view, &GrownUpsView::readAloudToggled);
+        auto *box = control<QCheckBox>(view, QStringLiteral("chkReadAloud"));
+        QCOMPARE(box->accessibleName(), QStringLiteral("Voorlezen"));
+        view.showReadAloud(true);
+        QVERIFY(box->isChecked());
+        QCOMPARE(toggled.count(), 0);
+        box->click();
+        QCOMPARE(toggled.count(), 1);
+        QCOMPARE(toggled.at(0).at(0).toBool(), false);
+
+        QVERIFY(env->app.settings().setReadAloud(true));
+        QVERIFY(PlayerSettings().readAloud());
+        QVERIFY(env->app.settings().setReadAloud(false));
+        QVERIFY(!PlayerSettings().readAloud());
     }
 
     // No voice to be had: the button shows it (a crossed speaker, "Geen stem gevonden") and the

@@ -20,6 +20,7 @@ class TestApp : public App {
     using App::muziek;
     using App::progress;
     using App::progressMap;
+    using App::readAloud;
     using App::scoreBook;
     using App::scores;
     using App::settings;

@@ -91,6 +91,10 @@ class TstSpokenText : public QObject {
                                 "driehonderdveertig punten."));
         QCOMPARE(Spoken::gameOver(1, 1),
                  QStringLiteral("Einde van de oefening! Je hebt één oefening gemaakt, en je hebt één punt."));
+        QCOMPARE(Spoken::farewell(QStringLiteral("Pim")),
+                 QStringLiteral("Bedankt, Pim! Tot een volgende keer!"));
+        QCOMPARE(Spoken::closingQuestion(), QStringLiteral("Wil je de tien hoogste scores zien? Ja of nee?"));
+        QVERIFY(Spoken::nameQuestion().contains(QStringLiteral("Hoe heet je?")));
         QCOMPARE(Spoken::mapCell('+', 3, 4, QStringLiteral("goed")), QStringLiteral("drie plus vier: goed"));
         QCOMPARE(Spoken::mapCell('x', 6, 6, QStringLiteral("nieuw")), QStringLiteral("zes keer zes: nieuw"));
     }
