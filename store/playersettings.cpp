@@ -22,27 +22,24 @@ void PlayerSettings::setPlayerName(const QString &name) {
     Q_EMIT playerNameChanged(m_name);
 }
 
-bool PlayerSettings::setFocus(bool on) {
-    if (!ProgressLocation::setFocus(on)) {
+bool PlayerSettings::keep(bool written, bool on, bool &choice, void (PlayerSettings::*changed)(bool)) {
+    if (!written) {
         Q_EMIT focusNotKept(TarvikConf::userFile());
         return false;
     }
-    if (on != m_focus) {
-        m_focus = on;
-        Q_EMIT focusChanged(on);
+    if (on != choice) {
+        choice = on;
+        Q_EMIT(this->*changed)(on);
     }
     return true;
 }
 
+bool PlayerSettings::setFocus(bool on) {
+    return keep(ProgressLocation::setFocus(on), on, m_focus, &PlayerSettings::focusChanged);
+}
+
 bool PlayerSettings::setReadAloud(bool on) {
-    if (!TarvikConf::setUserValue(QStringLiteral("speech"), QStringLiteral("read"),
-                                  on ? QStringLiteral("true") : QStringLiteral("false"))) {
-        Q_EMIT focusNotKept(TarvikConf::userFile());
-        return false;
-    }
-    if (on != m_readAloud) {
-        m_readAloud = on;
-        Q_EMIT readAloudChanged(on);
-    }
-    return true;
+    return keep(TarvikConf::setUserValue(QStringLiteral("speech"), QStringLiteral("read"),
+                                         on ? QStringLiteral("true") : QStringLiteral("false")),
+                on, m_readAloud, &PlayerSettings::readAloudChanged);
 }

@@ -49,6 +49,10 @@ class PlayerSettings : public QObject {
     void focusNotKept(const QString &file);
 
   private:
+    // After a choice was written (or not): a choice that changed is kept and announced; one that
+    // could not be written stays as it was, and focusNotKept() names the file.
+    bool keep(bool written, bool on, bool &choice, void (PlayerSettings::*changed)(bool));
+
     QString m_name;
     bool m_focus = false;
     bool m_readAloud = false;

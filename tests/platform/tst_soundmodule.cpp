@@ -6,19 +6,7 @@
 #include <memory>
 
 #include "platform/sound/soundbackend.h"
-
-namespace {
-// Whether a shared library whose file name starts with `name` is mapped into this process.
-bool mapped(const QByteArray &name) {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : maps.readAll().split('\n'))
-        if (line.mid(line.lastIndexOf('/') + 1).startsWith(name))
-            return true;
-    return false;
-}
-} // namespace
+#include "platformsupport.h"
 
 class TstSoundModule : public QObject {
     Q_OBJECT
@@ -27,13 +15,13 @@ class TstSoundModule : public QObject {
         const QString tune = qEnvironmentVariable("TARVIK_APP_DIR") + QStringLiteral("/Geluid/cooleys.mid");
         QVERIFY2(QFile::exists(tune), qPrintable(tune));
         const std::unique_ptr<SoundBackend::Devices> audio = SoundBackend::make();
-        QVERIFY(!mapped("libSDL2-2.0.so"));
-        QVERIFY(!mapped("libfluidsynth.so"));
+        QVERIFY(!libraryMapped("libSDL2-2.0.so"));
+        QVERIFY(!libraryMapped("libfluidsynth.so"));
         audio->player().setFileName(tune);
         audio->player().play();
-        QVERIFY(mapped("libtarvik_sound.so"));
-        QVERIFY(mapped("libSDL2-2.0.so"));
-        QVERIFY(mapped("libfluidsynth.so"));
+        QVERIFY(libraryMapped("libtarvik_sound.so"));
+        QVERIFY(libraryMapped("libSDL2-2.0.so"));
+        QVERIFY(libraryMapped("libfluidsynth.so"));
         // The real player: the tune plays (the silent stand-in would say stopped).
         QCOMPARE(audio->player().playState(), int(MediaPlayer::Playing));
         audio->player().stop();

@@ -13,20 +13,10 @@
 #include <memory>
 
 #include "platform/speech/speaker.h"
+#include "platformsupport.h"
 
 namespace {
 constexpr int kBound = 60000; // generous: the engine waits for the service's list of voices
-
-// Whether a shared library whose file name starts with `name` is mapped into this process.
-bool mapped(const QByteArray &name) {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : maps.readAll().split('\n'))
-        if (line.mid(line.lastIndexOf('/') + 1).startsWith(name))
-            return true;
-    return false;
-}
 
 // A speech-dispatcher of this test's own, with espeak-ng as its one synthesizer.
 class Dispatcher {
@@ -124,10 +114,10 @@ class TstSpeechModule : public QObject {
             Speech::makeSpeaker(QLocale(QLocale::Dutch, QLocale::Netherlands));
         QSignalSpy voice(speaker.get(), &Speaker::voiceChanged);
         QSignalSpy speaking(speaker.get(), &Speaker::speakingChanged);
-        QVERIFY(!mapped("libQt6TextToSpeech.so"));
+        QVERIFY(!libraryMapped("libQt6TextToSpeech.so"));
         speaker->say(QStringLiteral("eerste zin vergeten"));
-        QVERIFY(mapped("libtarvik_speech.so"));
-        QVERIFY(mapped("libQt6TextToSpeech.so"));
+        QVERIFY(libraryMapped("libtarvik_speech.so"));
+        QVERIFY(libraryMapped("libQt6TextToSpeech.so"));
         speaker->say(QStringLiteral("tweede zin vergeten"));
         speaker->say(QStringLiteral("drie keer vier is twaalf"));
         // Back at once, the voice still being looked for.

@@ -133,3 +133,14 @@ inline QString screensDir() {
     QDir().mkpath(QStringLiteral(TARVIK_SCREENS_DIR));
     return QStringLiteral(TARVIK_SCREENS_DIR);
 }
+
+// Whether a shared library whose file name starts with `name` is mapped into this process.
+inline bool libraryMapped(const QByteArray &name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        if (line.mid(line.lastIndexOf('/') + 1).startsWith(name))
+            return true;
+    return false;
+}

@@ -75,7 +75,6 @@ def _atom(name):
 
 
 def _title(w):
-    d = screen.connection()
     p = w.get_full_property(_atom('_NET_WM_NAME'), _atom('UTF8_STRING'))
     if p and p.value:
         v = p.value
