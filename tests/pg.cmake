@@ -9,10 +9,9 @@ set_tests_properties(pg.classroom PROPERTIES LABELS pg SKIP_RETURN_CODE 77)
 # A computer of a class: the application played on the offscreen platform (pg/classroom_child.cpp).
 add_executable(classroom_child pg/classroom_child.cpp)
 tarvik_test_settings(classroom_child gui)
+tarvik_test_moc(classroom_child ${CMAKE_CURRENT_SOURCE_DIR}/pg/classroom_child.cpp)
 if(TARVIK_PCH)
     target_precompile_headers(classroom_child REUSE_FROM tarvik_pch_gui)
-    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/classroom_child_autogen/mocs_compilation.cpp"
-        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endif()
 
 # Computers and programs of one class, at once, on the tests' server.

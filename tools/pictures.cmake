@@ -11,7 +11,7 @@ add_executable(tarvik_render render/main.cpp ${CMAKE_SOURCE_DIR}/core/animation/
 target_include_directories(tarvik_render PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tarvik_render PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 target_link_libraries(tarvik_render PRIVATE Qt6::Gui Qt6::Svg GIF::GIF)
-set_target_properties(tarvik_render PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools")
+set_target_properties(tarvik_render PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools" AUTOMOC OFF)
 
 set(pictures_src "${CMAKE_SOURCE_DIR}/assets/pictures")
 set(pictures_out "")
