@@ -6,9 +6,9 @@
 //
 // The child goes from one answer check to the next, so every moment after its first answer falls
 // in a check, which writes both files; the kills are spread evenly over the 40 ms after that
-// first answer (one stratum of 40 ms / kills each, a random moment within it), which holds
-// several whole checks (about 5 ms each in the sanitized build): every phase of both writes is
-// hit, many times over.
+// first answer (one stratum of 40 ms / kills each, a random moment within it), which holds two
+// or more whole checks (15 to 25 ms each in the sanitized build, measured by counting a child's
+// lines over a second): every phase of both writes is hit, several times over.
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
