@@ -184,7 +184,8 @@ int main(int argc, char **argv) {
     }
     SpeechDispatcher dispatcher;
     const QString why = dispatcher.start();
-    if (!why.isEmpty() || !waitUntil([&] { return dispatcher.listening() || !dispatcher.running(); }, kBoundMs) ||
+    if (!why.isEmpty() ||
+        !waitUntil([&] { return dispatcher.listening() || !dispatcher.running(); }, kBoundMs) ||
         !dispatcher.listening()) {
         bench::row(QStringLiteral("lit cell to speaking (warm)"), QStringLiteral("failed"),
                    why.isEmpty() ? QStringLiteral("speech-dispatcher did not listen") : why);
@@ -226,7 +227,8 @@ int main(int argc, char **argv) {
             warm.push_back((b.startedNs - lit) / 1e6);
         b.silence();
     }
-    bench::row(QStringLiteral("lit cell to speaking (warm)"), bench::ms(median(warm)), QStringLiteral("<= 200 ms"));
+    bench::row(QStringLiteral("lit cell to speaking (warm)"), bench::ms(median(warm)),
+               QStringLiteral("<= 200 ms"));
     std::printf("  (%zu runs: %s ms)\n", warm.size(), qPrintable(list(warm)));
     bench::row(QStringLiteral("longest event-loop pause, first sentence"), bench::ms(median(gaps)),
                QStringLiteral("<= 50 ms"));

@@ -88,6 +88,7 @@ inline QString speechDispatcherMissing() {
         return QStringLiteral("speech-dispatcher is not installed (Debian: speech-dispatcher "
                               "speech-dispatcher-espeak-ng qt6-speech-speechd-plugin)");
     if (!QFile::exists(QStringLiteral("/usr/lib/speech-dispatcher-modules/sd_espeak-ng")))
-        return QStringLiteral("speech-dispatcher has no espeak-ng module (Debian: speech-dispatcher-espeak-ng)");
+        return QStringLiteral(
+            "speech-dispatcher has no espeak-ng module (Debian: speech-dispatcher-espeak-ng)");
     return {};
 }
