@@ -15,6 +15,7 @@
 #include "forms/sound/frmmuziek.h"
 #include "forms/sound/muziek.h"
 #include "platform/session.h"
+#include "platform/sound/soundout.h"
 
 App::App(Session &session, const QString &progressFile, QObject *parent)
     : QObject(parent), m_session(session),
@@ -22,6 +23,11 @@ App::App(Session &session, const QString &progressFile, QObject *parent)
                   [] { return Speech::makeSpeaker(QLocale(QLocale::Dutch, QLocale::Netherlands)); }),
       m_book(session.paths), m_progress(progressFile) {
     setObjectName(QStringLiteral("app"));
+    // While a sentence is said the music is turned down; the boxes said aloud offer it again, with
+    // a button the size of the board's.
+    connect(&m_readAloud, &ReadAloud::speakingChanged, this,
+            [this](bool speaking) { m_session.player.setDucked(speaking); });
+    m_session.dialogs.setSayAgain(&m_readAloud.sayAgain(), m_session.look.twRect(0, 0, 810, 780).size());
     connect(&m_book, &ScoreBook::changed, this, &App::listScores);
     connect(&m_settings, &PlayerSettings::playerNameChanged, this, &App::nameGiven);
     // "<what> niet bewaard worden in het bestand <file>": the top 10, a choice of the map.

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 int QtDialogs::msgBox(const QString &prompt, int style, const QString &title) {
     QMessageBox box(QApplication::activeWindow());
@@ -15,6 +17,8 @@ int QtDialogs::msgBox(const QString &prompt, int style, const QString &title) {
     box.setIcon(icon == 48   ? QMessageBox::Warning
                 : icon == 64 ? QMessageBox::Information
                              : QMessageBox::NoIcon);
+    if ((style & SaidAloud) && m_sayAgain && m_sayAgain->wanted())
+        addSayAgain(box);
     if ((style & 7) == 4) {
         QPushButton *yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
         QPushButton *no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
@@ -28,6 +32,25 @@ int QtDialogs::msgBox(const QString &prompt, int style, const QString &title) {
     box.setEscapeButton(ok);
     box.exec();
     return OK;
+}
+
+// The speaker button goes into the box's own layout, in a column of its own to the right of the
+// text: a button of the box's button row would close the box. Added after the box's text and
+// icon are set, which lay the box out anew.
+void QtDialogs::addSayAgain(QMessageBox &box) {
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    SayAgain *source = m_sayAgain.data();
+    auto *button = new SayAgainButton(source, m_sayAgainSize, &box);
+    grid->addWidget(button, 0, grid->columnCount(), 1, 1, Qt::AlignTop | Qt::AlignRight);
+    QObject::connect(button, &QToolButton::clicked, source, &SayAgain::again);
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F5), &box);
+    key->setObjectName(QStringLiteral("sayAgainKey"));
+    QObject::connect(key, &QShortcut::activated, source, [source, button] {
+        if (button->isVisible())
+            source->again();
+    });
 }
 
 QString QtDialogs::inputBox(const QString &prompt, const QString &title) {

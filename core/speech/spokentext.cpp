@@ -1,5 +1,7 @@
 #include "core/speech/spokentext.h"
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 const char *const kUnits[] = {"nul",      "één",     "twee",      "drie",     "vier",
@@ -95,4 +97,32 @@ QString Spoken::closingQuestion() {
 
 QString Spoken::farewell(const QString &name) {
     return QStringLiteral("Bedankt, ") + name + QStringLiteral("! Tot een volgende keer!");
+}
+
+QString Spoken::helpText(const QStringList &lines) {
+    static const QRegularExpression sign(QStringLiteral("\\s*\\(\\S\\)"));
+    QStringList sentences;
+    QString paragraph;
+    const auto endParagraph = [&] {
+        paragraph = paragraph.simplified();
+        if (paragraph.isEmpty())
+            return;
+        if (paragraph.back() == QLatin1Char(',') || paragraph.back() == QLatin1Char(';'))
+            paragraph.chop(1);
+        if (!QStringLiteral(".!?:").contains(paragraph.back()))
+            paragraph += QLatin1Char('.');
+        sentences << paragraph;
+        paragraph.clear();
+    };
+    for (const QString &line : lines) {
+        if (line.trimmed().isEmpty()) {
+            endParagraph();
+            continue;
+        }
+        if (std::none_of(line.begin(), line.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+            continue;
+        paragraph += QString(line).remove(sign) + QLatin1Char(' ');
+    }
+    endParagraph();
+    return sentences.join(QLatin1Char(' '));
 }

@@ -24,4 +24,8 @@ QString closingQuestion();
 QString farewell(const QString &name);
 // A cell of the child's map: "drie plus vier: goed".
 QString mapCell(char kind, int a, int b, const QString &stateWord);
+// The help text's lines as sentences to read aloud: the lines of a paragraph (up to an empty line)
+// run on, a paragraph ends as a sentence ("TARVIK" becomes "TARVIK."), and what only the eye
+// reads goes: lines of signs alone ("-----") and a sign in brackets ("optellen (+)").
+QString helpText(const QStringList &lines);
 } // namespace Spoken

@@ -17,6 +17,7 @@
 #include "forms/sound/musicchoice.h"
 #include "forms/speech/readaloud.h"
 #include "platform/apppaths.h"
+#include "platform/dialogs.h"
 #include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
 #include "platform/look.h"
@@ -265,17 +266,18 @@ void frmTarvik::setReadAloud(ReadAloud *readAloud) {
 
 void frmTarvik::showSayAgain() {
     const bool missing = m_readAloud && m_readAloud->voice() == Speaker::Voice::Missing;
-    const QString words = missing ? QStringLiteral("Geen stem gevonden") : QStringLiteral("Zeg het nog eens");
+    const QString words = SayAgain::words(missing);
     imgZeg->setToolTip(words);
     imgZeg->setAccessibleName(words);
-    imgZeg->setPicture(loadPicture(
-        missing ? QStringLiteral(":/res/geenstem.svg") : QStringLiteral(":/res/spreek.svg"), imgZeg->size()));
+    imgZeg->setPicture(loadPicture(SayAgain::picture(missing), imgZeg->size()));
     imgZeg->setVisible(m_readAloud && m_readAloud->on());
 }
 
-void frmTarvik::say(const QString &text) {
-    if (m_readAloud)
-        m_readAloud->say(text);
+int frmTarvik::say(const QString &text) {
+    if (!m_readAloud || !m_readAloud->on())
+        return 0;
+    m_readAloud->say(text);
+    return Dialogs::SaidAloud;
 }
 
 void frmTarvik::buildVerdictPictures() {

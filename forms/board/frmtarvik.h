@@ -219,8 +219,9 @@ class frmTarvik : public Form {
 
     void buildSayAgain();
     void showSayAgain();
-    // Says text when read-aloud is on.
-    void say(const QString &text);
+    // Says text when read-aloud is on; the style of a box that follows it: Dialogs::SaidAloud
+    // added when the text was said.
+    int say(const QString &text);
     // The information screen and the help window while they are loaded.
     QPointer<frmGebruik> m_info;
     QPointer<frmHelp> m_help;

@@ -13,6 +13,7 @@
 #include "forms/panels/frmgebruik.h"
 #include "forms/panels/settingspanel.h"
 #include "forms/sound/musicchoice.h"
+#include "forms/speech/readaloud.h"
 #include "platform/dialogs.h"
 #include "platform/session.h"
 #include "platform/vbimage.h"
@@ -70,8 +71,14 @@ void frmTarvik::imgProgress_Click() {
 
 void frmTarvik::imgHelp_Click() {
     // One help window: a click brings the open one to the front, where it scrolls on.
-    if (!m_help || m_help->isUnloading())
+    if (!m_help || m_help->isUnloading()) {
         m_help = new frmHelp(m_session.paths, m_session.look);
+        // Read-aloud's speaker button, which reads the help text.
+        if (m_readAloud) {
+            m_help->setSayAgain(&m_readAloud->sayAgain());
+            connect(m_help, &frmHelp::speak, m_readAloud, &ReadAloud::say);
+        }
+    }
     m_help->openOrRaise();
 }
 void frmTarvik::Form_Click() {
@@ -104,9 +111,9 @@ void frmTarvik::showProgressMark(bool on, const QString &words) {
 }
 
 void frmTarvik::imgSluiten_Click() {
-    say(Spoken::closingQuestion());
+    const int aloud = say(Spoken::closingQuestion());
     keuze = m_session.dialogs.msgBox(
-        QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information,
+        QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information | aloud,
         QStringLiteral("EINDE van ") + Algemeen::appTitle() + QStringLiteral("."));
     // The next window shows before the board goes, so one stays on screen throughout.
     if (keuze == Dialogs::Yes)

@@ -131,13 +131,15 @@ void frmTarvik::ControleerAntwoord() {
     m_session.look.setBackColor(lit, right ? QColor(0, 255, 0) : QColor(255, 0, 0));
     lblScore->setText(QString::number(m_rules.punten()));
     lblScore->adjustSize();
+    int aloud = 0;
     if (const std::optional<Progress::Fact> fact = litFact())
-        say(right ? Spoken::right()
+        aloud = say(
+            right ? Spoken::right()
                   : Spoken::wrong(fact->kind, fact->a, fact->b, m_rules.txtOplossing2().trimmed().toInt()));
     if (right) {
         keuze = m_session.dialogs.msgBox(QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCrLf +
                                              kCrLf + QStringLiteral("Probeer de volgende oefening eens."),
-                                         Dialogs::Information, QStringLiteral("PRIMA !"));
+                                         Dialogs::Information | aloud, QStringLiteral("PRIMA !"));
     } else {
         keuze = m_session.dialogs.msgBox(
             QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCrLf + kCrLf +
@@ -145,15 +147,15 @@ void frmTarvik::ControleerAntwoord() {
                 operandText(m_rules.soortOef()) + QStringLiteral(" ") + m_rules.txtGetal2() +
                 QStringLiteral("  is  ") + m_rules.txtOplossing2() + QStringLiteral("  .") + kCrLf + kCrLf +
                 QStringLiteral("Probeer de volgende oefening eens."),
-            Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"));
+            Dialogs::Exclamation | aloud, QStringLiteral("OEPS ! FOUT !"));
     }
 
     if (m_rules.gameOver()) {
-        say(Spoken::gameOver(m_rules.aantalGemaakt(), m_rules.punten()));
-        keuze = m_session.dialogs.msgBox(QStringLiteral("Je hebt ") + m_rules.txtAantalOef() +
-                                             QStringLiteral(" oefeningen gemaakt.") + kCrLf + kCrLf +
-                                             QStringLiteral("Klik op 'Nog eens' of sluit af."),
-                                         Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
+        const int gameOverAloud = say(Spoken::gameOver(m_rules.aantalGemaakt(), m_rules.punten()));
+        keuze = m_session.dialogs.msgBox(
+            QStringLiteral("Je hebt ") + m_rules.txtAantalOef() + QStringLiteral(" oefeningen gemaakt.") +
+                kCrLf + kCrLf + QStringLiteral("Klik op 'Nog eens' of sluit af."),
+            Dialogs::Information | gameOverAloud, QStringLiteral("EINDE VAN DE OEFENING !"));
         // The game is over: close the answer frame so the same answer cannot be checked again.
         fraAntwoord->hide();
         cmdOpnieuw->show();

@@ -4,15 +4,18 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <cmath>
 
 #include "core/algemeen.h"
 #include "core/help/helplogic.h"
+#include "core/speech/spokentext.h"
 #include "platform/apppaths.h"
 #include "platform/blockcopy.h"
 #include "platform/formcontrols.h"
 #include "platform/lastwindow.h"
 #include "platform/look.h"
+#include "platform/sayagain.h"
 #include "platform/vbtimer.h"
 
 void HelpPicture::paintEvent(QPaintEvent *) {
@@ -76,6 +79,26 @@ frmHelp::~frmHelp() = default;
 
 void frmHelp::openOrRaise() {
     LastWindow::showInFront(this);
+}
+
+void frmHelp::setSayAgain(SayAgain *source) {
+    if (cmdZeg || !source)
+        return;
+    // The size of a die, below the text, left of "Sluiten".
+    const QRect geo = m_look.twRect(120, 4222, 750, 690);
+    cmdZeg = new SayAgainButton(source, geo.size(), this);
+    cmdZeg->move(geo.topLeft());
+    connect(cmdZeg, &QToolButton::clicked, this, &frmHelp::sayText);
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    key->setObjectName(QStringLiteral("sayAgainKey"));
+    connect(key, &QShortcut::activated, this, [this] {
+        if (cmdZeg->isVisible())
+            sayText();
+    });
+}
+
+void frmHelp::sayText() {
+    Q_EMIT speak(Spoken::helpText(regels));
 }
 
 void frmHelp::Form_Unload() {

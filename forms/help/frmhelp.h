@@ -9,6 +9,8 @@
 #include "platform/look.h"
 
 class QPushButton;
+class SayAgain;
+class SayAgainButton;
 class VbTimer;
 
 // A picture box whose picture is kept between repaints: it shows its image at 0, 0.
@@ -40,6 +42,14 @@ class frmHelp : public Form {
     // Shows the window, or brings it to the front when it is open (it scrolls on).
     void openOrRaise();
 
+    // Read-aloud's speaker button, at the bottom left while the source wants it: the button and
+    // F5 ask for the help text to be said (speak), as plain sentences.
+    void setSayAgain(SayAgain *source);
+
+  Q_SIGNALS:
+    void speak(const QString &text);
+
+  public:
     // The help text's lines as last read, and their number.
     const QStringList &text() const { return regels; }
     int lineCount() const { return aantalRegels; }
@@ -58,12 +68,14 @@ class frmHelp : public Form {
   private:
     void tmrVeld_Timer();
     void cmdEinde_Click();
+    void sayText();
 
     // ---- controls ----
     HelpPicture *picEinde = nullptr;
     HelpPicture *picBuffer = nullptr;
     HelpPicture *picBackBuffer = nullptr;
     QPushButton *cmdEinde = nullptr;
+    SayAgainButton *cmdZeg = nullptr;
     VbTimer *tmrVeld = nullptr;
 
     // ---- state ----

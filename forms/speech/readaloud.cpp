@@ -2,13 +2,36 @@
 
 #include "store/playersettings.h"
 
+namespace {
+class ReadAloudAgain final : public SayAgain {
+  public:
+    explicit ReadAloudAgain(ReadAloud &readAloud) : SayAgain(&readAloud), m_readAloud(readAloud) {
+        setObjectName(QStringLiteral("sayAgain"));
+    }
+    bool wanted() const override { return m_readAloud.on(); }
+    bool voiceMissing() const override { return m_readAloud.voice() == Speaker::Voice::Missing; }
+    void again() override { m_readAloud.again(); }
+
+  private:
+    ReadAloud &m_readAloud;
+};
+} // namespace
+
 ReadAloud::ReadAloud(PlayerSettings &settings, SpeakerMaker makeSpeaker, QObject *parent)
-    : QObject(parent), m_settings(settings), m_makeSpeaker(std::move(makeSpeaker)) {
+    : QObject(parent), m_settings(settings), m_makeSpeaker(std::move(makeSpeaker)),
+      m_sayAgain(new ReadAloudAgain(*this)) {
     setObjectName(QStringLiteral("readAloud"));
     connect(&m_settings, &PlayerSettings::readAloudChanged, this, &ReadAloud::readAloudChanged);
+    connect(&m_settings, &PlayerSettings::readAloudChanged, m_sayAgain, &SayAgain::changed);
+    connect(this, &ReadAloud::voiceChanged, m_sayAgain, &SayAgain::changed);
 }
 
 ReadAloud::~ReadAloud() = default;
+
+void ReadAloud::setSpeakerMaker(SpeakerMaker makeSpeaker) {
+    if (!m_speaker)
+        m_makeSpeaker = std::move(makeSpeaker);
+}
 
 bool ReadAloud::on() const {
     return m_settings.readAloud();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/sayagain.h"
 #include "platform/speech/speaker.h"
 
 class PlayerSettings;
@@ -18,6 +19,8 @@ class ReadAloud : public QObject {
     using SpeakerMaker = std::function<std::unique_ptr<Speaker>()>;
     ReadAloud(PlayerSettings &settings, SpeakerMaker makeSpeaker, QObject *parent = nullptr);
     ~ReadAloud() override;
+    // Another maker for the speaker, when none was made yet (tests hand in a stand-in).
+    void setSpeakerMaker(SpeakerMaker makeSpeaker);
 
     bool on() const;
     // Says text when read-aloud is on, and keeps it for again().
@@ -28,6 +31,9 @@ class ReadAloud : public QObject {
     // The voice as far as it is known: Unknown until the first sentence has found it or not.
     Speaker::Voice voice() const;
     bool speaking() const { return m_speaking; }
+    // "Zeg het nog eens" for the message boxes and the windows: wanted while read-aloud is on,
+    // crossed out when the voice is missing, again() on press.
+    SayAgain &sayAgain() { return *m_sayAgain; }
 
   Q_SIGNALS:
     void voiceChanged(Speaker::Voice voice);
@@ -43,4 +49,5 @@ class ReadAloud : public QObject {
     std::unique_ptr<Speaker> m_speaker;
     QString m_last;
     bool m_speaking = false;
+    SayAgain *m_sayAgain; // a child
 };

@@ -64,6 +64,10 @@ class SdlMediaPlayer : public MediaPlayer {
     int playState() override;
     void play() override;
     void stop() override;
+    void setDucked(bool ducked) override;
+    // The music's level as the mixer (or, for a MIDI tune, our synthesizer) has it now: 1 at its
+    // usual level, a quarter ducked; 0 while the device is closed.
+    double musicLevel() const;
     // The setting has no effect on this player.
     void setNumeric(int, int) override {}
 

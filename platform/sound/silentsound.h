@@ -14,6 +14,7 @@ class SilentPlayer : public MediaPlayer {
     int playState() override { return Stopped; }
     void play() override {}
     void stop() override {}
+    void setDucked(bool) override {}
     void setNumeric(int, int) override {}
 };
 

@@ -56,6 +56,8 @@ class LazyDevices : public SoundBackend::Devices {
                 m_devices.reset(make());
             if (!m_devices)
                 m_devices = std::make_unique<SilentDevices>();
+            if (m_player.ducked())
+                m_devices->player().setDucked(true);
         }
         return *m_devices;
     }
@@ -76,11 +78,19 @@ class LazyDevices : public SoundBackend::Devices {
         int playState() override { return device().playState(); }
         void play() override { device().play(); }
         void stop() override { device().stop(); }
+        // Kept until the module is loaded (read-aloud may speak before any music), then passed on.
+        void setDucked(bool ducked) override {
+            m_ducked = ducked;
+            if (m_owner.m_devices)
+                m_owner.m_devices->player().setDucked(ducked);
+        }
+        bool ducked() const { return m_ducked; }
         void setNumeric(int id, int value) override { device().setNumeric(id, value); }
 
       private:
         MediaPlayer &device() { return m_owner.devices().player(); }
         LazyDevices &m_owner;
+        bool m_ducked = false;
     };
 
     ModuleLoader m_loader;

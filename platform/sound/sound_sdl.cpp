@@ -65,6 +65,10 @@ bool mixerOpen() {
 // the device is open, so the soundfont leaves memory when the audio is given back.
 constexpr int kPolyphony = 48;     // our tunes sound at most about 20 voices at once
 constexpr double kMusicGain = 0.9; // the level SDL_mixer gave the music at 3/4 volume
+// The music stays a little below the answer sounds; ducked (while a sentence is read aloud) it
+// plays at a quarter of that.
+constexpr int kMusicVolume = MIX_MAX_VOLUME * 3 / 4;
+constexpr int kDuckDivisor = 4;
 
 struct Synth {
     fluid_settings_t *settings = nullptr;
@@ -105,6 +109,7 @@ struct SdlAudio::Device {
     int bytesPerFrame = 0;
     bool midiPlaying = false; // our synthesizer plays a tune (main thread's view)
     bool refusalTold = false; // that another SdlAudio has the mixer was said
+    bool ducked = false;      // the music is turned down (kept over closing and opening)
     // The soundfont in use, for our synthesizer.
     QByteArray soundFont;
     Synth *synth = nullptr;
@@ -123,6 +128,8 @@ struct SdlAudio::Device {
     QObject mainThread;
 
     void chooseSoundFont();
+    // Sets the music's volume in the mixer and our synthesizer's gain after `ducked`.
+    void applyMusicLevel();
     Synth *makeSynth();
     void destroySynth();
     void stopSynth();
@@ -158,6 +165,13 @@ void SdlAudio::Device::chooseSoundFont() {
             return;
         }
     }
+}
+
+void SdlAudio::Device::applyMusicLevel() {
+    Mix_VolumeMusic(ducked ? kMusicVolume / kDuckDivisor : kMusicVolume);
+    // The hook's music does not pass the mixer's volume: the synthesizer's gain is its volume.
+    if (synth && synth->synth)
+        fluid_synth_set_gain(synth->synth, float(ducked ? kMusicGain / kDuckDivisor : kMusicGain));
 }
 
 // SDL's audio thread, with the device locked: renders the next buffer of the tune. When the
@@ -224,6 +238,7 @@ Synth *SdlAudio::Device::makeSynth() {
         return nullptr;
     }
     synth = s;
+    applyMusicLevel();
     return s;
 }
 
@@ -340,8 +355,7 @@ bool SdlAudio::open() {
     d->bytesPerFrame = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     Mix_Init(MIX_INIT_MID);
     d->chooseSoundFont();
-    // The music stays a little below the answer sounds.
-    Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 4);
+    d->applyMusicLevel();
     ++d->generation;
     d->state = Device::State::Open;
     d->rest();
@@ -534,6 +548,22 @@ void SdlMediaPlayer::play() {
     s->finished.store(false);
     dev.midiPlaying = true;
     Mix_HookMusic(&SdlAudio::Device::synthHook, &dev);
+}
+
+void SdlMediaPlayer::setDucked(bool ducked) {
+    SdlAudio::Device &dev = *m_audio.d;
+    dev.ducked = ducked;
+    if (dev.state == SdlAudio::Device::State::Open)
+        dev.applyMusicLevel();
+}
+
+double SdlMediaPlayer::musicLevel() const {
+    const SdlAudio::Device &dev = *m_audio.d;
+    if (dev.state != SdlAudio::Device::State::Open)
+        return 0.0;
+    if (!m_music->midi.isEmpty() && dev.synth && dev.synth->synth)
+        return fluid_synth_get_gain(dev.synth->synth) / kMusicGain;
+    return double(Mix_VolumeMusic(-1)) / kMusicVolume;
 }
 
 void SdlMediaPlayer::stop() {

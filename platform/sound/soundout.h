@@ -10,7 +10,8 @@ class SoundOut {
 };
 
 // The media player of the background music: set the file, read the play state (0 stopped,
-// 2 playing, anything else neither), play, stop, and a numeric setting kept without effect.
+// 2 playing, anything else neither), play, stop, turn the music down (while read-aloud speaks)
+// and up again, and a numeric setting kept without effect.
 class MediaPlayer {
   public:
     // Play states; a player may report others, which are neither.
@@ -20,5 +21,7 @@ class MediaPlayer {
     virtual int playState() = 0;
     virtual void play() = 0;
     virtual void stop() = 0;
+    // Down to a quarter of its level while ducked, back to it after; kept for a tune played later.
+    virtual void setDucked(bool ducked) = 0;
     virtual void setNumeric(int id, int value) = 0;
 };

@@ -1,7 +1,9 @@
 // Read-aloud through a stand-in speaker at the speech module's interface: nothing is said (and no
 // speaker made) while it is off; on, the board says each exercise as a question in words and the
 // verdict on each answer, "Zeg het nog eens" and F5 say the last sentence again, and a voice
-// that cannot be found shows on the button while the game goes on.
+// that cannot be found shows on the button while the game goes on. Through the application the
+// music is turned down while a sentence sounds, and the boxes after a sentence offer it again;
+// the help window reads its text on request.
 #include <QApplication>
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -9,10 +11,12 @@
 #include <memory>
 
 #include "core/speech/spokentext.h"
+#include "forms/help/frmhelp.h"
 #include "forms/progress/grownupsview.h"
 #include "forms/progress/progressmap.h"
 #include "forms/scores/frmeinde.h"
 #include "forms/speech/readaloud.h"
+#include "platform/sayagain.h"
 #include "platform/vbimage.h"
 #include "store/playersettings.h"
 #include "testboard.h"
@@ -37,6 +41,8 @@ class StandInSpeaker : public Speaker {
         ++stops;
         Q_EMIT speakingChanged(false);
     }
+    // The sentence has been said.
+    void finish() { Q_EMIT speakingChanged(false); }
     Voice voice() const override { return m_voice; }
     QString problem() const override { return {}; }
 };
@@ -51,14 +57,17 @@ class TstReadAloud : public QObject {
     std::unique_ptr<ReadAloud> readAloud;
     TestBoard *board = nullptr;
 
-    void makeBoard(bool on) {
-        QVERIFY(env->app.settings().setReadAloud(on));
-        readAloud = std::make_unique<ReadAloud>(env->app.settings(), [this] {
+    ReadAloud::SpeakerMaker standIn() {
+        return [this] {
             ++made;
             auto s = std::make_unique<StandInSpeaker>();
             speaker = s.get();
             return s;
-        });
+        };
+    }
+    void makeBoard(bool on) {
+        QVERIFY(env->app.settings().setReadAloud(on));
+        readAloud = std::make_unique<ReadAloud>(env->app.settings(), standIn());
         board = new TestBoard(env->session, env->app.scoreBook(), env->app.progress(), env->app.settings());
         board->setReadAloud(readAloud.get());
         board->show();
@@ -191,6 +200,65 @@ class TstReadAloud : public QObject {
         QVERIFY(PlayerSettings().readAloud());
         QVERIFY(env->app.settings().setReadAloud(false));
         QVERIFY(!PlayerSettings().readAloud());
+    }
+
+    // The application's read-aloud: the music goes down as a sentence starts and up when it has
+    // been said; the verdict and the closing question, said aloud, come in boxes that offer them
+    // again. Off, the music is never touched and the boxes are those of the game without.
+    void musicAndBoxes_data() {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+    void musicAndBoxes() {
+        QFETCH(bool, on);
+        QVERIFY(env->app.settings().setReadAloud(on));
+        env->app.readAloud().setSpeakerMaker(standIn());
+        frmTarvik *b = env->app.makeBoard();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        roll(*b);
+        QCOMPARE(env->player.ducked, on ? QList<bool>{true} : QList<bool>{});
+        if (on)
+            speaker->finish();
+        QCOMPARE(env->player.ducked, on ? QList<bool>({true, false}) : QList<bool>{});
+        answerLit(*b, shownSolution(*b));
+        QCOMPARE(env->player.ducked, on ? QList<bool>({true, false, true}) : QList<bool>{});
+        const int aloud = on ? int(Dialogs::SaidAloud) : 0;
+        QCOMPARE(env->dialogs.shown.last().style, Dialogs::Information | aloud);
+        control<VbImage>(*b, QStringLiteral("imgSluiten"))->click();
+        QCOMPARE(env->dialogs.shown.last().style, Dialogs::YesNo | Dialogs::Information | aloud);
+        QCOMPARE(made, on ? 1 : 0);
+    }
+
+    // The help window's speaker button, shown while read-aloud is on: it and F5 have the help text
+    // read in sentences.
+    void helpOnRequest_data() {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+    void helpOnRequest() {
+        QFETCH(bool, on);
+        makeBoard(on);
+        board->imgHelp_Click();
+        auto *help = topWindow<frmHelp>();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        auto *button = help->findChild<SayAgainButton *>(QStringLiteral("cmdZeg"));
+        QVERIFY(button);
+        QCOMPARE(button->isVisible(), on);
+        QTest::keyClick(help, Qt::Key_F5);
+        if (!on) {
+            QCOMPARE(made, 0);
+            return;
+        }
+        const QString text = Spoken::helpText(help->text());
+        QVERIFY(text.startsWith(QStringLiteral("TARVIK. Rekenen met dobbelstenen!")));
+        QCOMPARE(speaker->said, QStringList{text});
+        QCOMPARE(button->accessibleName(), QStringLiteral("Zeg het nog eens"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(speaker->said, QStringList({text, text}));
     }
 
     // No voice to be had: the button shows it (a crossed speaker, "Geen stem gevonden") and the

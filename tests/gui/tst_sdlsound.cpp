@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <atomic>
+#include <cmath>
 #include <memory>
 
 #include "forms/board/frmtarvik.h"
@@ -222,6 +223,27 @@ class TstSdlSound : public QObject {
         // Play starts the current tune again.
         player->play();
         QCOMPARE(player->playState(), 2);
+        player->stop();
+    }
+
+    // Ducked while read-aloud speaks: the music goes down to a quarter, in the mixer and in the
+    // synthesizer of the MIDI tunes, stays down for a tune started meanwhile, and goes back after.
+    void duckedMusic() {
+        const auto near = [](double a, double b) { return std::abs(a - b) < 1e-3; };
+        player->setFileName(builtAppDir() + QStringLiteral("/Geluid/pipeswed.mid"));
+        player->play();
+        QCOMPARE(player->playState(), 2);
+        QVERIFY2(near(player->musicLevel(), 1.0), qPrintable(QString::number(player->musicLevel())));
+        QCOMPARE(Mix_VolumeMusic(-1), MIX_MAX_VOLUME * 3 / 4);
+        player->setDucked(true);
+        QVERIFY2(near(player->musicLevel(), 0.25), qPrintable(QString::number(player->musicLevel())));
+        QCOMPARE(Mix_VolumeMusic(-1), MIX_MAX_VOLUME * 3 / 16);
+        player->stop();
+        player->play();
+        QVERIFY(near(player->musicLevel(), 0.25));
+        player->setDucked(false);
+        QVERIFY(near(player->musicLevel(), 1.0));
+        QCOMPARE(Mix_VolumeMusic(-1), MIX_MAX_VOLUME * 3 / 4);
         player->stop();
     }
 

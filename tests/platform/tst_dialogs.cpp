@@ -1,6 +1,8 @@
-// The real save question (QtDialogs::saveFileName) under the offscreen platform, driven as a user
-// would: a name typed and saved, Cancel, and a file that is there already, which is replaced only
-// after a Dutch "Ja" and asked again after "Nee".
+// The real boxes under the offscreen platform, driven as a user would. The save question
+// (QtDialogs::saveFileName): a name typed and saved, Cancel, and a file that is there already,
+// which is replaced only after a Dutch "Ja" and asked again after "Nee". A message box said aloud:
+// read-aloud's speaker button and F5 say it again and leave the box open; its buttons, keys and
+// result stay those of the box without.
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include "platform/dialogs.h"
+#include "platform/sayagain.h"
 
 namespace {
 // Answers the boxes as they open, one step each: "save NAME" (put into the file dialog's name, then
@@ -85,6 +88,31 @@ class BoxDriver : public QObject {
     QPointer<QFileDialog> m_save;
     QString m_name;
 };
+// Read-aloud as the boxes see it: counts the sentences said again.
+class StandInSayAgain : public SayAgain {
+  public:
+    bool isWanted = true;
+    bool missing = false;
+    int agains = 0;
+    bool wanted() const override { return isWanted; }
+    bool voiceMissing() const override { return missing; }
+    void again() override { ++agains; }
+};
+
+// Runs `step` once on the first message box that opens, once it is the active window (its
+// shortcuts take keys only then).
+void onBox(const std::function<void(QMessageBox *)> &step) {
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible() && box->isActiveWindow()) {
+            poll->stop();
+            poll->deleteLater();
+            step(box);
+        }
+    });
+    poll->start(5);
+}
 } // namespace
 
 class TstDialogs : public QObject {
@@ -128,6 +156,90 @@ class TstDialogs : public QObject {
             QVERIFY2(q.contains(QStringLiteral("oud.csv")), qPrintable(q));
         // The dialog writes nothing itself.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), exists ? 1 : 0);
+    }
+
+    void sayAgain_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("wanted");   // read-aloud is on
+        QTest::addColumn<bool>("missing");  // no voice found
+        QTest::addColumn<QString>("press"); // a button's text, or the key "Return" or "Escape"
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("offered"); // the speaker button's name; "" for none
+        const int info = Dialogs::Information, aloud = Dialogs::SaidAloud, yesNo = Dialogs::YesNo;
+        QTest::newRow("said aloud: OK")
+            << (info | aloud) << true << false << "OK" << int(Dialogs::OK) << "Zeg het nog eens";
+        QTest::newRow("said aloud: Return is OK") << (Dialogs::Exclamation | aloud) << true << false
+                                                  << "Return" << int(Dialogs::OK) << "Zeg het nog eens";
+        QTest::newRow("said aloud: Nee")
+            << (yesNo | info | aloud) << true << false << "Nee" << int(Dialogs::No) << "Zeg het nog eens";
+        QTest::newRow("said aloud: Return is Ja")
+            << (yesNo | info | aloud) << true << false << "Return" << int(Dialogs::Yes) << "Zeg het nog eens";
+        QTest::newRow("said aloud: Escape is Nee")
+            << (yesNo | info | aloud) << true << false << "Escape" << int(Dialogs::No) << "Zeg het nog eens";
+        QTest::newRow("said aloud, no voice")
+            << (info | aloud) << true << true << "OK" << int(Dialogs::OK) << "Geen stem gevonden";
+        QTest::newRow("said aloud, read-aloud off")
+            << (yesNo | info | aloud) << false << false << "Ja" << int(Dialogs::Yes) << "";
+        QTest::newRow("not said aloud") << (yesNo | info) << true << false << "Ja" << int(Dialogs::Yes) << "";
+    }
+    void sayAgain() {
+        QFETCH(int, style);
+        QFETCH(bool, wanted);
+        QFETCH(bool, missing);
+        QFETCH(QString, press);
+        QFETCH(int, result);
+        QFETCH(QString, offered);
+        StandInSayAgain source;
+        source.isWanted = wanted;
+        source.missing = missing;
+        const QSize size(54, 52);
+        QtDialogs dialogs;
+        dialogs.setSayAgain(&source, size);
+        QStringList buttons, after;
+        // Recorded while the box is open and checked after it closed, so that a failure still closes it.
+        QString focused, name, tip;
+        bool fits = false;
+        int agains = -1;
+        bool stayedOpen = false;
+        onBox([&](QMessageBox *box) {
+            for (QAbstractButton *b : box->buttons())
+                buttons << b->text();
+            focused = box->focusWidget()
+                          ? box->focusWidget()->objectName() + box->focusWidget()->property("text").toString()
+                          : QString();
+            auto *speaker = box->findChild<QToolButton *>(QStringLiteral("cmdZeg"));
+            if (speaker && speaker->isVisible()) {
+                name = speaker->accessibleName();
+                tip = speaker->toolTip();
+                fits = speaker->width() >= size.width() && speaker->height() >= size.height() &&
+                       box->rect().contains(speaker->geometry());
+                QTest::mouseClick(speaker, Qt::LeftButton);
+            }
+            QTest::keyClick(box, Qt::Key_F5);
+            agains = source.agains;
+            stayedOpen = box->isVisible();
+            for (QAbstractButton *b : box->buttons())
+                after << b->text();
+            if (press == QLatin1String("Return") || press == QLatin1String("Escape"))
+                QTest::keyClick(box, press == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+            else
+                for (QAbstractButton *b : box->buttons())
+                    if (b->text() == press)
+                        b->click();
+        });
+        QCOMPARE(dialogs.msgBox(QStringLiteral("Wil je de 10 hoogste scores zien ?"), style,
+                                QStringLiteral("EINDE")),
+                 result);
+        QCOMPARE(name, offered);
+        if (!offered.isEmpty()) {
+            QCOMPARE(tip, offered);
+            QVERIFY(fits);
+        }
+        QCOMPARE(agains, offered.isEmpty() ? 0 : 2);
+        QVERIFY(stayedOpen);
+        QCOMPARE(buttons, (style & 7) == Dialogs::YesNo ? QStringList({"Ja", "Nee"}) : QStringList({"OK"}));
+        QCOMPARE(after, buttons);
+        QCOMPARE(focused, buttons.first());
     }
 };
 

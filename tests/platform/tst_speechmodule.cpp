@@ -1,103 +1,30 @@
 // The program's speaker with the speech module beside it, reading through a real
-// speech-dispatcher that this test starts on a socket and with a configuration of its own: its
-// sound goes to ALSA's null device (no sound card needed), and it logs every sentence it gets.
-#include <QDir>
+// speech-dispatcher that this test starts on a socket and with a configuration of its own
+// (tests/support/speechdispatcher.h), which logs every sentence it gets.
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "platform/speech/speaker.h"
 #include "platformsupport.h"
+#include "speechdispatcher.h"
 
 namespace {
 constexpr int kBound = 60000; // generous: the engine waits for the service's list of voices
-
-// A speech-dispatcher of this test's own, with espeak-ng as its one synthesizer.
-class Dispatcher {
-  public:
-    // Empty when it runs, else why not.
-    QString start(const QString &program) {
-        const QString root = m_dir.path();
-        if (!QDir(root).mkpath(QStringLiteral("conf/modules")) || !QDir(root).mkpath(QStringLiteral("log")))
-            return QStringLiteral("cannot make the folders in ") + root;
-        QFile conf(root + QStringLiteral("/conf/speechd.conf"));
-        if (!conf.open(QIODevice::WriteOnly))
-            return conf.errorString();
-        conf.write("LogLevel 5\n"
-                   "AudioOutputMethod \"alsa\"\n"
-                   "AudioALSADevice \"null\"\n"
-                   "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
-                   "DefaultModule espeak-ng\n");
-        conf.close();
-        QFile moduleConf(root + QStringLiteral("/conf/modules/espeak-ng.conf"));
-        if (!moduleConf.open(QIODevice::WriteOnly))
-            return moduleConf.errorString();
-        moduleConf.close();
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), root);
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root);
-        m_process.setProcessEnvironment(env);
-        m_process.setProgram(program);
-        m_process.setArguments({QStringLiteral("--run-single"), QStringLiteral("--timeout"),
-                                QStringLiteral("0"), QStringLiteral("--communication-method"),
-                                QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), socket(),
-                                QStringLiteral("--config-dir"), root + QStringLiteral("/conf"),
-                                QStringLiteral("--log-dir"), root + QStringLiteral("/log"),
-                                QStringLiteral("--log-level"), QStringLiteral("5"),
-                                QStringLiteral("--pid-file"), root + QStringLiteral("/pid")});
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.setStandardOutputFile(root + QStringLiteral("/output.txt"));
-        m_process.start();
-        if (!m_process.waitForStarted())
-            return m_process.errorString();
-        return {};
-    }
-    ~Dispatcher() {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(30000)) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-    bool listening() const { return QFile::exists(socket()); }
-    bool running() const { return m_process.state() == QProcess::Running; }
-    QString socket() const { return m_dir.path() + QStringLiteral("/speechd.sock"); }
-    QByteArray address() const { return "unix_socket:" + QFile::encodeName(socket()); }
-    // What it logged: every command a client sent, with the sentences.
-    QByteArray log() const {
-        QFile file(m_dir.path() + QStringLiteral("/log/speech-dispatcher.log"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-  private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-};
 } // namespace
 
 class TstSpeechModule : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
-        if (program.isEmpty())
-            QSKIP("speech-dispatcher is not installed (Debian: speech-dispatcher speech-dispatcher-espeak-ng "
-                  "qt6-speech-speechd-plugin): nothing to read through");
-        if (!QFile::exists(QStringLiteral("/usr/lib/speech-dispatcher-modules/sd_espeak-ng")))
-            QSKIP("speech-dispatcher has no espeak-ng module (Debian: speech-dispatcher-espeak-ng)");
-        m_dispatcher = std::make_unique<Dispatcher>();
-        const QString why = m_dispatcher->start(program);
+        if (const QString missing = speechDispatcherMissing(); !missing.isEmpty())
+            QSKIP(qPrintable(missing + QStringLiteral(": nothing to read through")));
+        m_dispatcher = std::make_unique<SpeechDispatcher>();
+        const QString why = m_dispatcher->start();
         QVERIFY2(why.isEmpty(), qPrintable(why));
         QTRY_VERIFY_WITH_TIMEOUT(m_dispatcher->listening() || !m_dispatcher->running(), kBound);
         QVERIFY2(m_dispatcher->listening(), "speech-dispatcher ended before it listened");
@@ -210,7 +137,7 @@ class TstSpeechModule : public QObject {
     }
 
   private:
-    std::unique_ptr<Dispatcher> m_dispatcher;
+    std::unique_ptr<SpeechDispatcher> m_dispatcher;
     QTemporaryDir m_nowhere;
 };
 

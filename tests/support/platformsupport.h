@@ -82,6 +82,9 @@ class RecordingPlayer : public MediaPlayer {
         state = 0;
     }
     void setNumeric(int id, int value) override { calls << QStringLiteral("set %1 %2").arg(id).arg(value); }
+    // Each turn down (true) and up (false), apart from the calls.
+    QList<bool> ducked;
+    void setDucked(bool on) override { ducked << on; }
 };
 
 // Records the links instead of opening a mail program or a browser.

@@ -1,5 +1,6 @@
 // What is said aloud is built from words: the numbers a game can reach, the exercise as a question
-// for both kinds at the edges of the dice, and the verdicts.
+// for both kinds at the edges of the dice, the verdicts, and the help text in sentences.
+#include <QStringList>
 #include <QTest>
 
 #include "core/speech/spokentext.h"
@@ -97,6 +98,30 @@ class TstSpokenText : public QObject {
         QVERIFY(Spoken::nameQuestion().contains(QStringLiteral("Hoe heet je?")));
         QCOMPARE(Spoken::mapCell('+', 3, 4, QStringLiteral("goed")), QStringLiteral("drie plus vier: goed"));
         QCOMPARE(Spoken::mapCell('x', 6, 6, QStringLiteral("nieuw")), QStringLiteral("zes keer zes: nieuw"));
+    }
+
+    // The help text as it is read aloud: paragraphs run on as sentences, what only the eye reads
+    // goes.
+    void helpText_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a title gets its full stop")
+            << QStringList{"TARVIK", "", "Rekenen!"} << "TARVIK. Rekenen!";
+        QTest::newRow("the lines of a paragraph run on")
+            << QStringList{"Zo speel je:", "klik op de knop.", "  De stenen   rollen", ""}
+            << "Zo speel je: klik op de knop. De stenen rollen.";
+        QTest::newRow("a list ending in a comma") << QStringList{"Bovenaan liggen vijf stenen,", "", "Klaar?"}
+                                                  << "Bovenaan liggen vijf stenen. Klaar?";
+        QTest::newRow("a sign in brackets goes, words in brackets stay")
+            << QStringList{"optellen (+) of keer (x),", "de top 10 (de beste)."}
+            << "optellen of keer, de top 10 (de beste).";
+        QTest::newRow("lines of signs go") << QStringList{"=====", "Hallo", "- - -", "", "***"} << "Hallo.";
+        QTest::newRow("nothing") << QStringList{"", "  "} << "";
+    }
+    void helpText() {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, said);
+        QCOMPARE(Spoken::helpText(lines), said);
     }
 };
 
