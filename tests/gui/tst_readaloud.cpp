@@ -46,6 +46,12 @@ class StandInSpeaker : public Speaker {
     Voice voice() const override { return m_voice; }
     QString problem() const override { return {}; }
 };
+// The rows of a test run once with read-aloud off and once on: the column "on".
+void readAloudOffAndOn() {
+    QTest::addColumn<bool>("on");
+    QTest::newRow("off") << false;
+    QTest::newRow("on") << true;
+}
 } // namespace
 
 class TstReadAloud : public QObject {
@@ -205,11 +211,7 @@ class TstReadAloud : public QObject {
     // The application's read-aloud: the music goes down as a sentence starts and up when it has
     // been said; the verdict and the closing question, said aloud, come in boxes that offer them
     // again. Off, the music is never touched and the boxes are those of the game without.
-    void musicAndBoxes_data() {
-        QTest::addColumn<bool>("on");
-        QTest::newRow("off") << false;
-        QTest::newRow("on") << true;
-    }
+    void musicAndBoxes_data() { readAloudOffAndOn(); }
     void musicAndBoxes() {
         QFETCH(bool, on);
         QVERIFY(env->app.settings().setReadAloud(on));
@@ -233,11 +235,7 @@ class TstReadAloud : public QObject {
 
     // The help window's speaker button, shown while read-aloud is on: it and F5 have the help text
     // read in sentences.
-    void helpOnRequest_data() {
-        QTest::addColumn<bool>("on");
-        QTest::newRow("off") << false;
-        QTest::newRow("on") << true;
-    }
+    void helpOnRequest_data() { readAloudOffAndOn(); }
     void helpOnRequest() {
         QFETCH(bool, on);
         makeBoard(on);
