@@ -3,7 +3,9 @@
 #include <QDir>
 
 #include "core/algemeen.h"
+#include "core/language.h"
 #include "core/progress/grownupsgate.h"
+#include "platform/diagnostics.h"
 #include "platform/dialogs.h"
 
 #include "forms/board/frmintro.h"
@@ -17,10 +19,22 @@
 #include "platform/session.h"
 #include "platform/sound/soundout.h"
 
+namespace {
+// The language of tarvik.conf's [general] language, else the system's, else Dutch; a language
+// asked for that the program does not speak is said on stderr, for the grown-up who wrote it.
+QString chosenLanguage(const PlayerSettings &settings) {
+    const QString asked = settings.language();
+    if (!asked.isEmpty() && !Language::codes().contains(asked.toLower()))
+        qCWarning(Diagnostics::language, "tarvik.conf asks for the language \"%s\"; the program speaks %s",
+                  qPrintable(asked), qPrintable(Language::codes().join(QStringLiteral(", "))));
+    return Language::choose(asked, QLocale::system().uiLanguages());
+}
+} // namespace
+
 App::App(Session &session, const QString &progressFile, QObject *parent)
-    : QObject(parent), m_session(session),
+    : QObject(parent), m_session(session), m_translations(chosenLanguage(m_settings)),
       m_readAloud(m_settings,
-                  [] { return Speech::makeSpeaker(QLocale(QLocale::Dutch, QLocale::Netherlands)); }),
+                  [code = m_translations.code()] { return Speech::makeSpeaker(Language::locale(code)); }),
       m_book(session.paths), m_progress(progressFile) {
     setObjectName(QStringLiteral("app"));
     // While a sentence is said the music is turned down; the boxes said aloud offer it again, with
@@ -30,18 +44,20 @@ App::App(Session &session, const QString &progressFile, QObject *parent)
     m_session.dialogs.setSayAgain(&m_readAloud.sayAgain(), m_session.look.twRect(0, 0, 810, 780).size());
     connect(&m_book, &ScoreBook::changed, this, &App::listScores);
     connect(&m_settings, &PlayerSettings::playerNameChanged, this, &App::nameGiven);
-    // "<what> niet bewaard worden in het bestand <file>": the top 10, a choice of the map.
-    const auto notKept = [](const QString &what, const QString &file) -> QString {
-        return what + QStringLiteral(" niet bewaard worden in het bestand\r\n\r\n") +
-               QDir::toNativeSeparators(file) + QStringLiteral("\r\n\r\nHet spel gaat gewoon verder.");
-    };
-    connect(&m_book, &ScoreBook::saveFailed, this, [this, notKept](const QString &file) {
-        tellOnce(Notice::Scores, notKept(QStringLiteral("De 10 hoogste scores kunnen"), file));
+    // A file that cannot be written is said once; %1 is the file.
+    connect(&m_book, &ScoreBook::saveFailed, this, [this](const QString &file) {
+        //: A box over the game; %1 is the path of the top 10 file.
+        tellOnce(Notice::Scores, tr("De 10 hoogste scores kunnen niet bewaard worden in het bestand\r\n\r\n"
+                                    "%1\r\n\r\nHet spel gaat gewoon verder.")
+                                     .arg(QDir::toNativeSeparators(file)));
     });
     connect(&m_progress, &ProgressStore::problem, this,
             [this](const QString &message) { tellOnce(Notice::Progress, message); });
-    connect(&m_settings, &PlayerSettings::focusNotKept, this, [this, notKept](const QString &file) {
-        tellOnce(Notice::Settings, notKept(QStringLiteral("Je keuze kan"), file));
+    connect(&m_settings, &PlayerSettings::focusNotKept, this, [this](const QString &file) {
+        //: A box over the game when a choice on the map cannot be saved; %1 is the settings file.
+        tellOnce(Notice::Settings, tr("Je keuze kan niet bewaard worden in het bestand\r\n\r\n"
+                                      "%1\r\n\r\nHet spel gaat gewoon verder.")
+                                       .arg(QDir::toNativeSeparators(file)));
     });
     // What goes wrong with the class database is for the grown-ups: it is shown as a mark on the
     // map's icon and said in their view, never in a box over the game.
@@ -251,8 +267,8 @@ GrownUpsView *App::loadedGrownUps() const {
 
 bool App::passGate() {
     const int number = GrownUpsGate::numberOf(m_session.random());
-    const QString typed = m_session.dialogs.inputBox(GrownUpsGate::question(number),
-                                                     QStringLiteral("Voor ouders en leerkrachten"));
+    const QString typed =
+        m_session.dialogs.inputBox(GrownUpsGate::question(number), tr("Voor ouders en leerkrachten"));
     return GrownUpsGate::accepts(typed, number);
 }
 

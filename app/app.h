@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "app/translations.h"
 #include "forms/speech/readaloud.h"
 #include "store/classsender.h"
 #include "store/classserver.h"
@@ -121,6 +122,8 @@ class App : public QObject {
 
     Session &m_session;
     PlayerSettings m_settings;
+    // Installed before any window is made, so that every text is made in the player's language.
+    Translations m_translations;
     // Read-aloud: the windows' sentences, said while [speech] read is on.
     ReadAloud m_readAloud;
     ScoreBook m_book;

@@ -9,6 +9,7 @@ Q_LOGGING_CATEGORY(sound, "tarvik.sound")
 Q_LOGGING_CATEGORY(speech, "tarvik.speech")
 Q_LOGGING_CATEGORY(look, "tarvik.look")
 Q_LOGGING_CATEGORY(progress, "tarvik.progress")
+Q_LOGGING_CATEGORY(language, "tarvik.language")
 Q_LOGGING_CATEGORY(startup, "tarvik.startup")
 
 namespace {

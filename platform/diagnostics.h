@@ -19,6 +19,9 @@ Q_DECLARE_LOGGING_CATEGORY(look)
 // The record of the answers cannot be read or written, or tarvik.conf's [progress] is wrong
 // (warnings): the game goes on.
 Q_DECLARE_LOGGING_CATEGORY(progress)
+// tarvik.conf's [general] language is not one the program speaks, or a translation cannot be
+// loaded (warnings): the program speaks Dutch, or Qt's own dialogs stay in English.
+Q_DECLARE_LOGGING_CATEGORY(language)
 // The start-up's steps with TARVIK_STARTUP_TRACE set (info).
 Q_DECLARE_LOGGING_CATEGORY(startup)
 

@@ -8,6 +8,8 @@ PlayerSettings::PlayerSettings(QObject *parent)
     setObjectName(QStringLiteral("playerSettings"));
     m_readAloud = TarvikConf::value(QStringLiteral("speech/read")).toString().trimmed().toLower() ==
                   QLatin1String("true");
+    // QSettings reads the keys of the [general] group (in any case) as keys of no group.
+    m_language = TarvikConf::value(QStringLiteral("language")).toString().trimmed();
 }
 
 QString PlayerSettings::playerName() const {

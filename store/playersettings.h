@@ -5,8 +5,8 @@
 
 // The player and the learning settings, one object that the application owns and hands to the
 // windows: the player's name as the splash asked it, the choices of tarvik.conf's [progress]
-// group (practice aimed at weak sums, the time within which a right answer counts) and whether
-// the game reads aloud ([speech] read). tarvik.conf
+// group (practice aimed at weak sums, the time within which a right answer counts), whether
+// the game reads aloud ([speech] read) and the language asked for ([general] language). tarvik.conf
 // is read once, when it is made; a change is written to the player's own tarvik.conf at once,
 // keeping every other line of it (a parent's comments too), and announced by a signal, so that
 // no window reads the file, or another window's controls, while the program runs.
@@ -41,6 +41,10 @@ class PlayerSettings : public QObject {
     // be written.
     bool setReadAloud(bool on);
 
+    // The language asked for in tarvik.conf's [general] language (for an account or a school), as
+    // written there: empty when none is.
+    QString language() const { return m_language; }
+
   Q_SIGNALS:
     void playerNameChanged(const QString &name);
     void focusChanged(bool on);
@@ -56,5 +60,6 @@ class PlayerSettings : public QObject {
     QString m_name;
     bool m_focus = false;
     bool m_readAloud = false;
+    QString m_language;
     qint64 m_timeLimitMs = 0;
 };

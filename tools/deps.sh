@@ -11,7 +11,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
       libgif-dev fonts-liberation2 fonts-dejavu-core
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3 python3-xlib sqlite3
-      clang clang-format libclang-rt-14-dev lld desktop-file-utils appstream linux-perf
+      clang clang-format libclang-rt-14-dev lld desktop-file-utils qt6-l10n-tools qt6-tools-dev qt6-translations-l10n appstream linux-perf
       dpkg-dev lintian reuse abcmidi)
 missing=()
 for p in "${pkgs[@]}"; do

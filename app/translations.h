@@ -1,0 +1,34 @@
+#pragma once
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+#include <memory>
+
+// The program's texts in one language: its own translation (built into the program, under
+// :/i18n/) and Qt's for its standard dialogs (qtbase_<code>.qm from Qt's translations folder),
+// installed on the application for as long as the object lives. Dutch is the language the
+// texts are written in: for "nl" nothing of the program's own is loaded and the default locale
+// stays as it is.
+class Translations {
+  public:
+    // Installs the translations of `code` ("nl", "en", "de", "fr"). For another language than
+    // the system's, the default locale becomes that language's, so that numbers, dates and the
+    // spoken words follow it.
+    explicit Translations(const QString &code);
+    ~Translations();
+    Translations(const Translations &) = delete;
+    Translations &operator=(const Translations &) = delete;
+
+    QString code() const { return m_code; }
+    // Whether the program's own texts and Qt's were found and installed (Qt's are English: none
+    // is loaded for English).
+    bool ownLoaded() const { return m_own != nullptr; }
+    bool qtLoaded() const { return m_qt != nullptr; }
+
+  private:
+    QString m_code;
+    std::unique_ptr<QTranslator> m_own;
+    std::unique_ptr<QTranslator> m_qt;
+    bool m_localeSet = false;
+    QLocale m_previousDefault;
+};
