@@ -28,9 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # forms, Qt's SVG image plugin, through which the forms' pictures load (the program does not
 # link QtSvg itself, so shlibdeps cannot see it), and Qt SQL's SQLite driver, the plugin that
 # reads and writes the record of every answer (loaded at run time, so shlibdeps cannot see it
-# either), and its PostgreSQL driver, through which the answers go to a class database.
+# either), and its PostgreSQL driver, through which the answers go to a class database. Qt's own
+# translations give Qt's dialogs the words of the program's language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation2, fonts-dejavu-core, libqt6svg6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6sql6-psql (>= 6.4)")
+    "timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation2, fonts-dejavu-core, libqt6svg6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6sql6-psql (>= 6.4), qt6-translations-l10n")
 # Read-aloud, when the build has the speech module: Qt TextToSpeech, which the module links (named
 # here as well as found by shlibdeps, so no change there drops it), and the voice itself,
 # speech-dispatcher with espeak-ng's voices through Qt's speechd plugin. Those are recommended
