@@ -3,7 +3,8 @@
 namespace Korand {
 QUrl mailLink() {
     const QByteArray link = QByteArrayLiteral("mailto:") + QUrl::toPercentEncoding(email, "@") +
-                            QByteArrayLiteral("?subject=") + QUrl::toPercentEncoding(mailSubject);
+                            QByteArrayLiteral("?subject=") +
+                            QUrl::toPercentEncoding(QCoreApplication::translate("Korand", mailSubject));
     return QUrl::fromEncoded(link, QUrl::StrictMode);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
@@ -7,9 +8,11 @@
 namespace Korand {
 inline const QString email = QStringLiteral("info@korand.example");
 inline const QString website = QStringLiteral("https://www.korand.example");
-inline const QString mailSubject = QStringLiteral("Een bedenking, een vraagje, ... voor KORAND.");
+// The subject of a mail to the maker, translated when the link is made.
+inline constexpr const char *mailSubject =
+    QT_TRANSLATE_NOOP("Korand", "Een bedenking, een vraagje, ... voor KORAND.");
 
-// "mailto:" + the address + "?subject=" + the subject, percent-encoded.
+// "mailto:" + the address + "?subject=" + the subject in the language in use, percent-encoded.
 QUrl mailLink();
 QUrl webLink();
 } // namespace Korand

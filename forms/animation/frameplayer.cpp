@@ -29,8 +29,11 @@ namespace {
 constexpr char kTmpName[] = "tmp.gif";
 
 void showNotFound(Dialogs &dialogs) {
-    dialogs.msgBox(QStringLiteral("Bestand niet gevonden."), Dialogs::Exclamation,
-                   QStringLiteral("OEPS ! EEN FOUT !"));
+    dialogs.msgBox(
+        //: The animated die's picture file is missing.
+        QCoreApplication::translate("FramePlayer", "Bestand niet gevonden."), Dialogs::Exclamation,
+        //: Title of the message that a file is missing.
+        QCoreApplication::translate("FramePlayer", "OEPS ! EEN FOUT !"));
 }
 
 // The frame file "tmp.gif" in the program's private temporary folder (mode 0700, removed with

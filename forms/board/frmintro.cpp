@@ -40,8 +40,9 @@ frmIntro::frmIntro(Session &session, PlayerSettings &settings, QWidget *parent)
     imgKoarnd->setStretch(true);
     imgKoarnd->setPicture(loadPicture(QStringLiteral(":/res/logo.svg"), imgKoarnd->size()));
     setAccessibleName(QStringLiteral("TARVIK"));
-    FrameIntro->setAccessibleName(QStringLiteral("TARVIK, versie 1.0"));
-    imgKoarnd->setAccessibleName(QStringLiteral("Logo van KORAND"));
+    //: Spoken name of the splash's frame: the program's name and its version.
+    FrameIntro->setAccessibleName(tr("TARVIK, versie 1.0"));
+    imgKoarnd->setAccessibleName(tr("Logo van KORAND"));
 
     const QColor red(255, 0, 0), blue(0, 0, 255);
     Label1 = Controls::makeLabel(
@@ -49,22 +50,22 @@ frmIntro::frmIntro(Session &session, PlayerSettings &settings, QWidget *parent)
         look.font(QStringLiteral("Arial"), 32.4, true), red, Qt::AlignHCenter | Qt::AlignTop);
     Label1->adjustSize();
     lblVersion = Controls::makeLabel(
-        look, FrameIntro, "lblVersion", QStringLiteral("Versie 1.0"), look.twRect(3960, 2160, 1125, 285),
+        look, FrameIntro, "lblVersion", tr("Versie 1.0"), look.twRect(3960, 2160, 1125, 285),
         look.font(QStringLiteral("Arial"), 12, true), blue, Qt::AlignHCenter | Qt::AlignTop);
     lblVersion->adjustSize();
     const QFont small = look.font(QStringLiteral("Arial"), 9.6, true);
     lblIntro2 =
-        Controls::makeLabel(look, FrameIntro, "lblIntro2", QStringLiteral(" Dit programma is \"FREEWARE\"."),
+        Controls::makeLabel(look, FrameIntro, "lblIntro2", tr(" Dit programma is \"FREEWARE\"."),
                             look.twRect(840, 3000, 4455, 255), small, blue, Qt::AlignLeft | Qt::AlignTop);
     lblIntro3 = Controls::makeLabel(
         look, FrameIntro, "lblIntro3",
-        QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORAND\" VOOR "
-                       "MEER UITLEG."),
+        //: "INFO KORAND" names the first icon of the board's icon bar (its tooltip reads "Over KORAND").
+        tr("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KORAND\" VOOR MEER UITLEG."),
         look.twRect(480, 3480, 5055, 615), small, blue, Qt::AlignHCenter | Qt::AlignTop);
     lblIntro3->setWordWrap(true);
-    lblDank = Controls::makeLabel(
-        look, FrameIntro, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
-        look.twRect(960, 4200, 4215, 375), small, red, Qt::AlignLeft | Qt::AlignTop);
+    lblDank =
+        Controls::makeLabel(look, FrameIntro, "lblDank", tr("Met dank aan : All Internet Community - ..."),
+                            look.twRect(960, 4200, 4215, 375), small, red, Qt::AlignLeft | Qt::AlignTop);
 
     Timer1 = new VbTimer(this, 3000, true);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -89,13 +90,15 @@ void frmIntro::Timer1_Timer() {
     Q_EMIT musicWanted();
     Q_EMIT boardWanted();
 
-    const QString crlf = QStringLiteral("\r\n");
     Q_EMIT speak(Spoken::nameQuestion());
     const QString name = m_session.dialogs.inputBox(
-        QStringLiteral("Vul even je naam in. (maximum %1 tekens a.u.b.)").arg(Progress::kNameMaxLength) +
-            crlf + crlf + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + crlf +
-            QStringLiteral("voor iets meer uitleg bij dit programma."),
-        QStringLiteral("JE NAAM IS ..."));
+        //: The name question. %1 is the longest name allowed, in characters. 'HELP' names the
+        //: help icon of the board (its tooltip reads "HELP : Uitleg"). Keep the line breaks.
+        tr("Vul even je naam in. (maximum %1 tekens a.u.b.)\r\n\r\nGebruik in dit scherm even de knop "
+           "'HELP'\r\nvoor iets meer uitleg bij dit programma.")
+            .arg(Progress::kNameMaxLength),
+        //: Title of the name question.
+        tr("JE NAAM IS ..."));
     m_settings.setPlayerName(name);
 
     Timer1->setEnabled(false);

@@ -78,9 +78,9 @@ void frmTarvik::buildLayout() {
     buildSayAgain();
     buildVerdictPictures();
     const Look &look = m_session.look;
-    cmdRollen =
-        makeButton(look, this, "cmdRollen", QStringLiteral("Rol ze !"), look.twRect(2880, 4080, 1695, 735),
-                   look.font(QStringLiteral("Arial"), 18, true), QColor(255, 255, 0));
+    //: The button that rolls the dice; keep it short.
+    cmdRollen = makeButton(look, this, "cmdRollen", tr("Rol ze !"), look.twRect(2880, 4080, 1695, 735),
+                           look.font(QStringLiteral("Arial"), 18, true), QColor(255, 255, 0));
     connect(cmdRollen, &QPushButton::clicked, this, &frmTarvik::cmdRollen_Click);
     buildAnswerFrame();
     buildPanels();
@@ -95,8 +95,9 @@ void frmTarvik::buildTable() {
                        look.twRect(1440 + 960 * (k % 5), 2040 + 840 * (k / 5), 735, 735), arial276b, kGrey);
         b->setObjectName(QStringLiteral("cmdAntwoord%1").arg(k));
         b->setProperty("index", k);
-        b->setAccessibleName(QStringLiteral("Vak %1 van rij %2").arg(k % 5 + 1).arg(k / 5 + 1));
-        b->setAccessibleDescription(QStringLiteral("Antwoordvak"));
+        //: Spoken name of a cell of the table: %1 is its column (1-5), %2 its row (1-6).
+        b->setAccessibleName(tr("Vak %1 van rij %2").arg(k % 5 + 1).arg(k / 5 + 1));
+        b->setAccessibleDescription(tr("Antwoordvak"));
         b->setEnabled(false);
         connect(b, &QPushButton::clicked, this, [this, k] { cmdAntwoord_Click(k); });
         cmdAntwoord[k] = b;
@@ -109,8 +110,10 @@ void frmTarvik::buildDice() {
         const QRect geo = i < 5 ? look.twRect(1440 + 960 * i, 960, 750, 690)
                                 : look.twRect(240, 2040 + 840 * (i - 5), 750, 690);
         imgTarviksteen[i] = makeImage(look, this, QStringLiteral("imgTarviksteen%1").arg(i), geo, false);
-        imgTarviksteen[i]->setAccessibleName(i < 5 ? QStringLiteral("Dobbelsteen van kolom %1").arg(i + 1)
-                                                   : QStringLiteral("Dobbelsteen van rij %1").arg(i - 4));
+        //: %1 is the column's number (1-5).
+        imgTarviksteen[i]->setAccessibleName(i < 5 ? tr("Dobbelsteen van kolom %1").arg(i + 1)
+                                                   //: %1 is the row's number (1-6).
+                                                   : tr("Dobbelsteen van rij %1").arg(i - 4));
     }
 }
 
@@ -128,10 +131,10 @@ void frmTarvik::buildLines() {
                      QColor(128, 128, 128));
     Line2 = makeLine(this, "Line2", QRect(look.tw(12000) - thin / 2, 0, thin, look.tw(8400)),
                      QColor(128, 128, 128));
-    Line4->setAccessibleName(QStringLiteral("Lijn onder de bovenste dobbelstenen"));
-    Line3->setAccessibleName(QStringLiteral("Lijn naast de linker dobbelstenen"));
-    Line1->setAccessibleName(QStringLiteral("Rand van het speelveld"));
-    Line2->setAccessibleName(QStringLiteral("Rand van het speelveld"));
+    Line4->setAccessibleName(tr("Lijn onder de bovenste dobbelstenen"));
+    Line3->setAccessibleName(tr("Lijn naast de linker dobbelstenen"));
+    Line1->setAccessibleName(tr("Rand van het speelveld"));
+    Line2->setAccessibleName(tr("Rand van het speelveld"));
 }
 
 void frmTarvik::buildExerciseLabels() {
@@ -139,10 +142,9 @@ void frmTarvik::buildExerciseLabels() {
     lblOperand =
         makeLabel(look, this, "lblOperand", QStringLiteral("+"), look.twRect(360, 960, 735, 975),
                   look.font(QStringLiteral("Arial"), 36, true), kDarkRed, Qt::AlignHCenter | Qt::AlignTop);
-    lblOpdracht =
-        makeLabel(look, this, "lblOpdracht", QStringLiteral("Klik op de blauwe knop."),
-                  look.twRect(1800, 240, 4000, 400), look.font(QStringLiteral("Arial"), 15.6, true, true),
-                  kNavy, Qt::AlignLeft | Qt::AlignTop, true);
+    lblOpdracht = makeLabel(
+        look, this, "lblOpdracht", tr("Klik op de blauwe knop."), look.twRect(1800, 240, 4000, 400),
+        look.font(QStringLiteral("Arial"), 15.6, true, true), kNavy, Qt::AlignLeft | Qt::AlignTop, true);
     lblOpdracht->hide();
 }
 
@@ -150,10 +152,11 @@ void frmTarvik::buildPictures() {
     const Look &look = m_session.look;
     img01 = makeImage(look, this, QStringLiteral("img01"), look.twRect(6240, 120, 5655, 6135), true);
     img01->setBorder(true);
-    img01->setAccessibleName(QStringLiteral("Beloningsprent"));
+    //: Spoken name of the reward picture beside the table.
+    img01->setAccessibleName(tr("Beloningsprent"));
     VbImage *animGif0 =
         makeImage(look, this, QStringLiteral("imgAnimGif0"), look.twRect(10560, 7080, 1050, 1080), true);
-    animGif0->setAccessibleName(QStringLiteral("Bewegende dobbelsteen"));
+    animGif0->setAccessibleName(tr("Bewegende dobbelsteen"));
     m_frames = new FramePlayer(this, animGif0, m_session.dialogs, look, m_session.tempDir);
     // The board is unloaded only once a cut is over.
     connect(m_frames, &FramePlayer::cutFinished, this, [this] {
@@ -162,7 +165,8 @@ void frmTarvik::buildPictures() {
     });
     imgControle =
         makeImage(look, this, QStringLiteral("imgControle"), look.twRect(6000, 7440, 735, 735), true);
-    imgControle->setAccessibleName(QStringLiteral("Goed of fout"));
+    //: Spoken name of the picture that shows whether the last answer was right.
+    imgControle->setAccessibleName(tr("Goed of fout"));
     imgControle->hide();
 }
 
@@ -170,18 +174,20 @@ void frmTarvik::buildScore() {
     const Look &look = m_session.look;
     const QFont arial156b = look.font(QStringLiteral("Arial"), 15.6, true);
     const QFont arial276b = look.font(QStringLiteral("Arial"), 27.6, true);
-    lbl1 = makeLabel(look, this, "lbl1", QStringLiteral("Je punten :"), look.twRect(6960, 7440, 1935, 375),
-                     arial156b, kBlue);
+    //: Label before the score (a number follows on its right); keep it short.
+    lbl1 = makeLabel(look, this, "lbl1", tr("Je punten :"), look.twRect(6960, 7440, 1935, 375), arial156b,
+                     kBlue);
     lblScore = makeLabel(look, this, "lblScore", QStringLiteral("0"), look.twRect(8880, 7200, 735, 615),
                          arial276b, kDarkRed, Qt::AlignLeft | Qt::AlignTop, true);
-    lbl2 = makeLabel(look, this, "lbl2", QStringLiteral("Oefening :"), look.twRect(6960, 7920, 1815, 375),
-                     arial156b, kBlue);
+    //: Label before the number of exercises done; keep it short.
+    lbl2 =
+        makeLabel(look, this, "lbl2", tr("Oefening :"), look.twRect(6960, 7920, 1815, 375), arial156b, kBlue);
     lblMaxScore = makeLabel(look, this, "lblMaxScore", QStringLiteral("0"), look.twRect(8880, 7680, 735, 615),
                             arial276b, kDarkRed);
+    //: The button that starts a new game; keep it short.
 
-    cmdOpnieuw =
-        makeButton(look, this, "cmdOpnieuw", QStringLiteral("Nog eens"), look.twRect(6840, 6480, 1935, 735),
-                   look.font(QStringLiteral("Arial"), 18, true), kGreen);
+    cmdOpnieuw = makeButton(look, this, "cmdOpnieuw", tr("Nog eens"), look.twRect(6840, 6480, 1935, 735),
+                            look.font(QStringLiteral("Arial"), 18, true), kGreen);
     cmdOpnieuw->hide();
     cmdOpnieuw->setEnabled(false);
     connect(cmdOpnieuw, &QPushButton::clicked, this, &frmTarvik::cmdOpnieuw_Click);
@@ -194,7 +200,8 @@ void frmTarvik::buildIconBar() {
     shp1->setGeometry(look.twRect(240, 7560, 4332, 732));
     shp1->setFrameShape(QFrame::Box);
     shp1->setLineWidth(look.px(1));
-    shp1->setAccessibleName(QStringLiteral("Knoppenbalk"));
+    //: Spoken name of the bar that holds the icons.
+    shp1->setAccessibleName(tr("Knoppenbalk"));
     shp1->setAutoFillBackground(true);
     {
         QPalette p = shp1->palette();
@@ -210,22 +217,25 @@ void frmTarvik::buildIconBar() {
         void (frmTarvik::*handler)();
     };
     const Icon icons[] = {
-        {&imgInfo, "imgInfo", 360, "Over KORAND", ":/res/info.svg", &frmTarvik::imgInfo_Click},
-        {&imgMuziek, "imgMuziek", 960, "MUZIEK : aan / uit", ":/res/muziek.svg", &frmTarvik::imgMuziek_Click},
-        {&imgMuziek2, "imgMuziek2", 1560, "ACHTERGRONDMUZIEK : maak je keuze", ":/res/muziekkeuze.svg",
-         &frmTarvik::imgMuziek2_Click},
-        {&imgHelp, "imgHelp", 2160, "HELP : Uitleg", ":/res/help.svg", &frmTarvik::imgHelp_Click},
-        {&imgInstellen, "imgInstellen", 2760, "INSTELLINGEN", ":/res/instellen.svg",
+        {&imgInfo, "imgInfo", 360, QT_TR_NOOP("Over KORAND"), ":/res/info.svg", &frmTarvik::imgInfo_Click},
+        {&imgMuziek, "imgMuziek", 960, QT_TR_NOOP("MUZIEK : aan / uit"), ":/res/muziek.svg",
+         &frmTarvik::imgMuziek_Click},
+        {&imgMuziek2, "imgMuziek2", 1560, QT_TR_NOOP("ACHTERGRONDMUZIEK : maak je keuze"),
+         ":/res/muziekkeuze.svg", &frmTarvik::imgMuziek2_Click},
+        {&imgHelp, "imgHelp", 2160, QT_TR_NOOP("HELP : Uitleg"), ":/res/help.svg", &frmTarvik::imgHelp_Click},
+        {&imgInstellen, "imgInstellen", 2760, QT_TR_NOOP("INSTELLINGEN"), ":/res/instellen.svg",
          &frmTarvik::imgInstellen_Click},
-        {&imgSluiten, "imgSluiten", 3360, "AFSLUITEN", ":/res/sluiten.svg", &frmTarvik::imgSluiten_Click},
-        {&imgProgress, "imgProgress", 3960, "Wat kan ik al?", ":/res/progress.svg",
+        {&imgSluiten, "imgSluiten", 3360, QT_TR_NOOP("AFSLUITEN"), ":/res/sluiten.svg",
+         &frmTarvik::imgSluiten_Click},
+        //: The icon of the child's map of the sums it knows.
+        {&imgProgress, "imgProgress", 3960, QT_TR_NOOP("Wat kan ik al?"), ":/res/progress.svg",
          &frmTarvik::imgProgress_Click},
     };
     for (const Icon &ic : icons) {
         VbImage *img =
             makeImage(look, this, QString::fromLatin1(ic.name), look.twRect(ic.left, 7680, 504, 504), true);
-        img->setToolTip(QString::fromUtf8(ic.tip));
-        img->setAccessibleName(QString::fromUtf8(ic.tip));
+        img->setToolTip(tr(ic.tip));
+        img->setAccessibleName(tr(ic.tip));
         img->setPicture(loadPicture(QString::fromLatin1(ic.res), img->size())); // drawn at its size
         img->setCursor(Qt::PointingHandCursor);
         img->setFocusPolicy(Qt::StrongFocus); // Tab reaches the icons; Space or Enter clicks them
@@ -240,7 +250,7 @@ void frmTarvik::buildSayAgain() {
     imgZeg = makeImage(look, this, QStringLiteral("imgZeg"), look.twRect(4860, 7500, 810, 780), true);
     imgZeg->setCursor(Qt::PointingHandCursor);
     imgZeg->setFocusPolicy(Qt::StrongFocus);
-    imgZeg->setAccessibleName(QStringLiteral("Zeg het nog eens"));
+    imgZeg->setAccessibleName(tr("Zeg het nog eens"));
     imgZeg->setToolTip(imgZeg->accessibleName());
     imgZeg->hide();
     connect(imgZeg, &VbImage::clicked, this, [this] {
@@ -285,19 +295,22 @@ void frmTarvik::buildVerdictPictures() {
     imgGoed = makeImage(look, this, QStringLiteral("imgGoed"), look.twRect(1440, 8880, 384, 384), false);
     imgGoed->setPicture(loadPicture(QStringLiteral(":/res/goed.svg"), look));
     imgGoed->hide();
-    imgGoed->setAccessibleName(QStringLiteral("Goed"));
+    //: Spoken name of the picture of a right answer.
+    imgGoed->setAccessibleName(tr("Goed"));
     imgFout = makeImage(look, this, QStringLiteral("imgFout"), look.twRect(840, 8880, 384, 384), false);
     imgFout->setPicture(loadPicture(QStringLiteral(":/res/fout.svg"), look));
     imgFout->hide();
-    imgFout->setAccessibleName(QStringLiteral("Fout"));
+    //: Spoken name of the picture of a wrong answer.
+    imgFout->setAccessibleName(tr("Fout"));
 }
 
 void frmTarvik::buildAnswerFrame() {
     const Look &look = m_session.look;
     const QFont arial18b = look.font(QStringLiteral("Arial"), 18, true);
-    fraAntwoord = makeFrame(look, this, "fraAntwoord", QStringLiteral("Tik je antwoord in : "),
-                            look.twRect(6480, 3600, 3015, 1815), look.font(QStringLiteral("Arial"), 14.4),
-                            QColor(192, 255, 255), kDarkBlue);
+    //: Title of the small frame where the answer is typed.
+    fraAntwoord =
+        makeFrame(look, this, "fraAntwoord", tr("Tik je antwoord in : "), look.twRect(6480, 3600, 3015, 1815),
+                  look.font(QStringLiteral("Arial"), 14.4), QColor(192, 255, 255), kDarkBlue);
     const auto exerciseLabel = [&](const char *name, const char *text, int left) {
         return makeLabel(look, fraAntwoord, name, QString::fromLatin1(text), look.twRect(left, 480, 375, 375),
                          arial18b, kNavy, Qt::AlignHCenter | Qt::AlignTop);
@@ -310,13 +323,15 @@ void frmTarvik::buildAnswerFrame() {
     txtAntwoord->setObjectName(QStringLiteral("txtAntwoord"));
     txtAntwoord->setGeometry(look.twRect(2160, 480, 735, 495));
     txtAntwoord->setMaxLength(Progress::kAnswerMaxLength);
-    txtAntwoord->setAccessibleName(QStringLiteral("Je antwoord"));
-    txtAntwoord->setAccessibleDescription(QStringLiteral("Tik je antwoord in"));
+    txtAntwoord->setAccessibleName(tr("Je antwoord"));
+    txtAntwoord->setAccessibleDescription(tr("Tik je antwoord in"));
     txtAntwoord->setAlignment(Qt::AlignCenter);
     txtAntwoord->setFont(arial18b);
     txtAntwoord->setStyleSheet(QStringLiteral("QLineEdit { background-color: #ffffc0; color: #000080; }"));
-    cmdOK = makeButton(look, fraAntwoord, "cmdOK", QStringLiteral("OK"), look.twRect(1080, 1080, 975, 495),
-                       look.font(QStringLiteral("Arial"), 15.6), kGreen);
+    cmdOK = makeButton(look, fraAntwoord, "cmdOK",
+                       //: The button that checks the typed answer; a small button.
+                       tr("OK"), look.twRect(1080, 1080, 975, 495), look.font(QStringLiteral("Arial"), 15.6),
+                       kGreen);
     connect(cmdOK, &QPushButton::clicked, this, &frmTarvik::cmdOK_Click);
     // Enter in the answer box presses OK.
     connect(txtAntwoord, &QLineEdit::returnPressed, this, [this] {
@@ -419,7 +434,8 @@ void frmTarvik::WisBord() {
     m_rules.clearTable();
     for (int i = 0; i < 11; ++i) {
         imgTarviksteen[i]->setPicture(facePicture(i, 6));
-        imgTarviksteen[i]->setAccessibleDescription(QStringLiteral("6 ogen"));
+        //: Spoken description of a die: %n is the number of pips it shows (1-6).
+        imgTarviksteen[i]->setAccessibleDescription(tr("%n ogen", nullptr, 6));
     }
     cmdRollen->show();
     cmdRollen->setEnabled(true);

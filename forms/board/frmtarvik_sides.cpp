@@ -90,7 +90,8 @@ void frmTarvik::showProgressMark(bool on, const QString &words) {
     if (m_progressIcon.isNull())
         m_progressIcon = imgProgress->picture();
     m_progressMarked = on;
-    const QString name = QStringLiteral("Wat kan ik al?");
+    //: The icon of the child's map of the sums it knows.
+    const QString name = tr("Wat kan ik al?");
     imgProgress->setToolTip(on ? name + QLatin1Char('\n') + words : name);
     imgProgress->setAccessibleDescription(on ? words : QString());
     if (!on) {
@@ -113,8 +114,10 @@ void frmTarvik::showProgressMark(bool on, const QString &words) {
 void frmTarvik::imgSluiten_Click() {
     const int aloud = say(Spoken::closingQuestion());
     keuze = m_session.dialogs.msgBox(
-        QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information | aloud,
-        QStringLiteral("EINDE van ") + Algemeen::appTitle() + QStringLiteral("."));
+        //: The closing question: Yes shows the top 10, No says goodbye.
+        tr("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information | aloud,
+        //: Title of the closing question; %1 is the program's name.
+        tr("EINDE van %1.").arg(Algemeen::appTitle()));
     // The next window shows before the board goes, so one stays on screen throughout.
     if (keuze == Dialogs::Yes)
         Q_EMIT topTenWanted();

@@ -26,10 +26,6 @@
 #include "platform/vbrandom.h"
 #include "platform/vbtimer.h"
 
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
-
 void frmTarvik::cmdRollen_Click() {
     cmdRollen->hide();
     cmdRollen->setEnabled(false);
@@ -41,7 +37,8 @@ void frmTarvik::cmdRollen_Click() {
 void frmTarvik::tmrTarviksteen_Timer(int die) {
     const int face = m_rules.rollDie(die);
     imgTarviksteen[die]->setPicture(facePicture(die, face));
-    imgTarviksteen[die]->setAccessibleDescription(QStringLiteral("%1 ogen").arg(face));
+    //: Spoken description of a die: %n is the number of pips it shows (1-6).
+    imgTarviksteen[die]->setAccessibleDescription(tr("%n ogen", nullptr, face));
 }
 
 void frmTarvik::tmrTijd_Timer() {
@@ -137,25 +134,36 @@ void frmTarvik::ControleerAntwoord() {
             right ? Spoken::right()
                   : Spoken::wrong(fact->kind, fact->a, fact->b, m_rules.txtOplossing2().trimmed().toInt()));
     if (right) {
-        keuze = m_session.dialogs.msgBox(QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCrLf +
-                                             kCrLf + QStringLiteral("Probeer de volgende oefening eens."),
-                                         Dialogs::Information | aloud, QStringLiteral("PRIMA !"));
+        keuze = m_session.dialogs.msgBox(
+            //: The message after a right answer. Keep the line breaks.
+            tr("Je hebt het antwoord JUIST ingetikt.\r\n\r\nProbeer de volgende oefening eens."),
+            Dialogs::Information | aloud,
+            //: Title of the message after a right answer.
+            tr("PRIMA !"));
     } else {
         keuze = m_session.dialogs.msgBox(
-            QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCrLf + kCrLf +
-                QStringLiteral("Het antwoord op  ") + m_rules.txtGetal1() + QStringLiteral(" ") +
-                operandText(m_rules.soortOef()) + QStringLiteral(" ") + m_rules.txtGetal2() +
-                QStringLiteral("  is  ") + m_rules.txtOplossing2() + QStringLiteral("  .") + kCrLf + kCrLf +
-                QStringLiteral("Probeer de volgende oefening eens."),
-            Dialogs::Exclamation | aloud, QStringLiteral("OEPS ! FOUT !"));
+            //: The message after a wrong answer: the exercise is %1 %2 %3 (%2 is "+" or "x"), %4 is
+            //: the right answer. Keep the line breaks and the double spaces around the sum.
+            tr("Je hebt het antwoord NIET JUIST ingetikt.\r\n\r\nHet antwoord op  %1 %2 %3  is  %4  .\r\n\r\n"
+               "Probeer de volgende oefening eens.")
+                .arg(m_rules.txtGetal1(), operandText(m_rules.soortOef()), m_rules.txtGetal2(),
+                     m_rules.txtOplossing2()),
+            Dialogs::Exclamation | aloud,
+            //: Title of the message after a wrong answer.
+            tr("OEPS ! FOUT !"));
     }
 
     if (m_rules.gameOver()) {
         const int gameOverAloud = say(Spoken::gameOver(m_rules.aantalGemaakt(), m_rules.punten()));
         keuze = m_session.dialogs.msgBox(
-            QStringLiteral("Je hebt ") + m_rules.txtAantalOef() + QStringLiteral(" oefeningen gemaakt.") +
-                kCrLf + kCrLf + QStringLiteral("Klik op 'Nog eens' of sluit af."),
-            Dialogs::Information | gameOverAloud, QStringLiteral("EINDE VAN DE OEFENING !"));
+            //: The message at the end of a game: %1 is the number of exercises of the game (10, 20,
+            //: 30 or 50). 'Nog eens' names the board's button that starts a new game. Keep the line
+            //: breaks.
+            tr("Je hebt %1 oefeningen gemaakt.\r\n\r\nKlik op 'Nog eens' of sluit af.")
+                .arg(m_rules.txtAantalOef()),
+            Dialogs::Information | gameOverAloud,
+            //: Title of the message at the end of a game.
+            tr("EINDE VAN DE OEFENING !"));
         // The game is over: close the answer frame so the same answer cannot be checked again.
         fraAntwoord->hide();
         cmdOpnieuw->show();

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -36,21 +37,24 @@ frmHelp::frmHelp(const AppPaths::ProgramFolder &folder, const Look &look, Lines 
     picEinde->setGeometry(area);
     picEinde->image = QImage(area.size(), QImage::Format_RGB32);
     picEinde->image.fill(Qt::black);
-    picEinde->setAccessibleName(QStringLiteral("Uitleg bij TARVIK"));
+    //: Spoken name of the scrolling help text.
+    picEinde->setAccessibleName(tr("Uitleg bij TARVIK"));
 
     picBuffer = new HelpPicture(this);
     picBuffer->setObjectName(QStringLiteral("picBuffer"));
     picBuffer->setGeometry(area);
     picBuffer->hide();
-    picBuffer->setAccessibleName(QStringLiteral("Uitleg, achter de schermen"));
+    //: Spoken name of a hidden picture the help text is drawn in before it is shown.
+    picBuffer->setAccessibleName(tr("Uitleg, achter de schermen"));
 
     picBackBuffer = new HelpPicture(this);
     picBackBuffer->setObjectName(QStringLiteral("picBackBuffer"));
     picBackBuffer->setGeometry(area);
     picBackBuffer->hide();
-    picBackBuffer->setAccessibleName(QStringLiteral("Uitleg, achter de schermen"));
+    picBackBuffer->setAccessibleName(tr("Uitleg, achter de schermen"));
 
-    cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
+    //: The button that closes the help window.
+    cmdEinde = new QPushButton(tr("Sluiten"), this);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
     cmdEinde->setGeometry(look.twRect(3720, 4320, 1215, 495));
     cmdEinde->setFont(look.font(QStringLiteral("Arial"), 15.6));
@@ -114,7 +118,8 @@ void frmHelp::closeEvent(QCloseEvent *e) {
 }
 
 void frmHelp::Form_Load() {
-    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + Algemeen::appTitle() + QStringLiteral("."));
+    //: Title of the help window; %1 is the program's name.
+    setWindowTitle(tr("  UITLEG  bij  %1.").arg(Algemeen::appTitle()));
     move(m_look.tw(3000), m_look.tw(2400));
 
     // picBuffer: pixel units, white text on black, Arial 12 bold. The font's pixel size is
@@ -139,12 +144,28 @@ void frmHelp::Form_Load() {
         finishLoading();
 }
 
+QStringList frmHelp::helpFiles() const {
+    const QString dutch = m_folder.inProgram(QStringLiteral("Data"), QStringLiteral("Help.txt"));
+    const QLocale::Language language = QLocale().language();
+    if (language == QLocale::Dutch)
+        return {dutch};
+    const QString code = QLocale::languageToCode(language, QLocale::ISO639Part1);
+    return {m_folder.inProgram(QStringLiteral("Data"), QStringLiteral("Help_%1.txt").arg(code)), dutch};
+}
+
 bool frmHelp::readHelpText() {
-    QFile f(m_folder.inProgram(QStringLiteral("Data"), QStringLiteral("Help.txt")));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    bool read = false;
+    for (const QString &path : helpFiles()) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        bytes = f.readAll();
+        read = f.error() == QFileDevice::NoError;
+        if (read)
+            break;
+    }
+    if (!read)
         return false;
     regels = HelpLogic::splitLines(HelpLogic::decode(bytes), HelpLogic::kMaxLines);
     // A screen reader gets the whole text at once instead of the scrolling picture.

@@ -33,8 +33,9 @@ class frmHelp : public Form {
     // are the same; tests and benchmarks compare both).
     enum class Lines { Visible, All };
 
-    // The help text is Data/Help.txt of the program folder; the window is laid out at the
-    // look's scale. The window is loaded at once.
+    // The help text is Data/Help.txt of the program folder, or Data/Help_<code>.txt (code: the
+    // two-letter code of the default locale's language) for a language other than Dutch when that
+    // file can be read; the window is laid out at the look's scale. The window is loaded at once.
     frmHelp(const AppPaths::ProgramFolder &folder, const Look &look, Lines lines = Lines::Visible,
             QWidget *parent = nullptr);
     ~frmHelp() override;
@@ -93,6 +94,8 @@ class frmHelp : public Form {
 
     // The blue-to-black gradient behind the text, in the back buffer.
     void TekenAchtergrond();
+    // The help files to read, the first that can be read: the language's own, then the Dutch one.
+    QStringList helpFiles() const;
     bool readHelpText();
     void finishLoading();
     void drawLine(class QPainter &p, int i, int y);

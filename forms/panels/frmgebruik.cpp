@@ -49,7 +49,8 @@ frmGebruik::frmGebruik(LinkOpener &links, const Look &look, QWidget *parent)
     setObjectName(QStringLiteral("frmGebruik"));
     // No control box: the agree button is the way back.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("   KORAND - Uw partner in educatieve software"));
+    //: Title of the information screen; KORAND is the maker's name.
+    setWindowTitle(tr("   KORAND - Uw partner in educatieve software"));
     Controls::fillBackground(this, Controls::kFormGrey);
     resize(look.tw(16020), look.tw(10116));
     // The board is hidden meanwhile: this screen is the only way back to it.
@@ -63,16 +64,19 @@ frmGebruik::frmGebruik(LinkOpener &links, const Look &look, QWidget *parent)
     imgKorand->setGeometry(look.twRect(360, 240, 3240, 2220));
     imgKorand->setStretch(true);
     imgKorand->setPicture(loadPicture(QStringLiteral(":/res/logo.svg"), imgKorand->size()));
+    //: Label before the maker's mail address.
 
-    lblEmail = Controls::makeLabel(look, this, "lblEmail", QStringLiteral("E-mail : "),
-                                   look.twRect(3840, 240, 1095, 375), arial12b, kBlue);
+    lblEmail = Controls::makeLabel(look, this, "lblEmail", tr("E-mail : "), look.twRect(3840, 240, 1095, 375),
+                                   arial12b, kBlue);
     lblMail = Controls::makeLabel(look, this, "lblMail", Korand::email, look.twRect(5760, 240, 3255, 375),
                                   arial12bu, kBlue);
-    lblWebsite = Controls::makeLabel(look, this, "lblWebsite", QStringLiteral("Website : "),
+    //: Label before the maker's web address.
+    lblWebsite = Controls::makeLabel(look, this, "lblWebsite", tr("Website : "),
                                      look.twRect(3840, 1680, 1455, 375), arial12b, kBlue);
     lblURL = Controls::makeLabel(look, this, "lblURL", Korand::website, look.twRect(5760, 1680, 3735, 375),
                                  arial12bu, kBlue);
-    lblGebruik = Controls::makeLabel(look, this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"),
+    //: Heading above the agreement.
+    lblGebruik = Controls::makeLabel(look, this, "lblGebruik", tr("GEBRUIKSOVEREENKOMST"),
                                      look.twRect(360, 2760, 4455, 495),
                                      look.font(QStringLiteral("Arial"), 14.4, true, true), QColor(255, 0, 0));
     for (QLabel *link : {lblMail, lblURL})
@@ -90,7 +94,9 @@ frmGebruik::frmGebruik(LinkOpener &links, const Look &look, QWidget *parent)
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #ffffc0; color: black; }"));
 
-    cmdSluit = new WrapButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    cmdSluit = new WrapButton(
+        //: The button back to the board; & marks the access key. It wraps over two lines.
+        tr("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
     cmdSluit->setGeometry(look.twRect(4680, 7440, 3375, 615));
     cmdSluit->setFont(look.font(QStringLiteral("Arial"), 9.6, true));
@@ -101,14 +107,17 @@ frmGebruik::frmGebruik(LinkOpener &links, const Look &look, QWidget *parent)
     curHand->setGeometry(look.twRect(2400, 8640, 465, 480));
     curHand->setPicture(loadPicture(QStringLiteral(":/res/hand.svg"), look));
     curHand->hide();
-    imgKorand->setAccessibleName(QStringLiteral("Logo van KORAND"));
-    Text2->setAccessibleName(QStringLiteral("Overeenkomst"));
-    Text2->viewport()->setAccessibleName(QStringLiteral("Overeenkomst"));
+    imgKorand->setAccessibleName(tr("Logo van KORAND"));
+    //: Spoken name of the box with the agreement's text.
+    Text2->setAccessibleName(tr("Overeenkomst"));
+    Text2->viewport()->setAccessibleName(Text2->accessibleName());
+    const QString scrollBar = tr("Schuifbalk van de overeenkomst");
     for (QScrollBar *bar : {Text2->verticalScrollBar(), Text2->horizontalScrollBar()}) {
-        bar->setAccessibleName(QStringLiteral("Schuifbalk van de overeenkomst"));
-        bar->parentWidget()->setAccessibleName(QStringLiteral("Schuifbalk van de overeenkomst"));
+        bar->setAccessibleName(scrollBar);
+        bar->parentWidget()->setAccessibleName(scrollBar);
     }
-    curHand->setAccessibleName(QStringLiteral("Handje"));
+    //: Spoken name of the small hand picture that the cursor takes over the links.
+    curHand->setAccessibleName(tr("Handje"));
 
     Text2->setPlainText(QString(Overeenkomst::text()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     cmdSluit->setFocus();

@@ -32,22 +32,23 @@ frmEinde::frmEinde(Session &session, const PlayerSettings &settings, QWidget *pa
     imgEinde->setObjectName(QStringLiteral("imgEinde"));
     imgEinde->setGeometry(look.twRect(3240, 0, 5865, 5730));
     imgEinde->setStretch(true);
-    imgEinde->setAccessibleName(QStringLiteral("Hond"));
+    //: Spoken name of the farewell's picture: a dog.
+    imgEinde->setAccessibleName(tr("Hond"));
 
     const QFont large = look.font(QStringLiteral("Arial"), 20.4, true);
-    Label2 = Controls::makeLabel(look, this, "Label2", QStringLiteral("Bedankt,"),
-                                 look.twRect(3960, 5760, 1815, 495), large, QColor(0, 0, 192));
+    //: The farewell's greeting; the player's name follows on its right.
+    Label2 = Controls::makeLabel(look, this, "Label2", tr("Bedankt,"), look.twRect(3960, 5760, 1815, 495),
+                                 large, QColor(0, 0, 192));
     lblNaam = Controls::makeLabel(look, this, "lblNaam", QStringLiteral("vriendje"),
                                   look.twRect(5880, 5760, 1590, 480), large, QColor(255, 0, 0));
     lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1 =
-        Controls::makeLabel(look, this, "Label1",
-                            QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
-                                QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
-                                QStringLiteral("Bedankt voor je moeite en ...") +
-                                QString(10, QLatin1Char(' ')) + QStringLiteral("tot een volgende keer !"),
-                            look.twRect(3960, 6360, 4815, 1455),
-                            look.font(QStringLiteral("Arial"), 15.6, true), QColor(0, 0, 192));
+    Label1 = Controls::makeLabel(look, this, "Label1",
+                                 //: The farewell's words, wrapped in a narrow label: the runs of spaces
+                                 //: push each sentence onto a line of its own.
+                                 tr("Vond je het de moeite waard ?                  Fijn zo !                "
+                                    "Bedankt voor je moeite en ...          tot een volgende keer !"),
+                                 look.twRect(3960, 6360, 4815, 1455),
+                                 look.font(QStringLiteral("Arial"), 15.6, true), QColor(0, 0, 192));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -60,7 +61,8 @@ frmEinde::frmEinde(Session &session, const PlayerSettings &settings, QWidget *pa
 }
 
 void frmEinde::Form_Load() {
-    setWindowTitle(QStringLiteral("  ") + Algemeen::appTitle() + QStringLiteral("."));
+    //: Title of the farewell window; %1 is the program's name.
+    setWindowTitle(tr("  %1.").arg(Algemeen::appTitle()));
     lblNaam->setText(m_settings.playerName());
     lblNaam->adjustSize();
     // A missing or unreadable picture leaves the image empty; the farewell goes on.

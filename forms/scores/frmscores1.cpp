@@ -66,25 +66,35 @@ frmScores1::frmScores1(const TopTable &table, const Look &look, QWidget *parent)
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores->setItemDelegate(new TenRows(lstScores));
-    picDisabled->setAccessibleName(QStringLiteral("DE TOP 10"));
-    lstScores->setAccessibleName(QStringLiteral("De 10 hoogste scores"));
-    lstScores->setAccessibleDescription(QStringLiteral("Gebruikers, S = Score, N = Niveau"));
+    //: Spoken name of the box around the list of the ten best scores.
+    picDisabled->setAccessibleName(tr("DE TOP 10"));
+    lstScores->setAccessibleName(tr("De 10 hoogste scores"));
+    //: Spoken description of the list's columns: the players, S the score, N the level (the kind
+    //: of exercise). Use the same letters as the column headings.
+    lstScores->setAccessibleDescription(tr("Gebruikers, S = Score, N = Niveau"));
 
     const QColor navy(0, 0, 128), black(0, 0, 0);
     const QFont heading = look.font(QStringLiteral("Arial"), 15.6, false, true);
     const QFont legend = look.font(QStringLiteral("Arial"), 12, true);
-    Label3 = Controls::makeLabel(look, this, "Label3", QStringLiteral("Gebruikers :"),
-                                 look.twRect(600, 120, 1935, 375), heading, navy);
-    Label5 = Controls::makeLabel(look, this, "Label5", QStringLiteral("S"), look.twRect(4800, 120, 255, 375),
+    //: Heading of the column of players' names.
+    Label3 = Controls::makeLabel(look, this, "Label3", tr("Gebruikers :"), look.twRect(600, 120, 1935, 375),
                                  heading, navy);
-    Label6 = Controls::makeLabel(look, this, "Label6", QStringLiteral("N"), look.twRect(5520, 120, 495, 375),
-                                 heading, navy);
-    Label2 = Controls::makeLabel(look, this, "Label2", QStringLiteral("S = Score"),
-                                 look.twRect(360, 3480, 2055, 375), legend, black);
-    Label4 = Controls::makeLabel(look, this, "Label4", QStringLiteral("N = Niveau"),
-                                 look.twRect(360, 3840, 2775, 375), legend, black);
+    Label5 = Controls::makeLabel(look, this, "Label5",
+                                 //: Heading of the score column: one letter, the first of "Score".
+                                 tr("S"), look.twRect(4800, 120, 255, 375), heading, navy);
+    Label6 = Controls::makeLabel(look, this, "Label6",
+                                 //: Heading of the level column (the kind of exercise): one letter, the
+                                 //: first of "Niveau".
+                                 tr("N"), look.twRect(5520, 120, 495, 375), heading, navy);
+    //: The legend of the score column's letter.
+    Label2 = Controls::makeLabel(look, this, "Label2", tr("S = Score"), look.twRect(360, 3480, 2055, 375),
+                                 legend, black);
+    //: The legend of the level column's letter.
+    Label4 = Controls::makeLabel(look, this, "Label4", tr("N = Niveau"), look.twRect(360, 3840, 2775, 375),
+                                 legend, black);
 
-    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    //: The button that closes the top 10.
+    cmdSluiten = new QPushButton(tr("Sluiten"), this);
     cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
     cmdSluiten->setGeometry(look.twRect(3240, 3600, 1455, 585));
     cmdSluiten->setFont(look.font(QStringLiteral("Arial"), 18));
@@ -99,7 +109,8 @@ frmScores1::frmScores1(const TopTable &table, const Look &look, QWidget *parent)
 }
 
 void frmScores1::Form_Load() {
-    setWindowTitle(QStringLiteral("  ") + Algemeen::appTitle() + QStringLiteral("  -  DE TOP 10."));
+    //: Title of the top 10; %1 is the program's name.
+    setWindowTitle(tr("  %1  -  DE TOP 10.").arg(Algemeen::appTitle()));
     ToonScores();
 }
 

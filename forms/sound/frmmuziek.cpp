@@ -10,7 +10,8 @@
 frmMuziek::frmMuziek(MediaPlayer &player, const Look &look, QWidget *parent)
     : Form(parent), m_player(player) {
     setObjectName(QStringLiteral("frmMuziek"));
-    setWindowTitle(QStringLiteral("MUZIEK"));
+    //: Title of the hidden window that plays the music.
+    setWindowTitle(tr("MUZIEK"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(look.tw(15240), look.tw(10404));
 
@@ -24,10 +25,10 @@ frmMuziek::frmMuziek(MediaPlayer &player, const Look &look, QWidget *parent)
     Image1->setStretch(true);
     Image1->setBorder(true);
     // Never shown; named all the same, like every form.
-    setAccessibleName(QStringLiteral("MUZIEK"));
-    txtMuziek->setAccessibleName(QStringLiteral("Nummer van de gekozen muziek"));
-    txtMuziek2->setAccessibleName(QStringLiteral("Nummer van de muziek"));
-    Image1->setAccessibleName(QStringLiteral("Muziekprent"));
+    setAccessibleName(windowTitle());
+    txtMuziek->setAccessibleName(tr("Nummer van de gekozen muziek"));
+    txtMuziek2->setAccessibleName(tr("Nummer van de muziek"));
+    Image1->setAccessibleName(tr("Muziekprent"));
 }
 
 frmMuziek::~frmMuziek() {

@@ -1,6 +1,7 @@
 // The help window: its form, the gradient, the scrolling frames, the end of a pass, and the
 // ways it is opened and closed.
 #include <QHashFunctions>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -41,7 +42,18 @@ Blot difference(const QImage &frame, const QImage &bg, int fromRow = 0, int toRo
 size_t frameHash(const QImage &img) {
     return qHashBits(img.constBits(), size_t(img.sizeInBytes()), 1);
 }
+
+// What stands at Data/Help_de.txt.
+enum class GermanFile { Text, Absent, Directory };
+
+// The default locale's language for as long as it lives.
+struct DefaultLanguage {
+    const QLocale before;
+    explicit DefaultLanguage(QLocale::Language language) { QLocale::setDefault(QLocale(language)); }
+    ~DefaultLanguage() { QLocale::setDefault(before); }
+};
 } // namespace
+Q_DECLARE_METATYPE(GermanFile)
 
 class TstFrmHelp : public QObject {
     Q_OBJECT
@@ -80,7 +92,11 @@ class TstFrmHelp : public QObject {
     static bool buttonShown(frmHelp *w) { return cmdEinde(w)->isVisibleTo(w); }
 
   private Q_SLOTS:
-    void initTestCase() { Look::registerFontSubstitutes(); }
+    void initTestCase() {
+        Look::registerFontSubstitutes();
+        // Dutch, as the program runs by default, whatever the machine's locale.
+        QLocale::setDefault(QLocale(QLocale::Dutch));
+    }
     void init() { folder = std::make_unique<ProgramFolderCopy>(); }
     void cleanup() {
         unload();
@@ -292,6 +308,38 @@ class TstFrmHelp : public QObject {
         QVERIFY(!w->isVisible());
         flushDeletes();
         QVERIFY(p.isNull());
+    }
+
+    void helpInTheLanguage_data() {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<GermanFile>("german");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("German, its own file")
+            << QLocale::German << GermanFile::Text << QStringLiteral("Hilfe");
+        QTest::newRow("German, no file of its own")
+            << QLocale::German << GermanFile::Absent << QStringLiteral("Uitleg");
+        QTest::newRow("German, a directory in its place")
+            << QLocale::German << GermanFile::Directory << QStringLiteral("Uitleg");
+        QTest::newRow("Dutch beside a German file")
+            << QLocale::Dutch << GermanFile::Text << QStringLiteral("Uitleg");
+    }
+    void helpInTheLanguage() {
+        QFETCH(QLocale::Language, language);
+        QFETCH(GermanFile, german);
+        QFETCH(QString, firstLine);
+        writeHelp("Uitleg\r\n");
+        const QString germanPath = folder->path(QStringLiteral("Data/Help_de.txt"));
+        QVERIFY(QFile::remove(germanPath) || !QFile::exists(germanPath));
+        if (german == GermanFile::Text) {
+            QFile f(germanPath);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write("Hilfe\r\n") > 0);
+        } else if (german == GermanFile::Directory) {
+            QVERIFY(QDir().mkpath(germanPath));
+        }
+        const DefaultLanguage chosen(language);
+        frmHelp *w = open();
+        QCOMPARE(w->text(), QStringList{firstLine});
     }
 
     void fileEncodingsAndLimit() {
