@@ -17,15 +17,17 @@ std::unique_ptr<QTranslator> install(const QString &file, const QString &dir) {
 }
 } // namespace
 
-Translations::Translations(const QString &code) : m_code(Language::codes().contains(code) ? code : QStringLiteral("nl")) {
-    if (m_code == QLatin1String("nl"))
-        return;
-    const QLocale locale = Language::locale(m_code);
-    if (QLocale().language() != locale.language()) {
+Translations::Translations(const QString &code)
+    : m_code(Language::codes().contains(code) ? code : QStringLiteral("nl")) {
+    // The default locale speaks the chosen language, so that the words said aloud and the help
+    // file follow it; a locale of no language of ours ("C") counts as Dutch.
+    if (Language::codeOf(QLocale()) != m_code) {
         m_previousDefault = QLocale();
-        QLocale::setDefault(locale);
+        QLocale::setDefault(Language::locale(m_code));
         m_localeSet = true;
     }
+    if (m_code == QLatin1String("nl"))
+        return;
     m_own = install(QStringLiteral("tarvik_") + m_code, QStringLiteral(":/i18n"));
     if (!m_own)
         qCWarning(Diagnostics::language, "the %s translation is missing from the program; it speaks Dutch",

@@ -7,13 +7,12 @@
 // The program's texts in one language: its own translation (built into the program, under
 // :/i18n/) and Qt's for its standard dialogs (qtbase_<code>.qm from Qt's translations folder),
 // installed on the application for as long as the object lives. Dutch is the language the
-// texts are written in: for "nl" nothing of the program's own is loaded and the default locale
-// stays as it is.
+// texts are written in: for "nl" nothing is loaded, and a Dutch locale (or "C") stays as it is.
 class Translations {
   public:
-    // Installs the translations of `code` ("nl", "en", "de", "fr"). For another language than
-    // the system's, the default locale becomes that language's, so that numbers, dates and the
-    // spoken words follow it.
+    // Installs the translations of `code` ("nl", "en", "de", "fr"). When the default locale is
+    // of another language, it becomes that language's (Language::locale()) until the object goes,
+    // so that numbers, dates, the help file and the spoken words follow it.
     explicit Translations(const QString &code);
     ~Translations();
     Translations(const Translations &) = delete;

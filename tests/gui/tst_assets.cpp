@@ -160,8 +160,24 @@ class tst_assets : public QObject {
                          qPrintable(QStringLiteral("pup%1 and pup%2 look alike").arg(i + 1).arg(j + 1)));
     }
 
+    // The help text in each language: CR LF, UTF-8, the same paragraphs, the game's words as the
+    // board says them, and every line within the help window's text area.
+    void helpText_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("needles");
+        QTest::newRow("nl") << "Help.txt"
+                            << QStringList{"Rol ze !", "OK", "1 punt", "2 punten", "top 10", "\"Nog eens\""};
+        QTest::newRow("en") << "Help_en.txt" << QStringList{"Roll them!", "OK",     "1 point",
+                                                            "2 points",   "top 10", "\"Play again\""};
+        QTest::newRow("de") << "Help_de.txt"
+                            << QStringList{"Würfeln!", "OK", "1 Punkt", "2 Punkte", "Top 10", "„Noch mal“"};
+        QTest::newRow("fr") << "Help_fr.txt" << QStringList{"Lance-les !", "OK",     "1 point",
+                                                            "2 points",    "top 10", "« Rejouer »"};
+    }
     void helpText() {
-        QFile f(app(QStringLiteral("Data/Help.txt")));
+        QFETCH(QString, file);
+        QFETCH(QStringList, needles);
+        QFile f(app(QStringLiteral("Data/") + file));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         QVERIFY(bytes.endsWith("\r\n"));
@@ -171,8 +187,8 @@ class tst_assets : public QObject {
         const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
         QVERIFY2(lines.size() >= 40 && lines.size() <= 60, qPrintable(QString::number(lines.size())));
         QVERIFY(lines.count(QString()) >= 8); // paragraphs
-        for (const char *needle : {"Rol ze !", "OK", "1 punt", "2 punten", "top 10", "\"Nog eens\""})
-            QVERIFY2(text.contains(QLatin1String(needle)), needle);
+        for (const QString &needle : needles)
+            QVERIFY2(text.contains(needle), qPrintable(needle));
         // Every line fits the help window's 561-pixel-wide text area in Arial 12 bold.
         const QFontMetrics fm(Look().font(QStringLiteral("Arial"), 12, true));
         for (const QString &line : lines)
