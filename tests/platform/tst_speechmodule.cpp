@@ -83,6 +83,35 @@ class TstSpeechModule : public QObject {
         // The speaker goes while it may still be reading: that stops the voice and ends its thread.
     }
 
+    // Each language the program speaks is read in espeak-ng's own voice of that language.
+    void voiceOfTheLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QByteArray>("voice");
+        QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "three times four is twelve"
+                            << QByteArray("English");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << "drei mal vier ist zwölf"
+                            << QByteArray("German");
+        QTest::newRow("fr") << QLocale(QLocale::French, QLocale::France) << "trois fois quatre font douze"
+                            << QByteArray("French");
+    }
+    void voiceOfTheLanguage() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, sentence);
+        QFETCH(QByteArray, voice);
+        const std::unique_ptr<Speaker> speaker = Speech::makeSpeaker(locale);
+        speaker->say(sentence);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dispatcher->log().contains(sentence.toUtf8()), kBound);
+        QVERIFY2(speaker->voice() == Speaker::Voice::Found, qPrintable(speaker->problem()));
+        const QByteArray log = m_dispatcher->log();
+        const qsizetype said = log.lastIndexOf(QByteArray("|" + sentence.toUtf8()));
+        const qsizetype set = log.lastIndexOf("SET SELF SYNTHESIS_VOICE ", said);
+        QVERIFY(set >= 0);
+        const QByteArray voiceSet = log.mid(set, log.indexOf('\n', set) - set).trimmed();
+        QVERIFY2(voiceSet.startsWith(QByteArray("SET SELF SYNTHESIS_VOICE " + voice)) && !voiceSet.contains('+'),
+                 voiceSet.constData());
+    }
+
     // A speaker may go at any time: before its first sentence, or while the engine is still
     // being made in its thread (that waits for the thread to end; the sanitizers see the rest).
     void goesAtAnyTime() {
