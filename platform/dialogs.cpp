@@ -92,11 +92,11 @@ QString QtDialogs::saveFileName(const QString &title, const QString &suggestedPa
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return QString();
         const QString chosen = dlg.selectedFiles().constFirst();
-        if (!QFileInfo::exists(chosen) ||
-            //: %1 is the full path of the file chosen in the save dialog.
-            msgBox(
-                tr("Het bestand %1 bestaat al.\nWil je het vervangen?").arg(QDir::toNativeSeparators(chosen)),
-                YesNo | Exclamation, title) == Yes)
+        if (!QFileInfo::exists(chosen))
+            return chosen;
+        //: %1 is the full path of the file chosen in the save dialog.
+        const QString replace = tr("Het bestand %1 bestaat al.\nWil je het vervangen?");
+        if (msgBox(replace.arg(QDir::toNativeSeparators(chosen)), YesNo | Exclamation, title) == Yes)
             return chosen;
         // Asked again in a fresh dialog, in the same folder and without a name. The same dialog
         // shown again would keep the refused file selected in its list, and select it anew when

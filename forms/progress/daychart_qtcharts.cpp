@@ -99,13 +99,13 @@ class QtDayChart : public DayChart {
         const QDate first = days.isEmpty() ? QDate::currentDate() : days.constFirst().day;
         const QDate last = days.isEmpty() ? first : days.constLast().day;
         axDays->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0)));
-        axDays->setFormat(first.year() == last.year()
-                              //: The days on the chart's axis within one year (a QDate format: d day,
-                              //: MMM short month).
-                              ? QCoreApplication::translate("DayChart", "d MMM")
-                              //: The months on the chart's axis over more than one year (a QDate
-                              //: format: MMM short month, yyyy year).
-                              : QCoreApplication::translate("DayChart", "MMM yyyy"));
+        if (first.year() == last.year())
+            //: The days on the chart's axis within one year (a QDate format: d day, MMM short month).
+            axDays->setFormat(QCoreApplication::translate("DayChart", "d MMM"));
+        else
+            //: The months on the chart's axis over more than one year (a QDate format: MMM short
+            //: month, yyyy year).
+            axDays->setFormat(QCoreApplication::translate("DayChart", "MMM yyyy"));
         axDays->setTickCount(int(std::clamp<qint64>(first.daysTo(last) + 2, 2, 7)));
         // Whole seconds on the six ticks: the top a multiple of 5 above the slowest day.
         axSeconds->setRange(0, 5 * (int(slowest) / 5 + 1));

@@ -138,7 +138,9 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassSta
         Controls::makeOption<QRadioButton>(m_look, this, QStringLiteral("optMultiplication"),
                                            //: & marks the Alt key's letter.
                                            tr("&Keersommen (x)"), QRect(), text, navy, Controls::kFormGrey);
+    //: The radio button's name for a screen reader: addition sums.
     optAddition->setAccessibleName(tr("Plussommen"));
+    //: The radio button's name for a screen reader: multiplication sums.
     optMultiplication->setAccessibleName(tr("Keersommen"));
     optAddition->setChecked(true);
     kindGroup = new QButtonGroup(this);
@@ -218,14 +220,17 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassSta
     showStatus();
     lblPrivacy->setWordWrap(true);
     const QColor buttonFace(192, 255, 255);
+    //: A button; & marks the Alt key's letter.
     cmdExport =
         Controls::makeButton(m_look, this, "cmdExport", tr("&Bewaar als CSV..."), QRect(), text, buttonFace);
     cmdExport->setAccessibleName(tr("Bewaar als CSV"));
     cmdExport->setAccessibleDescription(tr("Bewaart alle antwoorden van de speler in een bestand"));
+    //: A button; & marks the Alt key's letter.
     cmdErase =
         Controls::makeButton(m_look, this, "cmdErase", tr("&Wis deze speler"), QRect(), text, buttonFace);
     cmdErase->setAccessibleName(tr("Wis deze speler"));
     cmdErase->setAccessibleDescription(tr("Wist alles wat TARVIK van de speler heeft bijgehouden"));
+    //: Closes the window; & marks the Alt key's letter.
     cmdClose = Controls::makeButton(m_look, this, "cmdClose", tr("&Sluiten"), QRect(), text, buttonFace);
     cmdClose->setAccessibleName(tr("Sluiten"));
     for (QPushButton *b : {cmdExport, cmdErase, cmdClose})
@@ -369,25 +374,22 @@ void GrownUpsView::showPlayer() {
             const QString date = locale.toString(*d, dayFormat);
             const auto found = std::find_if(figures, days.cend(), [&](const auto &x) { return x.day == *d; });
             QString line;
-            if (found != days.cend()) {
+            if (found == days.cend() && kind() == 'x')
+                //: A line of the list of days: %1 the date, on which the player made no sums of this kind.
+                line = tr("%1: geen keersommen").arg(date);
+            else if (found == days.cend())
+                //: A line of the list of days: %1 the date, on which the player made no sums of this kind.
+                line = tr("%1: geen plussommen").arg(date);
+            else if (found->answers == 1)
                 //: A line of the list of days: %1 the date, %2 the number of sums (1), %3 the percentage
                 //: right, %4 the median time ("6,2 s").
-                line = (found->answers == 1 ? tr("%1: %2 som, %3 % goed, %4")
-                                            //: A line of the list of days: %1 the date, %2 the number of
-                                            //: sums (2 or more), %3 the percentage right, %4 the median time.
-                                            : tr("%1: %2 sommen, %3 % goed, %4"))
-                           .arg(date)
-                           .arg(found->answers)
-                           .arg(std::lround(found->shareRight * 100))
-                           .arg(seconds(found->medianMs));
-            } else {
-                //: A line of the list of days: %1 the date, on which the player made no sums of this kind.
-                line = (kind() == 'x' ? tr("%1: geen keersommen")
-                                      //: A line of the list of days: %1 the date, on which the player
-                                      //: made no sums of this kind.
-                                      : tr("%1: geen plussommen"))
-                           .arg(date);
-            }
+                line = tr("%1: %2 som, %3 % goed, %4").arg(date).arg(found->answers);
+            else
+                //: A line of the list of days: %1 the date, %2 the number of sums (2 or more), %3 the
+                //: percentage right, %4 the median time ("6,2 s").
+                line = tr("%1: %2 sommen, %3 % goed, %4").arg(date).arg(found->answers);
+            if (found != days.cend())
+                line = line.arg(std::lround(found->shareRight * 100)).arg(seconds(found->medianMs));
             lstDays->addItem(line);
         }
         if (!played.isEmpty())
@@ -397,18 +399,18 @@ void GrownUpsView::showPlayer() {
     const bool times = kind() == 'x';
     if (player.isEmpty())
         lblChart->setText(tr("Er zijn nog geen sommen bijgehouden."));
+    else if (days.isEmpty() && times)
+        //: %1 is the player's name.
+        lblChart->setText(tr("%1 heeft nog geen keersommen gemaakt.").arg(player));
     else if (days.isEmpty())
         //: %1 is the player's name.
-        lblChart->setText((times ? tr("%1 heeft nog geen keersommen gemaakt.")
-                                 //: %1 is the player's name.
-                                 : tr("%1 heeft nog geen plussommen gemaakt."))
-                              .arg(player));
+        lblChart->setText(tr("%1 heeft nog geen plussommen gemaakt.").arg(player));
+    else if (times)
+        //: The chart's heading; %1 is the player's name.
+        lblChart->setText(tr("Goed en tijd per dag, keersommen van %1").arg(player));
     else
         //: The chart's heading; %1 is the player's name.
-        lblChart->setText((times ? tr("Goed en tijd per dag, keersommen van %1")
-                                 //: The chart's heading; %1 is the player's name.
-                                 : tr("Goed en tijd per dag, plussommen van %1"))
-                              .arg(player));
+        lblChart->setText(tr("Goed en tijd per dag, plussommen van %1").arg(player));
 
     if (m_chart) {
         QList<DayChart::Day> points;
@@ -489,16 +491,15 @@ void GrownUpsView::cmdErase_Click() {
 QString GrownUpsView::erasedText(const QString &player, const AnswerSource::Erasure &erased) const {
     using Outcome = AnswerSource::Erasure::Outcome;
     const QString server = m_store.classDatabase();
-    const QString copies =
-        erased.brokenCopies == 1
-            //: Added on a line of its own after the message that a player was erased.
-            ? tr("\r\nOok uit 1 beschadigde kopie van het bestand op deze computer.")
-            : erased.brokenCopies > 1
-                  //: Added on a line of its own after the message that a player was erased; %1 is how many
-                  //: copies, 2 or more.
-                  ? tr("\r\nOok uit %1 beschadigde kopie\u00ebn van het bestand op deze computer.")
-                        .arg(erased.brokenCopies)
-                  : QString();
+    QString copies;
+    if (erased.brokenCopies == 1)
+        //: Added on a line of its own after the message that a player was erased.
+        copies = tr("\r\nOok uit 1 beschadigde kopie van het bestand op deze computer.");
+    else if (erased.brokenCopies > 1)
+        //: Added on a line of its own after the message that a player was erased; %1 is how many
+        //: copies, 2 or more.
+        copies = tr("\r\nOok uit %1 beschadigde kopie\u00ebn van het bestand op deze computer.")
+                     .arg(erased.brokenCopies);
     switch (erased.server) {
     case Outcome::NotAllowed:
         //: %1 is the class database's address, host:port/database.

@@ -174,24 +174,26 @@ int answerOf(const Fact &fact) {
 // "Je kent al 17 van de 36 plussommen.", for a child to read.
 QString countLine(int known, int total, char kind) {
     const bool times = kind == 'x';
-    if (known == 0)
+    QString line;
+    if (known == 0 && times)
         //: Under the map of sums; %1 is how many there are (36).
-        return (times ? ProgressMap::tr("Je kent nog geen van de %1 maalsommen.")
-                      //: Under the map of sums; %1 is how many there are (36).
-                      : ProgressMap::tr("Je kent nog geen van de %1 plussommen."))
-            .arg(total);
-    if (known == total)
+        line = ProgressMap::tr("Je kent nog geen van de %1 maalsommen.");
+    else if (known == 0)
         //: Under the map of sums; %1 is how many there are (36).
-        return (times ? ProgressMap::tr("Je kent alle %1 maalsommen!")
-                      //: Under the map of sums; %1 is how many there are (36).
-                      : ProgressMap::tr("Je kent alle %1 plussommen!"))
-            .arg(total);
-    //: Under the map of sums; %1 is how many the child knows, %2 how many there are (36).
-    return (times ? ProgressMap::tr("Je kent al %1 van de %2 maalsommen.")
-                  //: Under the map of sums; %1 is how many the child knows, %2 how many there are (36).
-                  : ProgressMap::tr("Je kent al %1 van de %2 plussommen."))
-        .arg(known)
-        .arg(total);
+        line = ProgressMap::tr("Je kent nog geen van de %1 plussommen.");
+    else if (known == total && times)
+        //: Under the map of sums; %1 is how many there are (36).
+        line = ProgressMap::tr("Je kent alle %1 maalsommen!");
+    else if (known == total)
+        //: Under the map of sums; %1 is how many there are (36).
+        line = ProgressMap::tr("Je kent alle %1 plussommen!");
+    else if (times)
+        //: Under the map of sums; %1 is how many the child knows, %2 how many there are (36).
+        return ProgressMap::tr("Je kent al %1 van de %2 maalsommen.").arg(known).arg(total);
+    else
+        //: Under the map of sums; %1 is how many the child knows, %2 how many there are (36).
+        return ProgressMap::tr("Je kent al %1 van de %2 plussommen.").arg(known).arg(total);
+    return line.arg(total);
 }
 
 // A chip of the colour key: the state's colour and word, with its mark before the word.
@@ -261,8 +263,10 @@ ProgressMap::ProgressMap(Session &session, PlayerSettings &settings, AnswerSourc
 
     const QFont heading = look.font(QStringLiteral("Arial"), 15.6, true);
     const QFont text = look.font(QStringLiteral("Arial"), 12, true);
+    //: The heading above the grid of sums (addition) for a child; also the grid's name.
     QLabel *plusHeading = Controls::makeLabel(look, this, "plusHeading", tr("Plussommen"),
                                               look.twRect(480, 240, 4200, 420), heading, Controls::kNavy);
+    //: The heading above the grid of products (multiplication) for a child; also the grid's name.
     QLabel *timesHeading = Controls::makeLabel(look, this, "timesHeading", tr("Maalsommen"),
                                                look.twRect(5280, 240, 4200, 420), heading, Controls::kNavy);
     plusGrid = makeGrid('+', "plusGrid", 480);
