@@ -20,14 +20,16 @@ int QtDialogs::msgBox(const QString &prompt, int style, const QString &title) {
     if ((style & SaidAloud) && m_sayAgain && m_sayAgain->wanted())
         addSayAgain(box);
     if ((style & 7) == 4) {
-        QPushButton *yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+        //: The buttons of a yes-or-no question.
+        QPushButton *yes = box.addButton(tr("Ja"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(tr("Nee"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         box.exec();
         return box.clickedButton() == yes ? Yes : No;
     }
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    //: The button that closes a message box or takes what was typed.
+    QPushButton *ok = box.addButton(tr("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -58,8 +60,9 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &title) {
     dlg.setWindowTitle(title);
     dlg.setLabelText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     dlg.setTextValue(QString());
-    dlg.setOkButtonText(QStringLiteral("OK"));
-    dlg.setCancelButtonText(QStringLiteral("Annuleren"));
+    //: The button that closes a message box or takes what was typed.
+    dlg.setOkButtonText(tr("OK"));
+    dlg.setCancelButtonText(tr("Annuleren"));
     if (dlg.exec() != QDialog::Accepted)
         return QString();
     return dlg.textValue();
@@ -77,18 +80,23 @@ QString QtDialogs::saveFileName(const QString &title, const QString &suggestedPa
         const QString suffix = QFileInfo(suggestedPath).suffix();
         if (!suffix.isEmpty())
             dlg.setDefaultSuffix(suffix);
-        dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Map:"));
-        dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Bestandsnaam:"));
-        dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Soort:"));
-        dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Bewaren"));
-        dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Annuleren"));
+        //: The save dialog's label before the folder being looked in.
+        dlg.setLabelText(QFileDialog::LookIn, tr("Map:"));
+        //: The save dialog's label before the file name.
+        dlg.setLabelText(QFileDialog::FileName, tr("Bestandsnaam:"));
+        //: The save dialog's label before the kind of file (e.g. "CSV files (*.csv)").
+        dlg.setLabelText(QFileDialog::FileType, tr("Soort:"));
+        //: The save dialog's button that saves.
+        dlg.setLabelText(QFileDialog::Accept, tr("Bewaren"));
+        dlg.setLabelText(QFileDialog::Reject, tr("Annuleren"));
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return QString();
         const QString chosen = dlg.selectedFiles().constFirst();
-        if (!QFileInfo::exists(chosen) ||
-            msgBox(QStringLiteral("Het bestand %1 bestaat al.\nWil je het vervangen?")
-                       .arg(QDir::toNativeSeparators(chosen)),
-                   YesNo | Exclamation, title) == Yes)
+        if (!QFileInfo::exists(chosen))
+            return chosen;
+        //: %1 is the full path of the file chosen in the save dialog.
+        const QString replace = tr("Het bestand %1 bestaat al.\nWil je het vervangen?");
+        if (msgBox(replace.arg(QDir::toNativeSeparators(chosen)), YesNo | Exclamation, title) == Yes)
             return chosen;
         // Asked again in a fresh dialog, in the same folder and without a name. The same dialog
         // shown again would keep the refused file selected in its list, and select it anew when

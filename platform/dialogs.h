@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -43,6 +44,8 @@ class Dialogs {
 // it, a speaker button beside its text that says the sentence again without closing the box (F5
 // does the same); its buttons, result and keys are otherwise those of any box.
 class QtDialogs : public Dialogs {
+    Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
   public:
     int msgBox(const QString &prompt, int style, const QString &title) override;
     QString inputBox(const QString &prompt, const QString &title) override;

@@ -5,7 +5,11 @@
 #include "platform/picture.h"
 
 QString SayAgain::words(bool voiceMissing) {
-    return voiceMissing ? QStringLiteral("Geen stem gevonden") : QStringLiteral("Zeg het nog eens");
+    if (voiceMissing)
+        //: The speaker button's name and tooltip when no voice for reading aloud was found.
+        return tr("Geen stem gevonden");
+    //: The speaker button's name and tooltip: says the last sentence again.
+    return tr("Zeg het nog eens");
 }
 
 QString SayAgain::picture(bool voiceMissing) {

@@ -79,12 +79,14 @@ QString ClassServer::place() const {
 
 QString ClassServer::message(Outcome outcome, const ServerAddress &address) {
     if (outcome == Outcome::Refused)
-        return QStringLiteral("De klasdatabase %1 laat TARVIK niet binnen. Vraag de beheerder om dat na "
-                              "te kijken. TARVIK bewaart de antwoorden op deze computer. Je kunt gewoon "
-                              "verder spelen.")
+        //: %1 is the class database's address, host:port/database.
+        return tr("De klasdatabase %1 laat TARVIK niet binnen. Vraag de beheerder om dat na "
+                  "te kijken. TARVIK bewaart de antwoorden op deze computer. Je kunt gewoon "
+                  "verder spelen.")
             .arg(address.display());
-    return QStringLiteral("De klasdatabase %1 is niet bereikbaar. TARVIK bewaart de antwoorden op deze "
-                          "computer en stuurt ze later. Je kunt gewoon verder spelen.")
+    //: %1 is the class database's address, host:port/database.
+    return tr("De klasdatabase %1 is niet bereikbaar. TARVIK bewaart de antwoorden op deze "
+              "computer en stuurt ze later. Je kunt gewoon verder spelen.")
         .arg(address.display());
 }
 

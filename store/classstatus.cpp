@@ -31,9 +31,11 @@ void ClassStatus::setRefused(int count) {
 
 QString ClassStatus::markText() const {
     if (!m_problem.isEmpty())
-        return QStringLiteral("Er is iets voor een volwassene: kijk bij Voor ouders en leerkrachten.");
+        //: A quiet note for a screen reader on the game's map icon. "Voor ouders en leerkrachten" is the
+        //: name of the view for grown-ups (the same words as its button).
+        return tr("Er is iets voor een volwassene: kijk bij Voor ouders en leerkrachten.");
     if (m_waiting > 0)
-        return QStringLiteral("Er wachten antwoorden om naar de klas te gaan.");
+        return tr("Er wachten antwoorden om naar de klas te gaan.");
     return {};
 }
 
@@ -42,19 +44,19 @@ QString ClassStatus::report() const {
     if (!m_problem.isEmpty())
         lines << m_problem;
     if (m_waiting == 1)
-        lines << QStringLiteral("Er wacht 1 antwoord op deze computer om naar de klasdatabase %1 te gaan.")
-                     .arg(m_address);
+        //: %1 is the class database's address, host:port/database.
+        lines
+            << tr("Er wacht 1 antwoord op deze computer om naar de klasdatabase %1 te gaan.").arg(m_address);
     else if (m_waiting > 1)
-        lines << QStringLiteral(
-                     "Er wachten %1 antwoorden op deze computer om naar de klasdatabase %2 te gaan.")
+        //: %1 is how many answers (2 or more), %2 the class database's address, host:port/database.
+        lines << tr("Er wachten %1 antwoorden op deze computer om naar de klasdatabase %2 te gaan.")
                      .arg(m_waiting)
                      .arg(m_address);
     if (m_refused == 1)
-        lines << QStringLiteral(
-            "1 antwoord is door de klasdatabase geweigerd; het staat apart op deze computer.");
+        lines << tr("1 antwoord is door de klasdatabase geweigerd; het staat apart op deze computer.");
     else if (m_refused > 1)
-        lines << QStringLiteral("%1 antwoorden zijn door de klasdatabase geweigerd; ze staan apart op deze "
-                                "computer.")
+        //: %1 is how many answers, 2 or more.
+        lines << tr("%1 antwoorden zijn door de klasdatabase geweigerd; ze staan apart op deze computer.")
                      .arg(m_refused);
     return lines.join(QLatin1Char('\n'));
 }

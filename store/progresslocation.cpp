@@ -1,5 +1,6 @@
 #include "store/progresslocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -64,21 +65,30 @@ std::optional<ServerAddress> server(QString *problem) {
         return std::nullopt;
     switch (refusal) {
     case ServerAddress::Refusal::Password:
-        *problem = QStringLiteral("In het bestand %1 staat een wachtwoord voor de klasdatabase. TARVIK "
-                                  "gebruikt het niet: een wachtwoord hoort in ~/.pgpass. De antwoorden "
-                                  "blijven op deze computer.")
-                       .arg(file);
+        //: %1 is the path of the settings file tarvik.conf.
+        *problem =
+            QCoreApplication::translate("ProgressLocation",
+                                        "In het bestand %1 staat een wachtwoord voor de klasdatabase. TARVIK "
+                                        "gebruikt het niet: een wachtwoord hoort in ~/.pgpass. De antwoorden "
+                                        "blijven op deze computer.")
+                .arg(file);
         break;
     case ServerAddress::Refusal::Unencrypted:
-        *problem = QStringLiteral("In het bestand %1 staat een klasdatabase zonder gecontroleerde "
-                                  "versleuteling (sslmode). TARVIK stuurt er niets heen: gebruik "
-                                  "sslmode=verify-full. De antwoorden blijven op deze computer.")
+        //: %1 is the path of the settings file tarvik.conf.
+        *problem = QCoreApplication::translate(
+                       "ProgressLocation", "In het bestand %1 staat een klasdatabase zonder gecontroleerde "
+                                           "versleuteling (sslmode). TARVIK stuurt er niets heen: gebruik "
+                                           "sslmode=verify-full. De antwoorden blijven op deze computer.")
                        .arg(file);
         break;
     default:
-        *problem = QStringLiteral("In het bestand %1 staat bij [progress] database= geen adres dat TARVIK "
-                                  "kan gebruiken. De antwoorden blijven op deze computer.")
-                       .arg(file);
+        //: %1 is the path of the settings file tarvik.conf; "[progress] database=" is the setting's
+        //: name in that file and stays as it is.
+        *problem =
+            QCoreApplication::translate(
+                "ProgressLocation", "In het bestand %1 staat bij [progress] database= geen adres dat TARVIK "
+                                    "kan gebruiken. De antwoorden blijven op deze computer.")
+                .arg(file);
     }
     return std::nullopt;
 }

@@ -480,8 +480,9 @@ bool ProgressStore::setAside(const QString &why) {
     qCWarning(Diagnostics::progress, "the progress file %s is damaged (%s); kept as %s, a new one is started",
               qPrintable(m_file), qPrintable(why), qPrintable(aside));
     Q_EMIT problem(
-        QStringLiteral("Het bestand %1 was kapot. TARVIK heeft het bewaard als %2 en begint een nieuw "
-                       "bestand. Je kunt gewoon verder spelen.")
+        //: %1 is the path of the record of answers, %2 the path it was moved to.
+        tr("Het bestand %1 was kapot. TARVIK heeft het bewaard als %2 en begint een nieuw "
+           "bestand. Je kunt gewoon verder spelen.")
             .arg(QDir::toNativeSeparators(m_file), QDir::toNativeSeparators(aside)));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "core/progress/facts.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -11,14 +12,20 @@ QString Fact::text() const {
 
 QString stateWord(FactState state) {
     switch (state) {
+    // The words of the map's colour key, which a screen reader also says for each cell.
     case FactState::New:
-        return QStringLiteral("nieuw");
+        //: State of a sum on the child's map: not answered yet. One short word on a small chip.
+        return QCoreApplication::translate("Progress", "nieuw");
     case FactState::Practise:
-        return QStringLiteral("oefenen");
+        //: State of a sum on the child's map: answered wrongly of late. One short word on a small chip.
+        return QCoreApplication::translate("Progress", "oefenen");
     case FactState::Nearly:
-        return QStringLiteral("bijna");
+        //: State of a sum on the child's map: nearly known. One short word on a small chip.
+        return QCoreApplication::translate("Progress", "bijna");
     case FactState::Known:
-        return QStringLiteral("goed");
+        //: State of a sum on the child's map: known (right and quick three times). One short word on a small
+        //: chip.
+        return QCoreApplication::translate("Progress", "goed");
     }
     return {};
 }

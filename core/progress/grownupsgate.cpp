@@ -1,7 +1,11 @@
 #include "core/progress/grownupsgate.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
+
+#include "core/speech/spokentext.h"
 
 namespace GrownUpsGate {
 namespace {
@@ -50,6 +54,9 @@ QString belowHundred(int n) {
 QString words(int number) {
     if (number < 1 || number > 999)
         return {};
+    const QLocale::Language language = QLocale().language();
+    if (language == QLocale::English || language == QLocale::German || language == QLocale::French)
+        return Spoken::number(number, language);
     const int hundreds = number / 100, rest = number % 100;
     QString text;
     if (hundreds > 0)
@@ -65,8 +72,11 @@ int numberOf(double r) {
 }
 
 QString question(int number) {
-    return QStringLiteral("Dit deel van TARVIK is voor ouders en leerkrachten.\r\n\r\n"
-                          "Typ dit getal in cijfers: %1")
+    //: The question before the view for grown-ups. %1 is a number from 101 to 999 written in words,
+    //: to be typed in digits.
+    return QCoreApplication::translate("GrownUpsGate",
+                                       "Dit deel van TARVIK is voor ouders en leerkrachten.\r\n\r\n"
+                                       "Typ dit getal in cijfers: %1")
         .arg(words(number));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-// The gate in front of the view for grown-ups: a number written out in Dutch words, to be typed
+// The gate in front of the view for grown-ups: a number written out in words, to be typed
 // in digits. A grown-up passes it at once; a child who is still learning to read and to count
 // to a hundred does not. Each opening asks another number.
 namespace GrownUpsGate {
@@ -10,7 +10,8 @@ constexpr int kLowest = 101;
 constexpr int kHighest = 999;
 
 // The number as Dutch writes it in one word: 347 "driehonderdzevenenveertig", 22
-// "tweeëntwintig", 100 "honderd". 1 to 999; empty outside.
+// "tweeëntwintig", 100 "honderd"; in English, German or French (QLocale().language()) as
+// Spoken::number says it. 1 to 999; empty outside.
 QString words(int number);
 
 // The number of a draw r in [0, 1): kLowest to kHighest, evenly.

@@ -1,13 +1,19 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 
 // What the program says aloud, built from words: a speech engine reads "3 x 4 =" as "drie iks vier
-// gelijkteken", so the sums are never read off the screen. Dutch, for a child of five to nine.
+// gelijkteken", so the sums are never read off the screen. For a child of five to nine, in the
+// chosen language (QLocale().language()): English, German or French, and Dutch for any other.
+// The sentences are translated texts; the numbers and operators are words of the language itself.
 namespace Spoken {
 // A whole number as it is said: "nul", "één", "twaalf", "vierendertig", "honderdtwintig",
-// "tweeduizend vijfhonderd". Up to 999 999; larger ones, and negative ones, as digits.
+// "tweeduizend vijfhonderd"; "one hundred and twenty-one" (as in Britain), "hunderteinundzwanzig",
+// "cent vingt et un". Up to 999 999; larger ones, and negative ones, as digits.
+QString number(int n, QLocale::Language language);
 QString number(int n);
-// The operator: '+' is "plus", 'x' is "keer".
+// The operator: '+' is "plus", 'x' is "keer" (times, mal, fois).
+QString operatorWord(char kind, QLocale::Language language);
 QString operatorWord(char kind);
 // A fact in words: "drie plus vier", "drie keer vier".
 QString sum(char kind, int a, int b);

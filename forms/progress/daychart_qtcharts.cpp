@@ -2,6 +2,7 @@
 // the view loads when it is first made (forms/progress/daychart.h).
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLegend>
@@ -29,10 +30,12 @@ class QtDayChart : public DayChart {
         chart->legend()->setAlignment(Qt::AlignBottom);
         serShareRight = new QLineSeries(chart);
         serShareRight->setObjectName(QStringLiteral("serShareRight"));
-        serShareRight->setName(QStringLiteral("Goed (%)"));
+        //: The chart's legend: the share of right answers, in percent.
+        serShareRight->setName(QCoreApplication::translate("DayChart", "Goed (%)"));
         serMedianTime = new QLineSeries(chart);
         serMedianTime->setObjectName(QStringLiteral("serMedianTime"));
-        serMedianTime->setName(QStringLiteral("Tijd per som (s, mediaan)"));
+        //: The chart's legend: the median time of an answer, in seconds.
+        serMedianTime->setName(QCoreApplication::translate("DayChart", "Tijd per som (s, mediaan)"));
         for (auto [series, colour] :
              {std::pair{serShareRight, style.rightColour}, std::pair{serMedianTime, style.timeColour}}) {
             QPen pen(colour);
@@ -49,12 +52,14 @@ class QtDayChart : public DayChart {
         axShare->setTickCount(6);
         // With the numbers localized, the format takes a precision: "%d" would show nothing.
         axShare->setLabelFormat(QStringLiteral("%.0f"));
-        axShare->setTitleText(QStringLiteral("goed (%)"));
+        //: The title of the chart's left axis: the share of right answers, in percent.
+        axShare->setTitleText(QCoreApplication::translate("DayChart", "goed (%)"));
         axSeconds = new QValueAxis(chart);
         axSeconds->setObjectName(QStringLiteral("axSeconds"));
         axSeconds->setLabelFormat(QStringLiteral("%.0f"));
         axSeconds->setTickCount(6);
-        axSeconds->setTitleText(QStringLiteral("tijd (s)"));
+        //: The title of the chart's right axis: the median time of an answer, in seconds.
+        axSeconds->setTitleText(QCoreApplication::translate("DayChart", "tijd (s)"));
         for (QAbstractAxis *axis :
              {static_cast<QAbstractAxis *>(axDays), static_cast<QAbstractAxis *>(axShare),
               static_cast<QAbstractAxis *>(axSeconds)}) {
@@ -94,7 +99,13 @@ class QtDayChart : public DayChart {
         const QDate first = days.isEmpty() ? QDate::currentDate() : days.constFirst().day;
         const QDate last = days.isEmpty() ? first : days.constLast().day;
         axDays->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0)));
-        axDays->setFormat(first.year() == last.year() ? QStringLiteral("d MMM") : QStringLiteral("MMM yyyy"));
+        if (first.year() == last.year())
+            //: The days on the chart's axis within one year (a QDate format: d day, MMM short month).
+            axDays->setFormat(QCoreApplication::translate("DayChart", "d MMM"));
+        else
+            //: The months on the chart's axis over more than one year (a QDate format: MMM short
+            //: month, yyyy year).
+            axDays->setFormat(QCoreApplication::translate("DayChart", "MMM yyyy"));
         axDays->setTickCount(int(std::clamp<qint64>(first.daysTo(last) + 2, 2, 7)));
         // Whole seconds on the six ticks: the top a multiple of 5 above the slowest day.
         axSeconds->setRange(0, 5 * (int(slowest) / 5 + 1));

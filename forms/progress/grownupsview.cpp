@@ -25,21 +25,32 @@
 #include "store/classstatus.h"
 
 namespace {
-const QLocale kDutch(QLocale::Dutch, QLocale::Netherlands);
 const QColor kRightColour(0, 128, 0);
 const QColor kTimeColour(0, 0, 192);
 
-QString kindWords(char kind) {
-    return kind == 'x' ? QStringLiteral("keersommen") : QStringLiteral("plussommen");
+// The dates and decimals in the chosen language's way, and in the Dutch way for any language
+// the program has no texts for.
+QLocale shownLocale() {
+    const QLocale chosen;
+    switch (chosen.language()) {
+    case QLocale::English:
+    case QLocale::German:
+    case QLocale::French:
+        return chosen;
+    default:
+        return QLocale(QLocale::Dutch, QLocale::Netherlands);
+    }
 }
 
 QString seconds(qint64 ms) {
-    return kDutch.toString(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
+    return shownLocale().toString(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
 }
 
 // "3 x 4: 3 van 5 fout, 6,2 s"
 QString hardLine(const AnswerSource::HardFact &h) {
-    return QStringLiteral("%1: %2 van %3 fout, %4")
+    //: A line of the hardest sums: %1 the sum ("3 x 4"), %2 how many answers were wrong, %3 how
+    //: many answers there were, %4 the median time ("6,2 s").
+    return GrownUpsView::tr("%1: %2 van %3 fout, %4")
         .arg(h.fact.text())
         .arg(h.wrong)
         .arg(h.answers)
@@ -82,7 +93,7 @@ bool isStoreFile(const QString &path, const QString &storeFile) {
 GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassStatus *status, QWidget *parent)
     : Form(parent, Qt::Window), m_session(session), m_store(store), m_status(status), m_look(session.look) {
     setObjectName(QStringLiteral("GrownUpsView"));
-    setWindowTitle(QStringLiteral("Voor ouders en leerkrachten"));
+    setWindowTitle(tr("Voor ouders en leerkrachten"));
     setAccessibleName(windowTitle());
     Controls::fillBackground(this, Controls::kFormGrey);
     resize(m_look.tw(15000), m_look.tw(9300));
@@ -106,25 +117,31 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassSta
     };
 
     // The players and their days, on the left.
-    lblPlayers = label("lblPlayers", QStringLiteral("Spe&lers"), heading);
-    lstPlayers = list("lstPlayers", QStringLiteral("Spelers"));
-    lstPlayers->setAccessibleDescription(QStringLiteral("Kies een speler om zijn of haar sommen te zien"));
+    //: A list's heading; & marks the Alt key's letter.
+    lblPlayers = label("lblPlayers", tr("Spe&lers"), heading);
+    lstPlayers = list("lstPlayers", tr("Spelers"));
+    lstPlayers->setAccessibleDescription(tr("Kies een speler om zijn of haar sommen te zien"));
     lblPlayers->setBuddy(lstPlayers);
-    lblDays = label("lblDays", QStringLiteral("Speel&dagen"), heading);
-    lstDays = list("lstDays", QStringLiteral("Speeldagen"));
+    //: A list's heading; & marks the Alt key's letter.
+    lblDays = label("lblDays", tr("Speel&dagen"), heading);
+    lstDays = list("lstDays", tr("Speeldagen"));
     lstDays->setAccessibleDescription(
-        QStringLiteral("De dagen waarop de speler speelde, met het aantal sommen, hoeveel goed en de tijd"));
+        tr("De dagen waarop de speler speelde, met het aantal sommen, hoeveel goed en de tijd"));
     lblDays->setBuddy(lstDays);
 
     // The kind of sum, the chart and the hardest facts, on the right.
-    optAddition = Controls::makeOption<QRadioButton>(m_look, this, QStringLiteral("optAddition"),
-                                                     QStringLiteral("&Plussommen (+)"), QRect(), text, navy,
-                                                     Controls::kFormGrey);
-    optMultiplication = Controls::makeOption<QRadioButton>(m_look, this, QStringLiteral("optMultiplication"),
-                                                           QStringLiteral("&Keersommen (x)"), QRect(), text,
-                                                           navy, Controls::kFormGrey);
-    optAddition->setAccessibleName(QStringLiteral("Plussommen"));
-    optMultiplication->setAccessibleName(QStringLiteral("Keersommen"));
+    optAddition =
+        Controls::makeOption<QRadioButton>(m_look, this, QStringLiteral("optAddition"),
+                                           //: & marks the Alt key's letter.
+                                           tr("&Plussommen (+)"), QRect(), text, navy, Controls::kFormGrey);
+    optMultiplication =
+        Controls::makeOption<QRadioButton>(m_look, this, QStringLiteral("optMultiplication"),
+                                           //: & marks the Alt key's letter.
+                                           tr("&Keersommen (x)"), QRect(), text, navy, Controls::kFormGrey);
+    //: The radio button's name for a screen reader: addition sums.
+    optAddition->setAccessibleName(tr("Plussommen"));
+    //: The radio button's name for a screen reader: multiplication sums.
+    optMultiplication->setAccessibleName(tr("Keersommen"));
     optAddition->setChecked(true);
     kindGroup = new QButtonGroup(this);
     kindGroup->addButton(optAddition);
@@ -133,7 +150,7 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassSta
     lblChart = label("lblChart", QString(), heading);
     {
         DayChart::Style style;
-        style.locale = kDutch;
+        style.locale = shownLocale();
         style.text = text;
         style.small = m_look.font(QStringLiteral("Arial"), 8);
         style.rightColour = kRightColour;
@@ -150,8 +167,9 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassSta
             // says why it is empty.
             qCWarning(Diagnostics::progress, "no chart in the view for grown-ups: %s", qPrintable(why));
             auto *missing = label("chtProgress",
-                                  QStringLiteral("De grafiek kan niet getoond worden. De cijfers "
-                                                 "van elke dag staan in de lijst Speeldagen."),
+                                  //: "Speeldagen" is the heading of the list of days.
+                                  tr("De grafiek kan niet getoond worden. De cijfers "
+                                     "van elke dag staan in de lijst Speeldagen."),
                                   text);
             missing->setWordWrap(true);
             missing->setAlignment(Qt::AlignCenter);
@@ -159,12 +177,14 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassSta
             chtProgress = missing;
         }
     }
-    chtProgress->setAccessibleName(QStringLiteral("Grafiek: goed en tijd per dag"));
-    chtProgress->setAccessibleDescription(QStringLiteral("Dezelfde cijfers staan in de lijst Speeldagen"));
+    chtProgress->setAccessibleName(tr("Grafiek: goed en tijd per dag"));
+    //: "Speeldagen" is the heading of the list of days.
+    chtProgress->setAccessibleDescription(tr("Dezelfde cijfers staan in de lijst Speeldagen"));
 
-    lblHardest = label("lblHardest", QStringLiteral("&Moeilijkste sommen van de laatste 30 dagen"), heading);
-    lstHardest = list("lstHardest", QStringLiteral("Moeilijkste sommen van de laatste 30 dagen"));
-    lstHardest->setAccessibleDescription(QStringLiteral("Eerst de vaakst foute, dan de traagste"));
+    //: A list's heading; & marks the Alt key's letter.
+    lblHardest = label("lblHardest", tr("&Moeilijkste sommen van de laatste 30 dagen"), heading);
+    lstHardest = list("lstHardest", tr("Moeilijkste sommen van de laatste 30 dagen"));
+    lstHardest->setAccessibleDescription(tr("Eerst de vaakst foute, dan de traagste"));
     lblHardest->setBuddy(lstHardest);
     lstHardest->setFixedHeight(lstHardest->fontMetrics().height() * 5 + 2 * lstHardest->frameWidth() +
                                m_look.px(6));
@@ -174,18 +194,18 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassSta
     const QString sentTo = m_status ? m_status->address() : QString();
     QString privacy;
     if (!server.isEmpty())
-        privacy = QStringLiteral("Wat TARVIK bijhoudt, staat op deze computer en in de klasdatabase %1. Hier "
-                                 "staan alle spelers van de klas.")
+        //: %1 is the class database's address, host:port/database.
+        privacy = tr("Wat TARVIK bijhoudt, staat op deze computer en in de klasdatabase %1. Hier "
+                     "staan alle spelers van de klas.")
                       .arg(server);
     else if (!sentTo.isEmpty())
-        privacy =
-            QStringLiteral("Wat TARVIK bijhoudt, staat op deze computer en gaat naar de klasdatabase %1. "
-                           "Hier staan alleen de spelers van deze computer: de hele klas ziet alleen "
-                           "de leerkracht.")
-                .arg(sentTo);
+        //: %1 is the class database's address, host:port/database.
+        privacy = tr("Wat TARVIK bijhoudt, staat op deze computer en gaat naar de klasdatabase %1. "
+                     "Hier staan alleen de spelers van deze computer: de hele klas ziet alleen "
+                     "de leerkracht.")
+                      .arg(sentTo);
     else
-        privacy = QStringLiteral(
-            "Alles wat TARVIK bijhoudt, blijft op deze computer. Er gaat niets naar internet.");
+        privacy = tr("Alles wat TARVIK bijhoudt, blijft op deze computer. Er gaat niets naar internet.");
     lblPrivacy = label("lblPrivacy", privacy, text);
     // How the sending to the class database stands, when something waits or is wrong.
     lblStatus = label("lblStatus", QString(), text);
@@ -200,27 +220,28 @@ GrownUpsView::GrownUpsView(Session &session, AnswerSource &store, const ClassSta
     showStatus();
     lblPrivacy->setWordWrap(true);
     const QColor buttonFace(192, 255, 255);
-    cmdExport = Controls::makeButton(m_look, this, "cmdExport", QStringLiteral("&Bewaar als CSV..."), QRect(),
-                                     text, buttonFace);
-    cmdExport->setAccessibleName(QStringLiteral("Bewaar als CSV"));
-    cmdExport->setAccessibleDescription(
-        QStringLiteral("Bewaart alle antwoorden van de speler in een bestand"));
-    cmdErase = Controls::makeButton(m_look, this, "cmdErase", QStringLiteral("&Wis deze speler"), QRect(),
-                                    text, buttonFace);
-    cmdErase->setAccessibleName(QStringLiteral("Wis deze speler"));
-    cmdErase->setAccessibleDescription(
-        QStringLiteral("Wist alles wat TARVIK van de speler heeft bijgehouden"));
-    cmdClose =
-        Controls::makeButton(m_look, this, "cmdClose", QStringLiteral("&Sluiten"), QRect(), text, buttonFace);
-    cmdClose->setAccessibleName(QStringLiteral("Sluiten"));
+    //: A button; & marks the Alt key's letter.
+    cmdExport =
+        Controls::makeButton(m_look, this, "cmdExport", tr("&Bewaar als CSV..."), QRect(), text, buttonFace);
+    cmdExport->setAccessibleName(tr("Bewaar als CSV"));
+    cmdExport->setAccessibleDescription(tr("Bewaart alle antwoorden van de speler in een bestand"));
+    //: A button; & marks the Alt key's letter.
+    cmdErase =
+        Controls::makeButton(m_look, this, "cmdErase", tr("&Wis deze speler"), QRect(), text, buttonFace);
+    cmdErase->setAccessibleName(tr("Wis deze speler"));
+    cmdErase->setAccessibleDescription(tr("Wist alles wat TARVIK van de speler heeft bijgehouden"));
+    //: Closes the window; & marks the Alt key's letter.
+    cmdClose = Controls::makeButton(m_look, this, "cmdClose", tr("&Sluiten"), QRect(), text, buttonFace);
+    cmdClose->setAccessibleName(tr("Sluiten"));
     for (QPushButton *b : {cmdExport, cmdErase, cmdClose})
         b->setMinimumHeight(m_look.tw(450));
-    chkReadAloud = Controls::makeOption<QCheckBox>(m_look, this, QStringLiteral("chkReadAloud"),
-                                                   QStringLiteral("&Voorlezen"), QRect(), text, navy,
-                                                   Controls::kFormGrey);
-    chkReadAloud->setAccessibleName(QStringLiteral("Voorlezen"));
+    chkReadAloud =
+        Controls::makeOption<QCheckBox>(m_look, this, QStringLiteral("chkReadAloud"),
+                                        //: A switch: the game reads its sums and messages aloud.
+                                        tr("&Voorlezen"), QRect(), text, navy, Controls::kFormGrey);
+    chkReadAloud->setAccessibleName(tr("Voorlezen"));
     chkReadAloud->setAccessibleDescription(
-        QStringLiteral("TARVIK leest de sommen en de berichten voor, voor kinderen die nog niet lezen"));
+        tr("TARVIK leest de sommen en de berichten voor, voor kinderen die nog niet lezen"));
     chkReadAloud->setToolTip(chkReadAloud->accessibleDescription());
 
     const int gap = m_look.px(8);
@@ -344,34 +365,52 @@ void GrownUpsView::showPlayer() {
     const int row = lstPlayers->currentRow();
     if (row >= 0 && row < m_players.size()) {
         auto figures = days.cbegin();
+        const QLocale locale = shownLocale();
+        //: How a day is written in the list of days (a QDate format: d day, MMM short month, yyyy year).
+        const QString dayFormat = tr("d MMM yyyy");
         // Newest first: the day a grown-up looks for is mostly the last one.
         const QList<QDate> &played = m_players.at(row).days;
         for (auto d = played.crbegin(); d != played.crend(); ++d) {
-            QString line = kDutch.toString(*d, QStringLiteral("d MMM yyyy"));
+            const QString date = locale.toString(*d, dayFormat);
             const auto found = std::find_if(figures, days.cend(), [&](const auto &x) { return x.day == *d; });
-            if (found != days.cend()) {
-                line += QStringLiteral(": %1 %2, %3 % goed, %4")
-                            .arg(found->answers)
-                            .arg(found->answers == 1 ? QStringLiteral("som") : QStringLiteral("sommen"))
-                            .arg(std::lround(found->shareRight * 100))
-                            .arg(seconds(found->medianMs));
-            } else {
-                line += QStringLiteral(": geen ") + kindWords(kind());
-            }
+            QString line;
+            if (found == days.cend() && kind() == 'x')
+                //: A line of the list of days: %1 the date, on which the player made no sums of this kind.
+                line = tr("%1: geen keersommen").arg(date);
+            else if (found == days.cend())
+                //: A line of the list of days: %1 the date, on which the player made no sums of this kind.
+                line = tr("%1: geen plussommen").arg(date);
+            else if (found->answers == 1)
+                //: A line of the list of days: %1 the date, %2 the number of sums (1), %3 the percentage
+                //: right, %4 the median time ("6,2 s").
+                line = tr("%1: %2 som, %3 % goed, %4").arg(date).arg(found->answers);
+            else
+                //: A line of the list of days: %1 the date, %2 the number of sums (2 or more), %3 the
+                //: percentage right, %4 the median time ("6,2 s").
+                line = tr("%1: %2 sommen, %3 % goed, %4").arg(date).arg(found->answers);
+            if (found != days.cend())
+                line = line.arg(std::lround(found->shareRight * 100)).arg(seconds(found->medianMs));
             lstDays->addItem(line);
         }
         if (!played.isEmpty())
             lstDays->setCurrentRow(0);
     }
 
+    const bool times = kind() == 'x';
     if (player.isEmpty())
-        lblChart->setText(QStringLiteral("Er zijn nog geen sommen bijgehouden."));
+        lblChart->setText(tr("Er zijn nog geen sommen bijgehouden."));
+    else if (days.isEmpty() && times)
+        //: %1 is the player's name.
+        lblChart->setText(tr("%1 heeft nog geen keersommen gemaakt.").arg(player));
     else if (days.isEmpty())
-        lblChart->setText(player + QStringLiteral(" heeft nog geen ") + kindWords(kind()) +
-                          QStringLiteral(" gemaakt."));
+        //: %1 is the player's name.
+        lblChart->setText(tr("%1 heeft nog geen plussommen gemaakt.").arg(player));
+    else if (times)
+        //: The chart's heading; %1 is the player's name.
+        lblChart->setText(tr("Goed en tijd per dag, keersommen van %1").arg(player));
     else
-        lblChart->setText(QStringLiteral("Goed en tijd per dag, ") + kindWords(kind()) +
-                          QStringLiteral(" van ") + player);
+        //: The chart's heading; %1 is the player's name.
+        lblChart->setText(tr("Goed en tijd per dag, plussommen van %1").arg(player));
 
     if (m_chart) {
         QList<DayChart::Day> points;
@@ -390,7 +429,7 @@ void GrownUpsView::showHardest() {
     for (const AnswerSource::HardFact &h : hardest)
         lstHardest->addItem(hardLine(h));
     if (hardest.isEmpty())
-        lstHardest->addItem(QStringLiteral("Geen sommen in de laatste 30 dagen."));
+        lstHardest->addItem(tr("Geen sommen in de laatste 30 dagen."));
     lstHardest->setCurrentRow(0);
 }
 
@@ -398,27 +437,31 @@ void GrownUpsView::cmdExport_Click() {
     const QString player = currentPlayer();
     if (player.isEmpty())
         return;
-    const QString title = QStringLiteral("Bewaar als CSV");
+    const QString title = tr("Bewaar als CSV");
+    //: The save dialog's filter; "(*.csv)" stays as it is.
     const QString file = m_session.dialogs.saveFileName(title, QDir::home().filePath(csvName(player)),
-                                                        QStringLiteral("CSV-bestanden (*.csv)"));
+                                                        tr("CSV-bestanden (*.csv)"));
     if (file.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(file);
     if (isStoreFile(file, m_store.file())) {
         m_session.dialogs.msgBox(
-            QStringLiteral("In %1 houdt TARVIK alles bij. Dat bestand blijft zoals het is.\r\n"
-                           "Kies een andere naam voor de CSV.")
+            //: %1 is the path of the record of answers itself, which was chosen to save the CSV in.
+            tr("In %1 houdt TARVIK alles bij. Dat bestand blijft zoals het is.\r\n"
+               "Kies een andere naam voor de CSV.")
                 .arg(shown),
             Dialogs::OkOnly | Dialogs::Exclamation, title);
         return;
     }
     if (m_store.exportCsv(player, file)) {
-        m_session.dialogs.msgBox(QStringLiteral("De antwoorden van %1 staan nu in %2.").arg(player, shown),
+        //: %1 is the player's name, %2 the path of the CSV file.
+        m_session.dialogs.msgBox(tr("De antwoorden van %1 staan nu in %2.").arg(player, shown),
                                  Dialogs::OkOnly | Dialogs::Information, title);
         return;
     }
-    m_session.dialogs.msgBox(QStringLiteral("De antwoorden van %1 konden niet worden bewaard in %2.\r\n"
-                                            "Kies een andere map of een andere naam.")
+    //: %1 is the player's name, %2 the path of the CSV file.
+    m_session.dialogs.msgBox(tr("De antwoorden van %1 konden niet worden bewaard in %2.\r\n"
+                                "Kies een andere map of een andere naam.")
                                  .arg(player, shown),
                              Dialogs::OkOnly | Dialogs::Exclamation, title);
 }
@@ -427,11 +470,12 @@ void GrownUpsView::cmdErase_Click() {
     const QString player = currentPlayer();
     if (player.isEmpty())
         return;
-    const QString title = QStringLiteral("Wis deze speler");
+    const QString title = tr("Wis deze speler");
     const int answer = m_session.dialogs.msgBox(
-        QStringLiteral("Alles wat TARVIK van %1 heeft bijgehouden, wordt gewist: elke som van elke dag.\r\n"
-                       "De andere spelers en de top 10 blijven zoals ze zijn.\r\n\r\n"
-                       "Wil je %1 echt wissen?")
+        //: %1 is the player's name (twice).
+        tr("Alles wat TARVIK van %1 heeft bijgehouden, wordt gewist: elke som van elke dag.\r\n"
+           "De andere spelers en de top 10 blijven zoals ze zijn.\r\n\r\n"
+           "Wil je %1 echt wissen?")
             .arg(player),
         Dialogs::YesNo | Dialogs::Exclamation, title);
     if (answer != Dialogs::Yes)
@@ -447,40 +491,47 @@ void GrownUpsView::cmdErase_Click() {
 QString GrownUpsView::erasedText(const QString &player, const AnswerSource::Erasure &erased) const {
     using Outcome = AnswerSource::Erasure::Outcome;
     const QString server = m_store.classDatabase();
-    const QString copies =
-        erased.brokenCopies == 1
-            ? QStringLiteral("\r\nOok uit 1 beschadigde kopie van het bestand op deze computer.")
-        : erased.brokenCopies > 1
-            ? QStringLiteral("\r\nOok uit %1 beschadigde kopie\u00ebn van het bestand op deze computer.")
-                  .arg(erased.brokenCopies)
-            : QString();
+    QString copies;
+    if (erased.brokenCopies == 1)
+        //: Added on a line of its own after the message that a player was erased.
+        copies = tr("\r\nOok uit 1 beschadigde kopie van het bestand op deze computer.");
+    else if (erased.brokenCopies > 1)
+        //: Added on a line of its own after the message that a player was erased; %1 is how many
+        //: copies, 2 or more.
+        copies = tr("\r\nOok uit %1 beschadigde kopie\u00ebn van het bestand op deze computer.")
+                     .arg(erased.brokenCopies);
     switch (erased.server) {
     case Outcome::NotAllowed:
-        return QStringLiteral("Er is niets gewist. In de klasdatabase %1 mag alleen de leerkracht wissen.")
-            .arg(server);
+        //: %1 is the class database's address, host:port/database.
+        return tr("Er is niets gewist. In de klasdatabase %1 mag alleen de leerkracht wissen.").arg(server);
     case Outcome::Failed:
-        return QStringLiteral("Er is niets gewist. De klasdatabase %1 kon %2 niet wissen; probeer het later "
-                              "nog eens.")
+        //: %1 is the class database's address, %2 the player's name.
+        return tr("Er is niets gewist. De klasdatabase %1 kon %2 niet wissen; probeer het later "
+                  "nog eens.")
             .arg(server, player);
     case Outcome::Done:
         if (erased.local == Outcome::Done)
-            return QStringLiteral("%1 is gewist: in de klasdatabase %2 en op deze computer.")
-                       .arg(player, server) +
+            //: %1 is the player's name, %2 the class database's address.
+            return tr("%1 is gewist: in de klasdatabase %2 en op deze computer.").arg(player, server) +
                    copies;
-        return QStringLiteral("%1 is gewist in de klasdatabase %2, maar niet op deze computer: het bestand "
-                              "%3 kon niet worden veranderd. Probeer het nog eens.")
+        //: %1 is the player's name, %2 the class database's address, %3 the path of the record of answers.
+        return tr("%1 is gewist in de klasdatabase %2, maar niet op deze computer: het bestand "
+                  "%3 kon niet worden veranderd. Probeer het nog eens.")
             .arg(player, server, QDir::toNativeSeparators(m_store.file()));
     case Outcome::NotAsked:
         break;
     }
     if (erased.local == Outcome::Done) {
-        QString text = QStringLiteral("%1 is gewist op deze computer.").arg(player) + copies;
+        //: %1 is the player's name.
+        QString text = tr("%1 is gewist op deze computer.").arg(player) + copies;
         if (m_status && !m_status->address().isEmpty())
-            text += QStringLiteral("\r\nIn de klasdatabase %1 kan alleen de leerkracht %2 wissen.")
+            //: Added on a line of its own; %1 is the class database's address, %2 the player's name.
+            text += tr("\r\nIn de klasdatabase %1 kan alleen de leerkracht %2 wissen.")
                         .arg(m_status->address(), player);
         return text;
     }
-    return QStringLiteral("Het wissen van %1 is niet gelukt. Er is niets gewist.").arg(player);
+    //: %1 is the player's name.
+    return tr("Het wissen van %1 is niet gelukt. Er is niets gewist.").arg(player);
 }
 
 void GrownUpsView::showStatus() {

@@ -172,12 +172,28 @@ int answerOf(const Fact &fact) {
 }
 
 // "Je kent al 17 van de 36 plussommen.", for a child to read.
-QString countLine(int known, int total, const QString &sums) {
-    if (known == 0)
-        return QStringLiteral("Je kent nog geen van de %1 %2.").arg(total).arg(sums);
-    if (known == total)
-        return QStringLiteral("Je kent alle %1 %2!").arg(total).arg(sums);
-    return QStringLiteral("Je kent al %1 van de %2 %3.").arg(known).arg(total).arg(sums);
+QString countLine(int known, int total, char kind) {
+    const bool times = kind == 'x';
+    QString line;
+    if (known == 0 && times)
+        //: Under the map of sums; %1 is how many there are (36).
+        line = ProgressMap::tr("Je kent nog geen van de %1 maalsommen.");
+    else if (known == 0)
+        //: Under the map of sums; %1 is how many there are (36).
+        line = ProgressMap::tr("Je kent nog geen van de %1 plussommen.");
+    else if (known == total && times)
+        //: Under the map of sums; %1 is how many there are (36).
+        line = ProgressMap::tr("Je kent alle %1 maalsommen!");
+    else if (known == total)
+        //: Under the map of sums; %1 is how many there are (36).
+        line = ProgressMap::tr("Je kent alle %1 plussommen!");
+    else if (times)
+        //: Under the map of sums; %1 is how many the child knows, %2 how many there are (36).
+        return ProgressMap::tr("Je kent al %1 van de %2 maalsommen.").arg(known).arg(total);
+    else
+        //: Under the map of sums; %1 is how many the child knows, %2 how many there are (36).
+        return ProgressMap::tr("Je kent al %1 van de %2 plussommen.").arg(known).arg(total);
+    return line.arg(total);
 }
 
 // A chip of the colour key: the state's colour and word, with its mark before the word.
@@ -212,10 +228,6 @@ void paintWith(QLabel *label, const QColor &back, const QColor &fore) {
     p.setColor(QPalette::WindowText, fore);
     label->setPalette(p);
 }
-
-QString sumsWord(char kind) {
-    return kind == 'x' ? QStringLiteral("maalsommen") : QStringLiteral("plussommen");
-}
 } // namespace
 
 QColor ProgressMap::stateColour(FactState state) {
@@ -243,16 +255,19 @@ ProgressMap::ProgressMap(Session &session, PlayerSettings &settings, AnswerSourc
       m_session(session), m_settings(settings), m_store(store) {
     const Look &look = session.look;
     setObjectName(QStringLiteral("ProgressMap"));
-    setWindowTitle(QStringLiteral("Wat kan ik al?"));
-    setAccessibleName(QStringLiteral("Wat kan ik al?"));
+    //: The child's map of what it knows; the window's title.
+    setWindowTitle(tr("Wat kan ik al?"));
+    setAccessibleName(windowTitle());
     Controls::fillBackground(this, kPaper);
     setFixedSize(look.tw(9960), look.tw(7980));
 
     const QFont heading = look.font(QStringLiteral("Arial"), 15.6, true);
     const QFont text = look.font(QStringLiteral("Arial"), 12, true);
-    QLabel *plusHeading = Controls::makeLabel(look, this, "plusHeading", QStringLiteral("Plussommen"),
+    //: The heading above the grid of sums (addition) for a child; also the grid's name.
+    QLabel *plusHeading = Controls::makeLabel(look, this, "plusHeading", tr("Plussommen"),
                                               look.twRect(480, 240, 4200, 420), heading, Controls::kNavy);
-    QLabel *timesHeading = Controls::makeLabel(look, this, "timesHeading", QStringLiteral("Maalsommen"),
+    //: The heading above the grid of products (multiplication) for a child; also the grid's name.
+    QLabel *timesHeading = Controls::makeLabel(look, this, "timesHeading", tr("Maalsommen"),
                                                look.twRect(5280, 240, 4200, 420), heading, Controls::kNavy);
     plusGrid = makeGrid('+', "plusGrid", 480);
     timesGrid = makeGrid('x', "timesGrid", 5280);
@@ -267,40 +282,43 @@ ProgressMap::ProgressMap(Session &session, PlayerSettings &settings, AnswerSourc
         count->setWordWrap(true);
 
     // What the colours mean, in the words a screen reader says for the cells.
+    // The object names stay the Dutch words whatever the language.
     const struct {
         FactState state;
+        const char *name;
         const char *meaning;
     } legend[] = {
-        {FactState::New, "Kleur van de sommen die je nog niet gedaan hebt"},
-        {FactState::Practise, "Kleur van de sommen die je nog moet oefenen"},
-        {FactState::Nearly, "Kleur van de sommen die je bijna kent"},
-        {FactState::Known, "Kleur van de sommen die je al goed kent"},
+        {FactState::New, "legend-nieuw", QT_TR_NOOP("Kleur van de sommen die je nog niet gedaan hebt")},
+        {FactState::Practise, "legend-oefenen", QT_TR_NOOP("Kleur van de sommen die je nog moet oefenen")},
+        {FactState::Nearly, "legend-bijna", QT_TR_NOOP("Kleur van de sommen die je bijna kent")},
+        {FactState::Known, "legend-goed", QT_TR_NOOP("Kleur van de sommen die je al goed kent")},
     };
     for (int i = 0; i < 4; ++i) {
         const QString word = Progress::stateWord(legend[i].state);
         auto *chip = new LegendChip(legend[i].state, word, this);
-        chip->setObjectName(QStringLiteral("legend-") + word);
+        chip->setObjectName(QString::fromLatin1(legend[i].name));
         chip->setGeometry(look.twRect(480 + 1680 * i, 5880, 1560, 420));
         chip->setFont(text);
         chip->setAlignment(Qt::AlignCenter);
         paintWith(chip, stateColour(legend[i].state), numberColour(legend[i].state));
-        chip->setAccessibleDescription(QString::fromUtf8(legend[i].meaning));
+        chip->setAccessibleDescription(tr(legend[i].meaning));
     }
 
     practiceBox = Controls::makeOption<QCheckBox>(
-        look, this, QStringLiteral("practiceBox"), QStringLiteral("Oefen wat nog moeilijk is"),
+        look, this, QStringLiteral("practiceBox"), tr("Oefen wat nog moeilijk is"),
         look.twRect(480, 6480, 7000, 420), look.font(QStringLiteral("Arial"), 13.8, true), Qt::black, kPaper);
-    practiceBox->setAccessibleDescription(
-        QStringLiteral("De sommen die je nog moet oefenen komen dan vaker"));
+    practiceBox->setAccessibleDescription(tr("De sommen die je nog moet oefenen komen dan vaker"));
     practiceBox->setToolTip(practiceBox->accessibleDescription());
     connect(practiceBox, &QCheckBox::toggled, this, &ProgressMap::practiceToggled);
 
     const QFont buttonFont = look.font(QStringLiteral("Arial"), 13.8);
     grownUpsButton =
-        Controls::makeButton(look, this, "grownUpsButton", QStringLiteral("Voor ouders en leerkrachten"),
+        //: The button on to the view for parents and teachers; the same words as that view's title.
+        Controls::makeButton(look, this, "grownUpsButton", tr("Voor ouders en leerkrachten"),
                              look.twRect(480, 7080, 4200, 585), buttonFont, Controls::kLightYellow);
     connect(grownUpsButton, &QPushButton::clicked, this, &ProgressMap::grownUpsWanted);
-    closeButton = Controls::makeButton(look, this, "closeButton", QStringLiteral("Sluiten"),
+    //: Closes the window; a small button.
+    closeButton = Controls::makeButton(look, this, "closeButton", tr("Sluiten"),
                                        look.twRect(8160, 7080, 1320, 585), buttonFont, QColor(192, 255, 255));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -321,8 +339,9 @@ QTableWidget *ProgressMap::makeGrid(char kind, const char *name, int left) {
     const int cell = look.tw(kCell);
     auto *grid = new QTableWidget(6, 6, this);
     grid->setObjectName(QString::fromLatin1(name));
-    grid->setAccessibleName(kind == 'x' ? QStringLiteral("Maalsommen") : QStringLiteral("Plussommen"));
-    grid->setAccessibleDescription(QStringLiteral("Ga met de pijltjes langs de sommen"));
+    grid->setAccessibleName(kind == 'x' ? tr("Maalsommen") : tr("Plussommen"));
+    //: For a screen reader: the arrow keys move from sum to sum in the grid.
+    grid->setAccessibleDescription(tr("Ga met de pijltjes langs de sommen"));
     grid->setGeometry(look.tw(left), look.tw(720), 7 * cell, 7 * cell);
     grid->setFrameShape(QFrame::NoFrame);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -367,7 +386,7 @@ QTableWidget *ProgressMap::makeGrid(char kind, const char *name, int left) {
     sign->setFont(look.font(QStringLiteral("Arial"), 24, true));
     sign->setAlignment(Qt::AlignCenter);
     paintWith(sign, kPaper, Controls::kDarkRed);
-    sign->setAccessibleName(kind == 'x' ? QStringLiteral("keer") : QStringLiteral("plus"));
+    sign->setAccessibleName(Spoken::operatorWord(kind));
 
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 6; ++column) {
@@ -402,7 +421,7 @@ void ProgressMap::fillGrid(QTableWidget *grid, char kind, const Progress::FactSt
             item->setData(kStateRole, int(state));
             known += state == FactState::Known;
         }
-    (kind == 'x' ? timesCount : plusCount)->setText(countLine(known, 36, sumsWord(kind)));
+    (kind == 'x' ? timesCount : plusCount)->setText(countLine(known, 36, kind));
 }
 
 void ProgressMap::refresh() {

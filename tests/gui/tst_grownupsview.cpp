@@ -7,6 +7,7 @@
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -130,6 +131,8 @@ Q_DECLARE_METATYPE(QList<Point>)
 class TstGrownUpsView : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // The Dutch dates and decimals, whatever the machine's own language is.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch)); }
     void playersAndTheirDays();
     void chartOfPlayerAndKind_data();
     void chartOfPlayerAndKind();

@@ -6,6 +6,7 @@
 // the help window reads its text on request.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -90,6 +91,8 @@ class TstReadAloud : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
+        // The Dutch sentences, whatever the machine's own language is.
+        QLocale::setDefault(QLocale(QLocale::Dutch));
         QVERIFY(config.isValid());
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     }

@@ -1,6 +1,7 @@
 // What the child knows, without a display: the state of a fact from its last answers, and the
 // weighted choice of the lit cell, drawn with a seeded source so that every run sees the same
 // draws.
+#include <QLocale>
 #include <QTest>
 #include <random>
 
@@ -65,6 +66,9 @@ Progress::FactStates statesFor(const QString &letters, const std::array<Fact, 30
 class TstProgress : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // The gate's Dutch rows hold whatever the machine's own language is.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch)); }
+
     void factState_data() {
         QTest::addColumn<QString>("newestFirst");
         QTest::addColumn<int>("seconds");
@@ -266,6 +270,23 @@ class TstProgress : public QObject {
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QCOMPARE(GrownUpsGate::accepts(typed, 347), accepted);
+    }
+
+    // In English, German and French the gate asks in that language's words.
+    void gateLanguages_data() {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("en") << QLocale::English << "three hundred and forty-seven";
+        QTest::newRow("de") << QLocale::German << "dreihundertsiebenundvierzig";
+        QTest::newRow("fr") << QLocale::French << "trois cent quarante-sept";
+    }
+    void gateLanguages() {
+        QFETCH(QLocale::Language, language);
+        QFETCH(QString, words);
+        QLocale::setDefault(QLocale(language));
+        const QString asked = GrownUpsGate::words(347);
+        QLocale::setDefault(QLocale(QLocale::Dutch));
+        QCOMPARE(asked, words);
     }
 
     // Every draw gives a number of three digits, the lowest and the highest among them.
