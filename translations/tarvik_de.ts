@@ -35,6 +35,83 @@ Das Spiel geht einfach weiter.</translation>
     </message>
 </context>
 <context>
+    <name>ClassServer</name>
+    <message>
+        <source>De klasdatabase %1 laat TARVIK niet binnen. Vraag de beheerder om dat na te kijken. TARVIK bewaart de antwoorden op deze computer. Je kunt gewoon verder spelen.</source>
+        <extracomment>%1 is the class database&apos;s address, host:port/database.</extracomment>
+        <translation>Die Klassendatenbank %1 lässt TARVIK nicht hinein. Sag bitte dem Administrator Bescheid. TARVIK speichert die Antworten auf diesem Computer. Du kannst einfach weiterspielen.</translation>
+    </message>
+    <message>
+        <source>De klasdatabase %1 is niet bereikbaar. TARVIK bewaart de antwoorden op deze computer en stuurt ze later. Je kunt gewoon verder spelen.</source>
+        <extracomment>%1 is the class database&apos;s address, host:port/database.</extracomment>
+        <translation>Die Klassendatenbank %1 ist nicht erreichbar. TARVIK speichert die Antworten auf diesem Computer und schickt sie später. Du kannst einfach weiterspielen.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassStatus</name>
+    <message>
+        <source>Er is iets voor een volwassene: kijk bij Voor ouders en leerkrachten.</source>
+        <extracomment>A quiet note for a screen reader on the game&apos;s map icon. &quot;Voor ouders en leerkrachten&quot; is the name of the view for grown-ups (the same words as its button).</extracomment>
+        <translation>Hier ist etwas für einen Erwachsenen: Schau bei „Für Eltern und Lehrkräfte“ nach.</translation>
+    </message>
+    <message>
+        <source>Er wachten antwoorden om naar de klas te gaan.</source>
+        <translation>Es warten Antworten darauf, zur Klasse geschickt zu werden.</translation>
+    </message>
+    <message>
+        <source>Er wacht 1 antwoord op deze computer om naar de klasdatabase %1 te gaan.</source>
+        <extracomment>%1 is the class database&apos;s address, host:port/database.</extracomment>
+        <translation>Auf diesem Computer wartet 1 Antwort darauf, zur Klassendatenbank %1 geschickt zu werden.</translation>
+    </message>
+    <message>
+        <source>Er wachten %1 antwoorden op deze computer om naar de klasdatabase %2 te gaan.</source>
+        <extracomment>%1 is how many answers (2 or more), %2 the class database&apos;s address, host:port/database.</extracomment>
+        <translation>Auf diesem Computer warten %1 Antworten darauf, zur Klassendatenbank %2 geschickt zu werden.</translation>
+    </message>
+    <message>
+        <source>1 antwoord is door de klasdatabase geweigerd; het staat apart op deze computer.</source>
+        <translation>1 Antwort wurde von der Klassendatenbank abgelehnt; sie wird auf diesem Computer getrennt aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 antwoorden zijn door de klasdatabase geweigerd; ze staan apart op deze computer.</source>
+        <extracomment>%1 is how many answers, 2 or more.</extracomment>
+        <translation>%1 Antworten wurden von der Klassendatenbank abgelehnt; sie werden auf diesem Computer getrennt aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>DayChart</name>
+    <message>
+        <source>Goed (%)</source>
+        <extracomment>The chart&apos;s legend: the share of right answers, in percent.</extracomment>
+        <translation>Richtig (%)</translation>
+    </message>
+    <message>
+        <source>Tijd per som (s, mediaan)</source>
+        <extracomment>The chart&apos;s legend: the median time of an answer, in seconds.</extracomment>
+        <translation>Zeit pro Aufgabe (s, Median)</translation>
+    </message>
+    <message>
+        <source>goed (%)</source>
+        <extracomment>The title of the chart&apos;s left axis: the share of right answers, in percent.</extracomment>
+        <translation>richtig (%)</translation>
+    </message>
+    <message>
+        <source>tijd (s)</source>
+        <extracomment>The title of the chart&apos;s right axis: the median time of an answer, in seconds.</extracomment>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The days on the chart&apos;s axis within one year (a QDate format: d day, MMM short month).</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <extracomment>The months on the chart&apos;s axis over more than one year (a QDate format: MMM short month, yyyy year).</extracomment>
+        <translation>MMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>FramePlayer</name>
     <message>
         <source>Bestand niet gevonden.</source>
@@ -45,6 +122,304 @@ Das Spiel geht einfach weiter.</translation>
         <source>OEPS ! EEN FOUT !</source>
         <extracomment>Title of the message that a file is missing.</extracomment>
         <translation>HOPPLA! EIN FEHLER!</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsGate</name>
+    <message>
+        <source>Dit deel van TARVIK is voor ouders en leerkrachten.<byte value="xd"/>
+<byte value="xd"/>
+Typ dit getal in cijfers: %1</source>
+        <extracomment>The question before the view for grown-ups. %1 is a number from 101 to 999 written in words, to be typed in digits.</extracomment>
+        <translation>Dieser Teil von TARVIK ist für Eltern und Lehrkräfte.<byte value="xd"/>
+<byte value="xd"/>
+Geben Sie diese Zahl in Ziffern ein: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsView</name>
+    <message>
+        <source>%1: %2 van %3 fout, %4</source>
+        <extracomment>A line of the hardest sums: %1 the sum (&quot;3 x 4&quot;), %2 how many answers were wrong, %3 how many answers there were, %4 the median time (&quot;6,2 s&quot;).</extracomment>
+        <translation>%1: %2 von %3 falsch, %4</translation>
+    </message>
+    <message>
+        <source>Voor ouders en leerkrachten</source>
+        <translation>Für Eltern und Lehrkräfte</translation>
+    </message>
+    <message>
+        <source>Spe&amp;lers</source>
+        <extracomment>A list&apos;s heading; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Spie&amp;ler</translation>
+    </message>
+    <message>
+        <source>Spelers</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Kies een speler om zijn of haar sommen te zien</source>
+        <translation>Wählen Sie einen Spieler, um die Aufgaben des Kindes zu sehen</translation>
+    </message>
+    <message>
+        <source>Speel&amp;dagen</source>
+        <extracomment>A list&apos;s heading; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Spiel&amp;tage</translation>
+    </message>
+    <message>
+        <source>Speeldagen</source>
+        <translation>Spieltage</translation>
+    </message>
+    <message>
+        <source>De dagen waarop de speler speelde, met het aantal sommen, hoeveel goed en de tijd</source>
+        <translation>Die Tage, an denen das Kind gespielt hat, mit der Zahl der Aufgaben, wie viele richtig waren und der Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Plussommen (+)</source>
+        <extracomment>&amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Plusaufgaben (+)</translation>
+    </message>
+    <message>
+        <source>&amp;Keersommen (x)</source>
+        <extracomment>&amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Malaufgaben (x)</translation>
+    </message>
+    <message>
+        <source>Plussommen</source>
+        <extracomment>The radio button&apos;s name for a screen reader: addition sums.</extracomment>
+        <translation>Plusaufgaben</translation>
+    </message>
+    <message>
+        <source>Keersommen</source>
+        <extracomment>The radio button&apos;s name for a screen reader: multiplication sums.</extracomment>
+        <translation>Malaufgaben</translation>
+    </message>
+    <message>
+        <source>De grafiek kan niet getoond worden. De cijfers van elke dag staan in de lijst Speeldagen.</source>
+        <extracomment>&quot;Speeldagen&quot; is the heading of the list of days.</extracomment>
+        <translation>Die Grafik kann nicht angezeigt werden. Die Zahlen jedes Tages stehen in der Liste „Spieltage“.</translation>
+    </message>
+    <message>
+        <source>Grafiek: goed en tijd per dag</source>
+        <translation>Grafik: richtig und Zeit pro Tag</translation>
+    </message>
+    <message>
+        <source>Dezelfde cijfers staan in de lijst Speeldagen</source>
+        <extracomment>&quot;Speeldagen&quot; is the heading of the list of days.</extracomment>
+        <translation>Dieselben Zahlen stehen in der Liste „Spieltage“</translation>
+    </message>
+    <message>
+        <source>&amp;Moeilijkste sommen van de laatste 30 dagen</source>
+        <extracomment>A list&apos;s heading; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Sch&amp;wierigste Aufgaben der letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>Moeilijkste sommen van de laatste 30 dagen</source>
+        <translation>Schwierigste Aufgaben der letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>Eerst de vaakst foute, dan de traagste</source>
+        <translation>Zuerst die am häufigsten falschen, dann die langsamsten</translation>
+    </message>
+    <message>
+        <source>Wat TARVIK bijhoudt, staat op deze computer en in de klasdatabase %1. Hier staan alle spelers van de klas.</source>
+        <extracomment>%1 is the class database&apos;s address, host:port/database.</extracomment>
+        <translation>Was TARVIK aufzeichnet, steht auf diesem Computer und in der Klassendatenbank %1. Hier stehen alle Spieler der Klasse.</translation>
+    </message>
+    <message>
+        <source>Wat TARVIK bijhoudt, staat op deze computer en gaat naar de klasdatabase %1. Hier staan alleen de spelers van deze computer: de hele klas ziet alleen de leerkracht.</source>
+        <extracomment>%1 is the class database&apos;s address, host:port/database.</extracomment>
+        <translation>Was TARVIK aufzeichnet, steht auf diesem Computer und geht an die Klassendatenbank %1. Hier stehen nur die Spieler dieses Computers: Die ganze Klasse sieht nur die Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>Alles wat TARVIK bijhoudt, blijft op deze computer. Er gaat niets naar internet.</source>
+        <translation>Alles, was TARVIK aufzeichnet, bleibt auf diesem Computer. Nichts geht ins Internet.</translation>
+    </message>
+    <message>
+        <source>&amp;Bewaar als CSV...</source>
+        <extracomment>A button; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Als CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Bewaar als CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Bewaart alle antwoorden van de speler in een bestand</source>
+        <translation>Speichert alle Antworten des Kindes in einer Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Wis deze speler</source>
+        <extracomment>A button; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Diesen Spieler löschen</translation>
+    </message>
+    <message>
+        <source>Wis deze speler</source>
+        <translation>Diesen Spieler löschen</translation>
+    </message>
+    <message>
+        <source>Wist alles wat TARVIK van de speler heeft bijgehouden</source>
+        <translation>Löscht alles, was TARVIK über das Kind aufgezeichnet hat</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <extracomment>Closes the window; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Voorlezen</source>
+        <extracomment>A switch: the game reads its sums and messages aloud.</extracomment>
+        <translation>&amp;Vorlesen</translation>
+    </message>
+    <message>
+        <source>Voorlezen</source>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>TARVIK leest de sommen en de berichten voor, voor kinderen die nog niet lezen</source>
+        <translation>TARVIK liest die Aufgaben und Meldungen vor, für Kinder, die noch nicht lesen können</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>How a day is written in the list of days (a QDate format: d day, MMM short month, yyyy year).</extracomment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1: geen keersommen</source>
+        <extracomment>A line of the list of days: %1 the date, on which the player made no sums of this kind.</extracomment>
+        <translation>%1: keine Malaufgaben</translation>
+    </message>
+    <message>
+        <source>%1: geen plussommen</source>
+        <extracomment>A line of the list of days: %1 the date, on which the player made no sums of this kind.</extracomment>
+        <translation>%1: keine Plusaufgaben</translation>
+    </message>
+    <message>
+        <source>%1: %2 som, %3 % goed, %4</source>
+        <extracomment>A line of the list of days: %1 the date, %2 the number of sums (1), %3 the percentage right, %4 the median time (&quot;6,2 s&quot;).</extracomment>
+        <translation>%1: %2 Aufgabe, %3 % richtig, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 sommen, %3 % goed, %4</source>
+        <extracomment>A line of the list of days: %1 the date, %2 the number of sums (2 or more), %3 the percentage right, %4 the median time (&quot;6,2 s&quot;).</extracomment>
+        <translation>%1: %2 Aufgaben, %3 % richtig, %4</translation>
+    </message>
+    <message>
+        <source>Er zijn nog geen sommen bijgehouden.</source>
+        <translation>Es wurden noch keine Aufgaben aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 heeft nog geen keersommen gemaakt.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 hat noch keine Malaufgaben gerechnet.</translation>
+    </message>
+    <message>
+        <source>%1 heeft nog geen plussommen gemaakt.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 hat noch keine Plusaufgaben gerechnet.</translation>
+    </message>
+    <message>
+        <source>Goed en tijd per dag, keersommen van %1</source>
+        <extracomment>The chart&apos;s heading; %1 is the player&apos;s name.</extracomment>
+        <translation>Richtig und Zeit pro Tag, Malaufgaben von %1</translation>
+    </message>
+    <message>
+        <source>Goed en tijd per dag, plussommen van %1</source>
+        <extracomment>The chart&apos;s heading; %1 is the player&apos;s name.</extracomment>
+        <translation>Richtig und Zeit pro Tag, Plusaufgaben von %1</translation>
+    </message>
+    <message>
+        <source>Geen sommen in de laatste 30 dagen.</source>
+        <translation>Keine Aufgaben in den letzten 30 Tagen.</translation>
+    </message>
+    <message>
+        <source>CSV-bestanden (*.csv)</source>
+        <extracomment>The save dialog&apos;s filter; &quot;(*.csv)&quot; stays as it is.</extracomment>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>In %1 houdt TARVIK alles bij. Dat bestand blijft zoals het is.<byte value="xd"/>
+Kies een andere naam voor de CSV.</source>
+        <extracomment>%1 is the path of the record of answers itself, which was chosen to save the CSV in.</extracomment>
+        <translation>In %1 zeichnet TARVIK alles auf. Diese Datei bleibt, wie sie ist.<byte value="xd"/>
+Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>De antwoorden van %1 staan nu in %2.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the path of the CSV file.</extracomment>
+        <translation>Die Antworten von %1 stehen jetzt in %2.</translation>
+    </message>
+    <message>
+        <source>De antwoorden van %1 konden niet worden bewaard in %2.<byte value="xd"/>
+Kies een andere map of een andere naam.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the path of the CSV file.</extracomment>
+        <translation>Die Antworten von %1 konnten nicht in %2 gespeichert werden.<byte value="xd"/>
+Wählen Sie einen anderen Ordner oder einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Alles wat TARVIK van %1 heeft bijgehouden, wordt gewist: elke som van elke dag.<byte value="xd"/>
+De andere spelers en de top 10 blijven zoals ze zijn.<byte value="xd"/>
+<byte value="xd"/>
+Wil je %1 echt wissen?</source>
+        <extracomment>%1 is the player&apos;s name (twice).</extracomment>
+        <translation>Alles, was TARVIK über %1 aufgezeichnet hat, wird gelöscht: jede Aufgabe von jedem Tag.<byte value="xd"/>
+Die anderen Spieler und die Top 10 bleiben, wie sie sind.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Ook uit 1 beschadigde kopie van het bestand op deze computer.</source>
+        <extracomment>Added on a line of its own after the message that a player was erased.</extracomment>
+        <translation><byte value="xd"/>
+Auch aus 1 beschädigten Kopie der Datei auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Ook uit %1 beschadigde kopieën van het bestand op deze computer.</source>
+        <extracomment>Added on a line of its own after the message that a player was erased; %1 is how many copies, 2 or more.</extracomment>
+        <translation><byte value="xd"/>
+Auch aus %1 beschädigten Kopien der Datei auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Er is niets gewist. In de klasdatabase %1 mag alleen de leerkracht wissen.</source>
+        <extracomment>%1 is the class database&apos;s address, host:port/database.</extracomment>
+        <translation>Es wurde nichts gelöscht. In der Klassendatenbank %1 darf nur die Lehrkraft löschen.</translation>
+    </message>
+    <message>
+        <source>Er is niets gewist. De klasdatabase %1 kon %2 niet wissen; probeer het later nog eens.</source>
+        <extracomment>%1 is the class database&apos;s address, %2 the player&apos;s name.</extracomment>
+        <translation>Es wurde nichts gelöscht. Die Klassendatenbank %1 konnte %2 nicht löschen; versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 is gewist: in de klasdatabase %2 en op deze computer.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the class database&apos;s address.</extracomment>
+        <translation>%1 wurde gelöscht: in der Klassendatenbank %2 und auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>%1 is gewist in de klasdatabase %2, maar niet op deze computer: het bestand %3 kon niet worden veranderd. Probeer het nog eens.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the class database&apos;s address, %3 the path of the record of answers.</extracomment>
+        <translation>%1 wurde in der Klassendatenbank %2 gelöscht, aber nicht auf diesem Computer: Die Datei %3 konnte nicht geändert werden. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 is gewist op deze computer.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 wurde auf diesem Computer gelöscht.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+In de klasdatabase %1 kan alleen de leerkracht %2 wissen.</source>
+        <extracomment>Added on a line of its own; %1 is the class database&apos;s address, %2 the player&apos;s name.</extracomment>
+        <translation><byte value="xd"/>
+In der Klassendatenbank %1 kann nur die Lehrkraft %2 löschen.</translation>
+    </message>
+    <message>
+        <source>Het wissen van %1 is niet gelukt. Er is niets gewist.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Das Löschen von %1 ist nicht gelungen. Es wurde nichts gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -68,7 +443,7 @@ Das Spiel geht einfach weiter.</translation>
     </message>
     <message>
         <source>Iers deuntje 1</source>
-        <translation>Irische Melodie 1</translation>
+        <translation>Irisches Lied 1</translation>
     </message>
     <message>
         <source>kleine symfonie</source>
@@ -76,7 +451,7 @@ Das Spiel geht einfach weiter.</translation>
     </message>
     <message>
         <source>Iers deuntje 2</source>
-        <translation>Irische Melodie 2</translation>
+        <translation>Irisches Lied 2</translation>
     </message>
     <message>
         <source>piano-muziek</source>
@@ -88,7 +463,7 @@ Das Spiel geht einfach weiter.</translation>
     </message>
     <message>
         <source>Iers deuntje 3</source>
-        <translation>Irische Melodie 3</translation>
+        <translation>Irisches Lied 3</translation>
     </message>
     <message>
         <source>O.K.</source>
@@ -268,6 +643,203 @@ Das Spiel geht einfach weiter.</translation>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>nieuw</source>
+        <extracomment>State of a sum on the child&apos;s map: not answered yet. One short word on a small chip.</extracomment>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>oefenen</source>
+        <extracomment>State of a sum on the child&apos;s map: answered wrongly of late. One short word on a small chip.</extracomment>
+        <translation>üben</translation>
+    </message>
+    <message>
+        <source>bijna</source>
+        <extracomment>State of a sum on the child&apos;s map: nearly known. One short word on a small chip.</extracomment>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>goed</source>
+        <extracomment>State of a sum on the child&apos;s map: known (right and quick three times). One short word on a small chip.</extracomment>
+        <translation>gut</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLocation</name>
+    <message>
+        <source>In het bestand %1 staat een wachtwoord voor de klasdatabase. TARVIK gebruikt het niet: een wachtwoord hoort in ~/.pgpass. De antwoorden blijven op deze computer.</source>
+        <extracomment>%1 is the path of the settings file tarvik.conf.</extracomment>
+        <translation>In der Datei %1 steht ein Passwort für die Klassendatenbank. TARVIK benutzt es nicht: Ein Passwort gehört in ~/.pgpass. Die Antworten bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>In het bestand %1 staat een klasdatabase zonder gecontroleerde versleuteling (sslmode). TARVIK stuurt er niets heen: gebruik sslmode=verify-full. De antwoorden blijven op deze computer.</source>
+        <extracomment>%1 is the path of the settings file tarvik.conf.</extracomment>
+        <translation>In der Datei %1 steht eine Klassendatenbank ohne geprüfte Verschlüsselung (sslmode). TARVIK schickt nichts dorthin: Verwenden Sie sslmode=verify-full. Die Antworten bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>In het bestand %1 staat bij [progress] database= geen adres dat TARVIK kan gebruiken. De antwoorden blijven op deze computer.</source>
+        <extracomment>%1 is the path of the settings file tarvik.conf; &quot;[progress] database=&quot; is the setting&apos;s name in that file and stays as it is.</extracomment>
+        <translation>In der Datei %1 steht bei [progress] database= keine Adresse, die TARVIK benutzen kann. Die Antworten bleiben auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressMap</name>
+    <message>
+        <source>Je kent nog geen van de %1 maalsommen.</source>
+        <extracomment>Under the map of sums; %1 is how many there are (36).</extracomment>
+        <translation>Du kannst noch keine der %1 Malaufgaben.</translation>
+    </message>
+    <message>
+        <source>Je kent nog geen van de %1 plussommen.</source>
+        <extracomment>Under the map of sums; %1 is how many there are (36).</extracomment>
+        <translation>Du kannst noch keine der %1 Plusaufgaben.</translation>
+    </message>
+    <message>
+        <source>Je kent alle %1 maalsommen!</source>
+        <extracomment>Under the map of sums; %1 is how many there are (36).</extracomment>
+        <translation>Du kannst alle %1 Malaufgaben!</translation>
+    </message>
+    <message>
+        <source>Je kent alle %1 plussommen!</source>
+        <extracomment>Under the map of sums; %1 is how many there are (36).</extracomment>
+        <translation>Du kannst alle %1 Plusaufgaben!</translation>
+    </message>
+    <message>
+        <source>Je kent al %1 van de %2 maalsommen.</source>
+        <extracomment>Under the map of sums; %1 is how many the child knows, %2 how many there are (36).</extracomment>
+        <translation>Du kannst schon %1 von den %2 Malaufgaben.</translation>
+    </message>
+    <message>
+        <source>Je kent al %1 van de %2 plussommen.</source>
+        <extracomment>Under the map of sums; %1 is how many the child knows, %2 how many there are (36).</extracomment>
+        <translation>Du kannst schon %1 von den %2 Plusaufgaben.</translation>
+    </message>
+    <message>
+        <source>Wat kan ik al?</source>
+        <extracomment>The child&apos;s map of what it knows; the window&apos;s title.</extracomment>
+        <translation>Was kann ich schon?</translation>
+    </message>
+    <message>
+        <source>Plussommen</source>
+        <extracomment>The heading above the grid of sums (addition) for a child; also the grid&apos;s name.</extracomment>
+        <translation>Plusaufgaben</translation>
+    </message>
+    <message>
+        <source>Maalsommen</source>
+        <extracomment>The heading above the grid of products (multiplication) for a child; also the grid&apos;s name.</extracomment>
+        <translation>Malaufgaben</translation>
+    </message>
+    <message>
+        <source>Kleur van de sommen die je nog niet gedaan hebt</source>
+        <translation>Farbe der Aufgaben, die du noch nicht gerechnet hast</translation>
+    </message>
+    <message>
+        <source>Kleur van de sommen die je nog moet oefenen</source>
+        <translation>Farbe der Aufgaben, die du noch üben musst</translation>
+    </message>
+    <message>
+        <source>Kleur van de sommen die je bijna kent</source>
+        <translation>Farbe der Aufgaben, die du fast kannst</translation>
+    </message>
+    <message>
+        <source>Kleur van de sommen die je al goed kent</source>
+        <translation>Farbe der Aufgaben, die du schon gut kannst</translation>
+    </message>
+    <message>
+        <source>Oefen wat nog moeilijk is</source>
+        <translation>Übe, was noch schwer ist</translation>
+    </message>
+    <message>
+        <source>De sommen die je nog moet oefenen komen dan vaker</source>
+        <translation>Die Aufgaben, die du noch üben musst, kommen dann öfter</translation>
+    </message>
+    <message>
+        <source>Voor ouders en leerkrachten</source>
+        <extracomment>The button on to the view for parents and teachers; the same words as that view&apos;s title.</extracomment>
+        <translation>Für Eltern und Lehrkräfte</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <extracomment>Closes the window; a small button.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Ga met de pijltjes langs de sommen</source>
+        <extracomment>For a screen reader: the arrow keys move from sum to sum in the grid.</extracomment>
+        <translation>Geh mit den Pfeiltasten durch die Aufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressStore</name>
+    <message>
+        <source>Het bestand %1 was kapot. TARVIK heeft het bewaard als %2 en begint een nieuw bestand. Je kunt gewoon verder spelen.</source>
+        <extracomment>%1 is the path of the record of answers, %2 the path it was moved to.</extracomment>
+        <translation>Die Datei %1 war kaputt. TARVIK hat sie als %2 aufbewahrt und beginnt eine neue Datei. Du kannst einfach weiterspielen.</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Ja</source>
+        <extracomment>The buttons of a yes-or-no question.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nee</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes a message box or takes what was typed.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Map:</source>
+        <extracomment>The save dialog&apos;s label before the folder being looked in.</extracomment>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Bestandsnaam:</source>
+        <extracomment>The save dialog&apos;s label before the file name.</extracomment>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Soort:</source>
+        <extracomment>The save dialog&apos;s label before the kind of file (e.g. &quot;CSV files (*.csv)&quot;).</extracomment>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <source>Bewaren</source>
+        <extracomment>The save dialog&apos;s button that saves.</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Het bestand %1 bestaat al.
+Wil je het vervangen?</source>
+        <extracomment>%1 is the full path of the file chosen in the save dialog.</extracomment>
+        <translation>Die Datei %1 gibt es schon.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>SayAgain</name>
+    <message>
+        <source>Geen stem gevonden</source>
+        <extracomment>The speaker button&apos;s name and tooltip when no voice for reading aloud was found.</extracomment>
+        <translation>Keine Stimme gefunden</translation>
+    </message>
+    <message>
+        <source>Zeg het nog eens</source>
+        <extracomment>The speaker button&apos;s name and tooltip: says the last sentence again.</extracomment>
+        <translation>Sag es noch mal</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>soort oefeningen ? </source>
@@ -277,12 +849,12 @@ Das Spiel geht einfach weiter.</translation>
     <message>
         <source>+  optellen</source>
         <extracomment>The choice of sums; keep the sign in front.</extracomment>
-        <translation>+  Plusaufgaben</translation>
+        <translation>+  Addieren</translation>
     </message>
     <message>
         <source>x  vermenigvuldigen</source>
         <extracomment>The choice of products; keep the sign in front.</extracomment>
-        <translation>x  Malaufgaben</translation>
+        <translation>x  Malnehmen</translation>
     </message>
     <message>
         <source>hoeveel oefeningen ? </source>
@@ -302,7 +874,65 @@ Das Spiel geht einfach weiter.</translation>
     <message>
         <source>Sluiten</source>
         <extracomment>The button that closes the settings and applies them; a small button.</extracomment>
-        <translation>Schließen</translation>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Hoeveel is %1?</source>
+        <extracomment>Said aloud: the exercise as a question. %1 is the sum in words (&quot;drie plus vier&quot;).</extracomment>
+        <translation>Wie viel ist %1?</translation>
+    </message>
+    <message>
+        <source>Goed zo! Je antwoord is juist. Probeer de volgende oefening eens.</source>
+        <extracomment>Said aloud after a right answer.</extracomment>
+        <translation>Gut gemacht! Deine Antwort ist richtig. Probier mal die nächste Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Oei, dat is niet juist. %1 is %2. Probeer de volgende oefening eens.</source>
+        <extracomment>Said aloud after a wrong answer. %1 is the sum in words with a capital (&quot;Drie plus vier&quot;), %2 the right answer in words (&quot;zeven&quot;).</extracomment>
+        <translation>Oje, das ist nicht richtig. %1 ist %2. Probier mal die nächste Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Einde van de oefening! Je hebt %1 oefening gemaakt, en je hebt %2 punt.</source>
+        <extracomment>Said aloud at the end of a game. %1 is the number of exercises (one) in words, %2 the number of points (one) in words.</extracomment>
+        <translation>Ende der Aufgaben! So viele Aufgaben hast du gerechnet: %1. Und so viele Punkte hast du: %2.</translation>
+    </message>
+    <message>
+        <source>Einde van de oefening! Je hebt %1 oefening gemaakt, en je hebt %2 punten.</source>
+        <extracomment>Said aloud at the end of a game. %1 is the number of exercises (one) in words, %2 the number of points (not one) in words.</extracomment>
+        <translation>Ende der Aufgaben! So viele Aufgaben hast du gerechnet: %1. Und du hast %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>Einde van de oefening! Je hebt %1 oefeningen gemaakt, en je hebt %2 punt.</source>
+        <extracomment>Said aloud at the end of a game. %1 is the number of exercises (not one) in words, %2 the number of points (one) in words.</extracomment>
+        <translation>Ende der Aufgaben! Du hast %1 Aufgaben gerechnet. Und so viele Punkte hast du: %2.</translation>
+    </message>
+    <message>
+        <source>Einde van de oefening! Je hebt %1 oefeningen gemaakt, en je hebt %2 punten.</source>
+        <extracomment>Said aloud at the end of a game. %1 is the number of exercises (not one) in words, %2 the number of points (not one) in words.</extracomment>
+        <translation>Ende der Aufgaben! Du hast %1 Aufgaben gerechnet, und du hast %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Said aloud for a cell of the child&apos;s map: %1 the sum in words (&quot;drie plus vier&quot;), %2 the state of that sum (&quot;goed&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Hallo! Hoe heet je? Tik je naam in, en druk dan op Enter.</source>
+        <extracomment>Said aloud at the start: the child types a name in the box below.</extracomment>
+        <translation>Hallo! Wie heißt du? Tippe deinen Namen ein und drück dann auf Enter.</translation>
+    </message>
+    <message>
+        <source>Wil je de tien hoogste scores zien? Ja of nee?</source>
+        <extracomment>Said aloud at the end: the box below has the buttons Yes and No.</extracomment>
+        <translation>Willst du die zehn besten Ergebnisse sehen? Ja oder nein?</translation>
+    </message>
+    <message>
+        <source>Bedankt, %1! Tot een volgende keer!</source>
+        <extracomment>Said aloud when the program closes; %1 is the player&apos;s name.</extracomment>
+        <translation>Danke, %1! Bis zum nächsten Mal!</translation>
     </message>
 </context>
 <context>
@@ -506,7 +1136,7 @@ für eine kleine Anleitung zu diesem Programm.</translation>
     <message>
         <source>Sluiten</source>
         <extracomment>The button that closes the top 10.</extracomment>
-        <translation>Schließen</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>  %1  -  DE TOP 10.</source>
@@ -603,7 +1233,7 @@ für eine kleine Anleitung zu diesem Programm.</translation>
     </message>
     <message>
         <source>HELP : Uitleg</source>
-        <translation>HILFE: So geht's</translation>
+        <translation>HILFE: So geht&apos;s</translation>
     </message>
     <message>
         <source>INSTELLINGEN</source>

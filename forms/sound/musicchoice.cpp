@@ -16,22 +16,22 @@ MusicChoice::MusicChoice(QWidget *board, const Look &look) : QObject(board) {
                   look.font(QStringLiteral("Arial"), 12, true), kLightYellow, kNavy);
     const QFont msSans = look.font(QStringLiteral("MS Sans Serif"), 12);
     struct TuneButton {
-        int index, top, width;
+        int index, top;
         const char *caption, *tag;
     };
     const TuneButton buttons[7] = {
         //: The names of the tunes to choose from, on small buttons: keep them short.
-        {0, 360, 1935, QT_TR_NOOP("even dansen ?"), "5"},
-        {1, 720, 1815, QT_TR_NOOP("Iers deuntje 1"), "1"},
-        {2, 1080, 1935, QT_TR_NOOP("kleine symfonie"), "2"},
-        {3, 1440, 1815, QT_TR_NOOP("Iers deuntje 2"), "7"},
-        {4, 1800, 1815, QT_TR_NOOP("piano-muziek"), "4"},
-        {6, 2160, 1815, QT_TR_NOOP("regendansje"), "6"},
-        {5, 2520, 1815, QT_TR_NOOP("Iers deuntje 3"), "3"},
+        {0, 360, QT_TR_NOOP("even dansen ?"), "5"},    {1, 720, QT_TR_NOOP("Iers deuntje 1"), "1"},
+        {2, 1080, QT_TR_NOOP("kleine symfonie"), "2"}, {3, 1440, QT_TR_NOOP("Iers deuntje 2"), "7"},
+        {4, 1800, QT_TR_NOOP("piano-muziek"), "4"},    {6, 2160, QT_TR_NOOP("regendansje"), "6"},
+        {5, 2520, QT_TR_NOOP("Iers deuntje 3"), "3"},
     };
+    // Each tune's button reaches across the frame, less a margin as wide as the one on its left:
+    // its caption has room in every language.
+    const int tuneWidth = 2295 - 2 * 120;
     for (const TuneButton &m : buttons) {
         auto *o = makeOption<QRadioButton>(look, fraMuziek, QStringLiteral("optMuziek%1").arg(m.index),
-                                           tr(m.caption), look.twRect(120, m.top, m.width, 345), msSans,
+                                           tr(m.caption), look.twRect(120, m.top, tuneWidth, 345), msSans,
                                            QColor(0, 0, 0), kLightYellow);
         o->setProperty("Tag", QString::fromLatin1(m.tag));
         o->setAutoExclusive(true);

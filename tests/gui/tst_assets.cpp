@@ -171,8 +171,8 @@ class tst_assets : public QObject {
                                                             "2 points",   "top 10", "\"Play again\""};
         QTest::newRow("de") << "Help_de.txt"
                             << QStringList{"Würfeln!", "OK", "1 Punkt", "2 Punkte", "Top 10", "„Noch mal“"};
-        QTest::newRow("fr") << "Help_fr.txt" << QStringList{"Lance-les !", "OK",     "1 point",
-                                                            "2 points",    "top 10", "« Rejouer »"};
+        QTest::newRow("fr") << "Help_fr.txt"
+                            << QStringList{"Lance !", "OK", "1 point", "2 points", "top 10", "« Rejouer »"};
     }
     void helpText() {
         QFETCH(QString, file);

@@ -88,8 +88,8 @@ class TstSpeechModule : public QObject {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QByteArray>("voice");
-        QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "three times four is twelve"
-                            << QByteArray("English");
+        QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                            << "three times four is twelve" << QByteArray("English");
         QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << "drei mal vier ist zwölf"
                             << QByteArray("German");
         QTest::newRow("fr") << QLocale(QLocale::French, QLocale::France) << "trois fois quatre font douze"
@@ -108,7 +108,8 @@ class TstSpeechModule : public QObject {
         const qsizetype set = log.lastIndexOf("SET SELF SYNTHESIS_VOICE ", said);
         QVERIFY(set >= 0);
         const QByteArray voiceSet = log.mid(set, log.indexOf('\n', set) - set).trimmed();
-        QVERIFY2(voiceSet.startsWith(QByteArray("SET SELF SYNTHESIS_VOICE " + voice)) && !voiceSet.contains('+'),
+        QVERIFY2(voiceSet.startsWith(QByteArray("SET SELF SYNTHESIS_VOICE " + voice)) &&
+                     !voiceSet.contains('+'),
                  voiceSet.constData());
     }
 
