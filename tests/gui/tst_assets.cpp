@@ -167,8 +167,8 @@ class tst_assets : public QObject {
         QTest::addColumn<QStringList>("needles");
         QTest::newRow("nl") << "Help.txt"
                             << QStringList{"Rol ze !", "OK", "1 punt", "2 punten", "top 10", "\"Nog eens\""};
-        QTest::newRow("en") << "Help_en.txt" << QStringList{"Roll them!", "OK",     "1 point",
-                                                            "2 points",   "top 10", "\"Play again\""};
+        QTest::newRow("en") << "Help_en.txt"
+                            << QStringList{"Roll!", "OK", "1 point", "2 points", "top 10", "\"Play again\""};
         QTest::newRow("de") << "Help_de.txt"
                             << QStringList{"Würfeln!", "OK", "1 Punkt", "2 Punkte", "Top 10", "„Noch mal“"};
         QTest::newRow("fr") << "Help_fr.txt"

@@ -58,7 +58,8 @@ int linesHeight(const QFontMetrics &fm, qsizetype n) {
 
 // Buttons that draw their caption wrapped over more lines (the agreement's "akkoord").
 bool wrapsCaption(const QWidget *w) {
-    return w->objectName() == QLatin1String("cmdSluit") && w->window()->objectName() == QLatin1String("frmGebruik");
+    return w->objectName() == QLatin1String("cmdSluit") &&
+           w->window()->objectName() == QLatin1String("frmGebruik");
 }
 
 // The rectangle a button draws its caption in, as its style lays it out.
@@ -95,8 +96,8 @@ QStringList overflowing(const QWidget *window) {
     };
     const auto wrapped = [&report](const QWidget *w, const QString &text, const QRect &box, int align) {
         const QFontMetrics fm(w->font());
-        const QRect needed =
-            fm.boundingRect(QRect(0, 0, box.width(), 100000), align | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+        const QRect needed = fm.boundingRect(QRect(0, 0, box.width(), 100000),
+                                             align | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
         report(w, text, QSize(needed.width(), needed.height() - fm.descent()), box.size());
     };
     for (const QWidget *w : window->findChildren<QWidget *>()) {
@@ -106,8 +107,8 @@ QStringList overflowing(const QWidget *window) {
         if (const auto *label = qobject_cast<const QLabel *>(w)) {
             if (label->text().isEmpty() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText)
                 continue;
-            const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                             -label->margin());
+            const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                             -label->margin(), -label->margin());
             if (label->wordWrap()) {
                 wrapped(w, label->text(), box, int(label->alignment()));
             } else {
@@ -122,12 +123,14 @@ QStringList overflowing(const QWidget *window) {
                 wrapped(w, button->text(), box.adjusted(2, 0, -2, 0), Qt::AlignCenter);
             } else {
                 const QStringList lines = drawnLines(button->text());
-                report(w, button->text(), QSize(widest(fm, lines), linesHeight(fm, lines.size())), box.size());
+                report(w, button->text(), QSize(widest(fm, lines), linesHeight(fm, lines.size())),
+                       box.size());
             }
         } else if (const auto *frame = qobject_cast<const QGroupBox *>(w)) {
             if (frame->title().isEmpty())
                 continue;
-            report(w, frame->title(), QSize(fm.horizontalAdvance(drawnLines(frame->title()).join(QString())), 0),
+            report(w, frame->title(),
+                   QSize(fm.horizontalAdvance(drawnLines(frame->title()).join(QString())), 0),
                    QSize(frame->width() - 8, 0));
         }
     }
@@ -170,7 +173,8 @@ class TstLanguages : public QObject {
         const QStringList german{QStringLiteral("de-DE"), QStringLiteral("de-Latn-DE"), QStringLiteral("de")};
         QTest::newRow("nothing given") << QString() << QStringList() << "nl";
         QTest::newRow("C locale") << QString() << QStringList{QStringLiteral("C")} << "nl";
-        QTest::newRow("Dutch") << QString() << QStringList{QStringLiteral("nl-NL"), QStringLiteral("nl")} << "nl";
+        QTest::newRow("Dutch") << QString() << QStringList{QStringLiteral("nl-NL"), QStringLiteral("nl")}
+                               << "nl";
         QTest::newRow("Belgian Dutch finds Dutch")
             << QString() << QStringList{QStringLiteral("nl-BE"), QStringLiteral("nl-Latn-BE")} << "nl";
         QTest::newRow("German") << QString() << german << "de";
@@ -196,10 +200,14 @@ class TstLanguages : public QObject {
     void installs_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("qtCancel"); // Qt's own "Cancel", as its standard dialogs say it
-        QTest::newRow("nl") << "nl" << "Cancel";
-        QTest::newRow("en") << "en" << "Cancel";
-        QTest::newRow("de") << "de" << "Abbrechen";
-        QTest::newRow("fr") << "fr" << "Annuler";
+        QTest::newRow("nl") << "nl"
+                            << "Cancel";
+        QTest::newRow("en") << "en"
+                            << "Cancel";
+        QTest::newRow("de") << "de"
+                            << "Abbrechen";
+        QTest::newRow("fr") << "fr"
+                            << "Annuler";
     }
     void installs() {
         QFETCH(QString, code);
@@ -237,7 +245,8 @@ class TstLanguages : public QObject {
         look.applyToApplication();
         // The application installs the language before it makes a window.
         BoardEnv env(look);
-        QCOMPARE(Language::codeOf(QLocale()), code == QLatin1String("nl") ? Language::codeOf(QLocale::system()) : code);
+        QCOMPARE(Language::codeOf(QLocale()),
+                 code == QLatin1String("nl") ? Language::codeOf(QLocale::system()) : code);
         QStringList bad;
         const auto check = [&bad](QWidget *window) {
             window->show();
@@ -285,7 +294,8 @@ class TstLanguages : public QObject {
                     boxBad += b + QLatin1Char('\n');
                 box->grab().save(screenName(QStringLiteral("box"), code, scale));
             }
-            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->buttons().first()->click();
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click()
+                                         : box->buttons().first()->click();
         });
         boxes.msgBox(QCoreApplication::translate("frmTarvik", "Je hebt het antwoord JUIST ingetikt.\r\n\r\n"
                                                               "Probeer de volgende oefening eens."),
