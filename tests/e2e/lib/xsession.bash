@@ -171,16 +171,18 @@ press_in() {
 }
 
 # to_board [WHAT]: answers the name question of a program just started with "Pim" and waits for
-# the maximised board, whose window lands in BOARD.
+# the maximised board, whose window lands in BOARD. NAME_QUESTION is the question's title (in
+# another language than Dutch, its translation).
+NAME_QUESTION="JE NAAM IS"
 to_board() {
     local what=${1:+[$1] } box
-    wait_for "$PATIENCE" has_window "JE NAAM IS" || fail "${what}the name question did not appear"
-    box=$(window_named "JE NAAM IS")
+    wait_for "$PATIENCE" has_window "$NAME_QUESTION" || fail "${what}the name question did not appear"
+    box=$(window_named "$NAME_QUESTION")
     xdotool windowactivate --sync "$box" 2>/dev/null
     wait_for "$PATIENCE" is_active "$box" || fail "${what}the name question did not get the focus"
     xdotool type --delay 40 "Pim"
     xdotool key Return
-    wait_for "$PATIENCE" eval '! has_window "JE NAAM IS"' || fail "${what}the name question stayed open"
+    wait_for "$PATIENCE" eval '! has_window "$NAME_QUESTION"' || fail "${what}the name question stayed open"
     wait_for "$PATIENCE" board_is_maximised || fail "${what}the board did not appear maximised"
     BOARD=$(largest_window)
 }
