@@ -44,12 +44,10 @@ install(DIRECTORY "${TARVIK_APP_DIR}/Beeld" "${TARVIK_APP_DIR}/Geluid" DESTINATI
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # The empty top 10 is the one kept in the tree: the build folder's own file holds the developer's
 # games.
-# Help.txt and, beside it, each translated help text the build copies (tools/texts.cmake).
+# Help.txt and, beside it, the help text in each other language (tools/texts.cmake copies them).
 set(help_files "${TARVIK_APP_DIR}/Data/Help.txt")
 foreach(lang IN LISTS TARVIK_HELP_LANGUAGES)
-    if(EXISTS "${CMAKE_SOURCE_DIR}/assets/texts/Help_${lang}.txt")
-        list(APPEND help_files "${TARVIK_APP_DIR}/Data/Help_${lang}.txt")
-    endif()
+    list(APPEND help_files "${TARVIK_APP_DIR}/Data/Help_${lang}.txt")
 endforeach()
 install(FILES ${help_files} "${CMAKE_SOURCE_DIR}/assets/texts/scores1.dat"
         DESTINATION ${TARVIK_INSTALL_DATADIR}/Data)

@@ -9,22 +9,17 @@ add_custom_command(
     DEPENDS "${CMAKE_SOURCE_DIR}/assets/texts/Help.txt"
     COMMENT "Copying Data/Help.txt"
     VERBATIM)
-# The help text in the other languages, Data/Help_<code>.txt, copied the same way when its source
-# is there; a language without its file reads the Dutch one. The glob only makes the build
-# configure again when such a file comes or goes.
-file(GLOB help_translations CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/texts/Help_*.txt")
+# The help text in the other languages, Data/Help_<code>.txt, copied the same way.
 set(TARVIK_HELP_FILES "${TARVIK_APP_DIR}/Data/Help.txt")
 foreach(lang IN LISTS TARVIK_HELP_LANGUAGES)
-    set(help_source "${CMAKE_SOURCE_DIR}/assets/texts/Help_${lang}.txt")
-    if(EXISTS "${help_source}")
-        add_custom_command(
-            OUTPUT "${TARVIK_APP_DIR}/Data/Help_${lang}.txt"
-            COMMAND ${CMAKE_COMMAND} -E copy "${help_source}" "${TARVIK_APP_DIR}/Data/Help_${lang}.txt"
-            DEPENDS "${help_source}"
-            COMMENT "Copying Data/Help_${lang}.txt"
-            VERBATIM)
-        list(APPEND TARVIK_HELP_FILES "${TARVIK_APP_DIR}/Data/Help_${lang}.txt")
-    endif()
+    add_custom_command(
+        OUTPUT "${TARVIK_APP_DIR}/Data/Help_${lang}.txt"
+        COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/assets/texts/Help_${lang}.txt"
+                "${TARVIK_APP_DIR}/Data/Help_${lang}.txt"
+        DEPENDS "${CMAKE_SOURCE_DIR}/assets/texts/Help_${lang}.txt"
+        COMMENT "Copying Data/Help_${lang}.txt"
+        VERBATIM)
+    list(APPEND TARVIK_HELP_FILES "${TARVIK_APP_DIR}/Data/Help_${lang}.txt")
 endforeach()
 add_custom_target(assets_texts
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/copy_if_missing.sh "${CMAKE_SOURCE_DIR}/assets/texts/scores1.dat"
