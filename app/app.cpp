@@ -24,7 +24,7 @@ namespace {
 // asked for that the program does not speak is said on stderr, for the grown-up who wrote it.
 QString chosenLanguage(const PlayerSettings &settings) {
     const QString asked = settings.language();
-    if (!asked.isEmpty() && !Language::codes().contains(asked.toLower()))
+    if (!asked.trimmed().isEmpty() && Language::fromSetting(asked).isEmpty())
         qCWarning(Diagnostics::language, "tarvik.conf asks for the language \"%s\"; the program speaks %s",
                   qPrintable(asked), qPrintable(Language::codes().join(QStringLiteral(", "))));
     return Language::choose(asked, QLocale::system().uiLanguages());

@@ -21,7 +21,7 @@ Translations::Translations(const QString &code)
     : m_code(Language::codes().contains(code) ? code : QStringLiteral("nl")) {
     // The default locale speaks the chosen language, so that the words said aloud and the help
     // file follow it; a locale of no language of ours ("C") counts as Dutch.
-    if (Language::codeOf(QLocale()) != m_code) {
+    if (Language::current() != m_code) {
         m_previousDefault = QLocale();
         QLocale::setDefault(Language::locale(m_code));
         m_localeSet = true;

@@ -17,10 +17,15 @@ QString languagePart(const QString &name) {
 }
 } // namespace
 
+QString Language::fromSetting(const QString &configured) {
+    const QString code = configured.trimmed().toLower();
+    return codes().contains(code) ? code : QString();
+}
+
 QString Language::choose(const QString &configured, const QStringList &uiLanguages) {
     const QStringList known = codes();
-    if (known.contains(configured.trimmed().toLower()))
-        return configured.trimmed().toLower();
+    if (const QString code = fromSetting(configured); !code.isEmpty())
+        return code;
     for (const QString &ui : uiLanguages) {
         const QString code = languagePart(ui);
         if (known.contains(code))
@@ -50,4 +55,8 @@ QString Language::codeOf(const QLocale &locale) {
     default:
         return QStringLiteral("nl");
     }
+}
+
+QString Language::current() {
+    return codeOf(QLocale());
 }

@@ -8,6 +8,8 @@
 namespace Language {
 // "nl", "en", "de", "fr": Dutch first.
 QStringList codes();
+// The code a setting names ("de", " DE "), or an empty string when it names none of codes().
+QString fromSetting(const QString &configured);
 // The language to use. A code from codes() in `configured` (tarvik.conf's [general] language;
 // case and spaces do not matter) wins. Otherwise the first of the system's languages, in their
 // order of preference (QLocale::uiLanguages(): "de-DE", "de", "fr"), that is one of codes();
@@ -18,4 +20,6 @@ QString choose(const QString &configured, const QStringList &uiLanguages);
 QLocale locale(const QString &code);
 // The code of a locale's language when it is one of codes(); "nl" for any other.
 QString codeOf(const QLocale &locale);
+// The code of the default locale, QLocale(): the language the program speaks.
+QString current();
 } // namespace Language

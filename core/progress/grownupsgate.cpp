@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/language.h"
 #include "core/speech/spokentext.h"
 
 namespace GrownUpsGate {
@@ -54,9 +55,8 @@ QString belowHundred(int n) {
 QString words(int number) {
     if (number < 1 || number > 999)
         return {};
-    const QLocale::Language language = QLocale().language();
-    if (language == QLocale::English || language == QLocale::German || language == QLocale::French)
-        return Spoken::number(number, language);
+    if (Language::current() != QLatin1String("nl"))
+        return Spoken::number(number, QLocale().language());
     const int hundreds = number / 100, rest = number % 100;
     QString text;
     if (hundreds > 0)

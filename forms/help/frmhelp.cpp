@@ -10,6 +10,7 @@
 
 #include "core/algemeen.h"
 #include "core/help/helplogic.h"
+#include "core/language.h"
 #include "core/speech/spokentext.h"
 #include "platform/apppaths.h"
 #include "platform/blockcopy.h"
@@ -146,10 +147,9 @@ void frmHelp::Form_Load() {
 
 QStringList frmHelp::helpFiles() const {
     const QString dutch = m_folder.inProgram(QStringLiteral("Data"), QStringLiteral("Help.txt"));
-    const QLocale::Language language = QLocale().language();
-    if (language == QLocale::Dutch)
+    const QString code = Language::current();
+    if (code == QLatin1String("nl"))
         return {dutch};
-    const QString code = QLocale::languageToCode(language, QLocale::ISO639Part1);
     return {m_folder.inProgram(QStringLiteral("Data"), QStringLiteral("Help_%1.txt").arg(code)), dutch};
 }
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/language.h"
 #include "platform/diagnostics.h"
 #include "platform/dialogs.h"
 #include "platform/formcontrols.h"
@@ -31,15 +32,8 @@ const QColor kTimeColour(0, 0, 192);
 // The dates and decimals in the chosen language's way, and in the Dutch way for any language
 // the program has no texts for.
 QLocale shownLocale() {
-    const QLocale chosen;
-    switch (chosen.language()) {
-    case QLocale::English:
-    case QLocale::German:
-    case QLocale::French:
-        return chosen;
-    default:
-        return QLocale(QLocale::Dutch, QLocale::Netherlands);
-    }
+    const QString code = Language::current();
+    return code == QLatin1String("nl") ? Language::locale(code) : QLocale();
 }
 
 QString seconds(qint64 ms) {
