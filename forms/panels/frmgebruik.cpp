@@ -20,8 +20,6 @@
 #include "platform/vbimage.h"
 
 namespace {
-const QColor kBlue(0, 0, 255);
-
 // A push button whose caption wraps over several lines when it is wider than the button, as the
 // classic command button does; the access key stays the button's own.
 class WrapButton : public QPushButton {
@@ -67,14 +65,14 @@ frmGebruik::frmGebruik(LinkOpener &links, const Look &look, QWidget *parent)
     //: Label before the maker's mail address.
 
     lblEmail = Controls::makeLabel(look, this, "lblEmail", tr("E-mail : "), look.twRect(3840, 240, 1095, 375),
-                                   arial12b, kBlue);
+                                   arial12b, Controls::kBlue);
     lblMail = Controls::makeLabel(look, this, "lblMail", Korand::email, look.twRect(5760, 240, 3255, 375),
-                                  arial12bu, kBlue);
+                                  arial12bu, Controls::kBlue);
     //: Label before the maker's web address.
     lblWebsite = Controls::makeLabel(look, this, "lblWebsite", tr("Website : "),
-                                     look.twRect(3840, 1680, 1455, 375), arial12b, kBlue);
+                                     look.twRect(3840, 1680, 1455, 375), arial12b, Controls::kBlue);
     lblURL = Controls::makeLabel(look, this, "lblURL", Korand::website, look.twRect(5760, 1680, 3735, 375),
-                                 arial12bu, kBlue);
+                                 arial12bu, Controls::kBlue);
     //: Heading above the agreement.
     lblGebruik = Controls::makeLabel(look, this, "lblGebruik", tr("GEBRUIKSOVEREENKOMST"),
                                      look.twRect(360, 2760, 4455, 495),
