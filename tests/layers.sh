@@ -24,16 +24,18 @@ allowed() { # file, included path -> 0 when the include may stand
     esac
 }
 bad=0 checked=0
-while IFS= read -r -d '' file; do
-    file=${file#./}
-    while IFS= read -r inc; do
-        checked=$((checked + 1))
-        if ! allowed "$file" "$inc"; then
-            echo "$file includes \"$inc\": ${file%%/*}/ may not include that" >&2
-            bad=$((bad + 1))
-        fi
-    done < <(sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]+"([^"]+)".*/\1/p' "$file" | grep /)
-done < <(find core platform store forms app -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+# One grep over every source ("file:included path"): a sed and a grep per file cost a hundred
+# times as long.
+while IFS= read -r hit; do
+    file=${hit%%:*} inc=${hit#*:}
+    [[ $inc == */* ]] || continue
+    checked=$((checked + 1))
+    if ! allowed "$file" "$inc"; then
+        echo "$file includes \"$inc\": ${file%%/*}/ may not include that" >&2
+        bad=$((bad + 1))
+    fi
+done < <(grep -rE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' core platform store forms app |
+         sed -nE 's/^([^:]+):[[:space:]]*#[[:space:]]*include[[:space:]]+"([^"]+)".*/\1:\2/p')
 # app/ is the top: only tests and benchmarks may include it besides app/ itself.
 while IFS= read -r hit; do
     echo "$hit: only app/, tests/ and bench/ include app/" >&2
