@@ -9,9 +9,9 @@ namespace GrownUpsGate {
 constexpr int kLowest = 101;
 constexpr int kHighest = 999;
 
-// The number as Dutch writes it in one word: 347 "driehonderdzevenenveertig", 22
-// "tweeëntwintig", 100 "honderd"; in English, German or French (QLocale().language()) as
-// Spoken::number says it. 1 to 999; empty outside.
+// The number in words, as Spoken::number says it in the program's language (QLocale()): 347
+// "driehonderdzevenenveertig", 22 "tweeëntwintig", 100 "honderd"; one alone is written "een".
+// 1 to 999; empty outside.
 QString words(int number);
 
 // The number of a draw r in [0, 1): kLowest to kHighest, evenly.
